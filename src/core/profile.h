@@ -1,0 +1,110 @@
+#pragma once
+// The settings-file engine.
+//
+// Format (the Windows profile format, read the way the platform's profile functions read it):
+//   [Section]            a section header; the name runs to the last "]" on the line
+//   key=value            a key; blanks and tabs around key and value are trimmed
+//   anything else        kept as it is, never a key (comments, blank lines, lines without "=")
+// Keys above the first header belong to the section with the empty name. Names match without
+// regard to ASCII letter case; of duplicate sections and duplicate keys the first wins. A value
+// that starts and ends with the same quote (" or ') reads back without both quotes.
+//
+// Encoding: the file is in the Chinese ANSI code page (GB18030, a superset of GBK); a file that
+// starts with a UTF-8 or UTF-16LE byte-order mark is read and written in that encoding instead.
+// Every string crossing this interface is UTF-8. A read returns at most 254 bytes of the value
+// as counted in the file's encoding, never cutting a character in two.
+//
+// Writing: only the line that changes is touched; every other byte of the file stays as it was.
+// A new key goes after the last non-blank line of its section, a new section at the end of the
+// file. A line break inside a value is stored as a space, so a value can never forge a line.
+// Each write replaces the file atomically (see FileSystem::ReplaceAtomically). Inside a
+// BatchScope the writes collect in memory and reach the disk once, when the outermost scope ends.
+//
+// The parsed file is cached; before each read the engine compares the file's stamp with the one
+// it parsed and parses again when another process has changed it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/file_system.h"
+
+namespace zevo {
+
+// A write that did not reach the disk.
+struct WriteFailure {
+  std::string path;    // the settings file
+  std::string reason;  // the system's reason
+};
+
+class Profile {
+ public:
+  explicit Profile(std::string path, FileSystem& fs = NativeFileSystem());
+  ~Profile();
+  Profile(const Profile&) = delete;
+  Profile& operator=(const Profile&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+  // The value, or "" when the file, the section or the key is absent.
+  std::string Read(std::string_view section, std::string_view key);
+  // Creates the file, section or key as needed. False when the file could not be written;
+  // the failure also goes to the failure handler.
+  bool Write(std::string_view section, std::string_view key, std::string_view value);
+  // Removes the key's line. The section stays, even when it is left empty.
+  bool Delete(std::string_view section, std::string_view key);
+
+  // Every section name and, per section, every key with its value, as Read sees them.
+  std::vector<std::string> SectionNames();
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section);
+
+  // Called for every write that fails (not more often than writes happen; callers decide how
+  // often to tell the user).
+  void OnWriteFailure(std::function<void(const WriteFailure&)> handler);
+
+  // Drops the cache so the next read parses the file again.
+  void Invalidate();
+
+ private:
+  friend class BatchScope;
+  struct Parsed;
+  Parsed& Current();
+  bool Commit();
+  bool Flush();
+
+  std::string path_;
+  FileSystem& fs_;
+  std::unique_ptr<Parsed> parsed_;
+  std::function<void(const WriteFailure&)> on_failure_;
+  int batch_depth_ = 0;
+  bool batch_dirty_ = false;
+  bool batch_failed_ = false;
+};
+
+// Collects the writes made while it lives into one atomic write at its end.
+class BatchScope {
+ public:
+  explicit BatchScope(Profile& profile);
+  ~BatchScope();
+  BatchScope(const BatchScope&) = delete;
+  BatchScope& operator=(const BatchScope&) = delete;
+
+ private:
+  Profile& profile_;
+};
+
+// The one-value operations by their names elsewhere in the program.
+inline std::string ReadProfile(std::string_view section, std::string_view key, Profile& file) {
+  return file.Read(section, key);
+}
+inline bool WriteProfile(std::string_view section, std::string_view key, std::string_view value,
+                         Profile& file) {
+  return file.Write(section, key, value);
+}
+inline bool DeleteProfileKey(std::string_view section, std::string_view key, Profile& file) {
+  return file.Delete(section, key);
+}
+
+}  // namespace zevo

@@ -1,0 +1,23 @@
+#pragma once
+// Text conversions. Inside the program every string is UTF-8; on disk the settings file uses
+// the Chinese ANSI code page, for which we use GB18030: byte-identical to GBK for every GBK
+// character, and able to store any other Unicode character a path may hold.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zevo {
+
+// UTF-8 to GB18030. Every Unicode scalar value has an encoding; invalid UTF-8 bytes become "?".
+std::string Utf8ToAnsi(std::string_view utf8);
+// GB18030 to UTF-8. A byte sequence that is no character becomes U+FFFD.
+std::string AnsiToUtf8(std::string_view ansi);
+// The length in bytes (1, 2 or 4) of the GB18030 character that starts at bytes[pos]; 1 for a
+// byte that starts no valid character. Lets byte-level code step over double-byte characters.
+std::size_t AnsiCharLength(std::string_view bytes, std::size_t pos);
+
+// UTF-16 at the Win32 boundary. Unpaired surrogates become U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+}  // namespace zevo

@@ -1,0 +1,48 @@
+#pragma once
+// The window manager as the models need it.
+#include <string>
+
+#include "ports/types.h"
+
+namespace zevo {
+
+// The z-order places SetWindowPos takes.
+enum class ZOrder : int { Top = 0, Topmost = -1, NotTopmost = -2 };
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+class WindowPort {
+ public:
+  virtual ~WindowPort() = default;
+  // Moves the window within the z-order without moving or sizing it.
+  virtual void SetZOrder(WindowId window, ZOrder place, bool show_window = false) = 0;
+  // Lets the user drag the window with the mouse until the button is released.
+  virtual void BeginDrag(WindowId window) = 0;
+  // The window's title; "" when the window does not exist.
+  virtual std::string Title(WindowId window) = 0;
+  // Whether the window exists and is a main window of this program (its window class).
+  virtual bool IsOurMainWindow(WindowId window) = 0;
+  virtual void ShowNormal(WindowId window) = 0;
+  // Moves the window's top-left corner to a screen position in pixels; keeps size and z-order.
+  virtual void MoveTo(WindowId window, Point pixels) = 0;
+  virtual WindowId Foreground() = 0;
+  virtual Point CursorPos() = 0;
+  // The work area of the primary screen, in pixels.
+  virtual Rect ScreenRect() = 0;
+};
+
+}  // namespace zevo

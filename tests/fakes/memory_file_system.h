@@ -1,0 +1,48 @@
+#pragma once
+// An in-memory file system for tests of the settings engine and of the models above it.
+#include <map>
+#include <string>
+
+#include "core/file_system.h"
+
+namespace zevo::testing {
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  std::map<std::string, std::string> failing_writes;  // path -> reason
+  int reads = 0;
+  int writes = 0;
+  std::int64_t clock = 1;
+
+  FileStamp Stamp(const std::string& path) override {
+    auto it = files.find(path);
+    if (it == files.end()) return {};
+    return FileStamp{true, false, it->second.size(), stamps_[path]};
+  }
+  std::optional<std::string> ReadAll(const std::string& path) override {
+    ++reads;
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  WriteOutcome ReplaceAtomically(const std::string& path, std::string_view bytes) override {
+    if (auto f = failing_writes.find(path); f != failing_writes.end()) return {false, f->second};
+    ++writes;
+    Put(path, std::string(bytes));
+    return {};
+  }
+  bool CoarseTimestamps() const override { return false; }
+
+  // Changes a file as another process would.
+  void Put(const std::string& path, std::string bytes) {
+    files[path] = std::move(bytes);
+    stamps_[path] = ++clock;
+  }
+  const std::string& Bytes(const std::string& path) { return files[path]; }
+
+ private:
+  std::map<std::string, std::int64_t> stamps_;
+};
+
+}  // namespace zevo::testing
