@@ -1,0 +1,95 @@
+// zevo-e2e-demo: a window with a few known controls, used only to test the end-to-end harness
+// (probe, key presses, screenshots) apart from the launcher. Its behaviour is deliberately
+// observable from outside:
+//   - the button "记录" appends a line "clicked" to demo.log in the current folder;
+//   - WM_COMMAND with id 300 appends "command 300";
+//   - a key press in the window appends "key <virtual-key code>";
+//   - the check box toggles as usual, the edit box holds whatever text is set.
+// Closing the window appends "closed" and ends the program.
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kButtonId = 101;
+constexpr int kCheckId = 102;
+constexpr int kEditId = 103;
+constexpr int kMenuCommandId = 300;
+
+void Log(const char* line) {
+  if (FILE* file = _wfopen(L"demo.log", L"ab")) {
+    std::fprintf(file, "%s\n", line);
+    std::fclose(file);
+  }
+}
+
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) noexcept {
+  switch (msg) {
+    case WM_CREATE: {
+      const HINSTANCE instance = reinterpret_cast<CREATESTRUCTW*>(lparam)->hInstance;
+      CreateWindowExW(0, L"BUTTON", L"记录", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 20, 120, 32,
+                      hwnd, reinterpret_cast<HMENU>(kButtonId), instance, nullptr);
+      CreateWindowExW(0, L"BUTTON", L"选项", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 20, 70, 120,
+                      24, hwnd, reinterpret_cast<HMENU>(kCheckId), instance, nullptr);
+      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 20,
+                      110, 240, 24, hwnd, reinterpret_cast<HMENU>(kEditId), instance, nullptr);
+      return 0;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wparam) == kButtonId && HIWORD(wparam) == BN_CLICKED) {
+        Log("clicked");
+      } else if (LOWORD(wparam) == kMenuCommandId) {
+        Log("command 300");
+      }
+      return 0;
+    case WM_KEYDOWN: {
+      char line[32];
+      std::snprintf(line, sizeof line, "key %u", static_cast<unsigned>(wparam));
+      Log(line);
+      return 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(hwnd, &paint);
+      const HFONT font = CreateFontW(-24, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                     0, 0, 0, 0, L"宋体");
+      const HGDIOBJ old = SelectObject(dc, font);
+      SetBkMode(dc, TRANSPARENT);
+      TextOutW(dc, 20, 160, L"桌面图标 测试窗口", 9);
+      SelectObject(dc, old);
+      DeleteObject(font);
+      EndPaint(hwnd, &paint);
+      return 0;
+    }
+    case WM_DESTROY:
+      Log("closed");
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, msg, wparam, lparam);
+  }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.hbrBackground = CreateSolidBrush(RGB(0, 192, 0));
+  wc.lpszClassName = L"ZevoE2eDemo";
+  RegisterClassW(&wc);
+  const HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"演示窗口", WS_OVERLAPPEDWINDOW, 100, 100,
+                                    400, 260, nullptr, nullptr, instance, nullptr);
+  ShowWindow(hwnd, show);
+  UpdateWindow(hwnd);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}

@@ -1,0 +1,418 @@
+// zevo-probe: looks at and pokes the windows of the Wine prefix it runs in, for the end-to-end
+// tests. Under Wine a Linux process cannot see the window tree, child controls are not X windows
+// and another process's menus cannot be read, so the tests ask this program instead.
+//
+//   zevo-probe list [--pid P] [--class C] [--title T] [--visible]
+//   zevo-probe wait (--title T | --class C | --pid P)... [--visible] [--timeout S]
+//   zevo-probe click (--hwnd H | --parent H --text T | --parent H --id N) [--mouse]
+//   zevo-probe command --hwnd H --id N
+//   zevo-probe post --hwnd H --msg N [--wparam W] [--lparam L]
+//   zevo-probe send --hwnd H --msg N [--wparam W] [--lparam L]
+//   zevo-probe settext (--hwnd H | --parent H --text T | --parent H --id N) --value V
+//   zevo-probe close --hwnd H
+//   zevo-probe focus --hwnd H
+//   zevo-probe ps [--name N]
+//   zevo-probe screen
+//
+// Output is JSON on stdout (UTF-8); errors go to stderr with exit code 2 for bad usage and 1 for
+// a failed action or a wait that timed out. Window handles are printed and accepted in decimal
+// (the form the launcher writes into its marker file); 0x-prefixed hex is accepted too.
+// Every message to another process's window is posted or sent with a timeout, so a window that
+// opens a modal box in response never blocks the probe.
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kSendTimeoutMs = 2000;
+
+std::string ToUtf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                      nullptr, nullptr);
+  return out;
+}
+
+std::string JsonString(const std::wstring& text) {
+  const std::string utf8 = ToUtf8(text);
+  std::string out = "\"";
+  for (const unsigned char c : utf8) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonRect(const RECT& r) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "[%ld, %ld, %ld, %ld]", r.left, r.top, r.right, r.bottom);
+  return buf;
+}
+
+void Print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(int code, const std::wstring& message) {
+  std::fprintf(stderr, "zevo-probe: %s\n", ToUtf8(message).c_str());
+  std::exit(code);
+}
+
+// Options are "--name value" pairs, plus a few bare flags.
+class Options {
+ public:
+  Options(int argc, wchar_t** argv, int first) {
+    for (int i = first; i < argc; ++i) {
+      std::wstring name = argv[i];
+      if (name.rfind(L"--", 0) != 0) Fail(2, L"unexpected argument " + name);
+      name = name.substr(2);
+      if (name == L"visible" || name == L"mouse" || name == L"all") {
+        values_[name] = L"1";
+      } else if (i + 1 < argc) {
+        values_[name] = argv[++i];
+      } else {
+        Fail(2, L"missing value for --" + name);
+      }
+    }
+  }
+  bool Has(const std::wstring& name) const { return values_.count(name) != 0; }
+  std::wstring Text(const std::wstring& name) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? std::wstring() : it->second;
+  }
+  long long Number(const std::wstring& name, long long fallback = 0) const {
+    if (!Has(name)) return fallback;
+    const std::wstring text = Text(name);
+    wchar_t* end = nullptr;
+    const long long value = std::wcstoll(text.c_str(), &end, 0);
+    if (text.empty() || *end != L'\0') Fail(2, L"--" + name + L" needs a number, not " + text);
+    return value;
+  }
+  HWND Window(const std::wstring& name) const {
+    if (!Has(name)) Fail(2, L"missing --" + name);
+    const HWND hwnd = reinterpret_cast<HWND>(static_cast<INT_PTR>(Number(name)));
+    if (!IsWindow(hwnd)) Fail(1, L"no such window: " + Text(name));
+    return hwnd;
+  }
+
+ private:
+  std::map<std::wstring, std::wstring> values_;
+};
+
+std::wstring ClassOf(HWND hwnd) {
+  wchar_t buf[256] = {};
+  GetClassNameW(hwnd, buf, 256);
+  return buf;
+}
+
+// WM_GETTEXT is marshalled across processes; GetWindowText is not for another process's controls.
+std::wstring TextOf(HWND hwnd) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                           &length)) {
+    wchar_t buf[512] = {};
+    GetWindowTextW(hwnd, buf, 512);
+    return buf;
+  }
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied);
+  text.resize(copied);
+  return text;
+}
+
+DWORD ProcessOf(HWND hwnd) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  return pid;
+}
+
+std::optional<int> CheckStateOf(HWND hwnd) {
+  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+  switch (style & BS_TYPEMASK) {
+    case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE:
+    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: break;
+    default: return std::nullopt;
+  }
+  DWORD_PTR state = 0;
+  if (!SendMessageTimeoutW(hwnd, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &state)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(state);
+}
+
+std::string Describe(HWND hwnd, int depth) {
+  RECT window = {};
+  GetWindowRect(hwnd, &window);
+  RECT client = {};
+  GetClientRect(hwnd, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(hwnd, &origin);
+  OffsetRect(&client, origin.x, origin.y);
+
+  const std::wstring cls = ClassOf(hwnd);
+  char head[512];
+  std::snprintf(head, sizeof head,
+                "{\"hwnd\": %lld, \"id\": %lld, \"pid\": %lu, \"visible\": %s, \"enabled\": %s, "
+                "\"iconic\": %s, \"style\": %lu, \"exstyle\": %lu, ",
+                static_cast<long long>(reinterpret_cast<INT_PTR>(hwnd)),
+                static_cast<long long>(GetWindowLongPtrW(hwnd, GWLP_ID)),
+                static_cast<unsigned long>(ProcessOf(hwnd)),
+                IsWindowVisible(hwnd) ? "true" : "false", IsWindowEnabled(hwnd) ? "true" : "false",
+                IsIconic(hwnd) ? "true" : "false",
+                static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_STYLE)),
+                static_cast<unsigned long>(GetWindowLongW(hwnd, GWL_EXSTYLE)));
+  std::string out = head;
+  out += "\"class\": " + JsonString(cls) + ", \"text\": " + JsonString(TextOf(hwnd));
+  out += ", \"rect\": " + JsonRect(window) + ", \"client\": " + JsonRect(client);
+  if (_wcsicmp(cls.c_str(), L"Button") == 0) {
+    if (const auto check = CheckStateOf(hwnd)) out += ", \"check\": " + std::to_string(*check);
+  }
+  out += ", \"children\": [";
+  bool first = true;
+  // A bound on depth keeps a pathological tree from recursing without end.
+  if (depth < 32) {
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!first) out += ", ";
+      out += Describe(child, depth + 1);
+      first = false;
+    }
+  }
+  return out + "]}";
+}
+
+bool Matches(HWND hwnd, const Options& options) {
+  if (options.Has(L"pid") && ProcessOf(hwnd) != static_cast<DWORD>(options.Number(L"pid"))) {
+    return false;
+  }
+  if (options.Has(L"class") && _wcsicmp(ClassOf(hwnd).c_str(), options.Text(L"class").c_str())) {
+    return false;
+  }
+  if (options.Has(L"title") && TextOf(hwnd) != options.Text(L"title")) return false;
+  if (options.Has(L"visible") && !IsWindowVisible(hwnd)) return false;
+  return true;
+}
+
+std::vector<HWND> TopLevelWindows(const Options& options) {
+  struct Search {
+    const Options* options;
+    std::vector<HWND> found;
+  } search{&options, {}};
+  EnumWindows(
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        if (Matches(hwnd, *s->options)) s->found.push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string DescribeAll(const std::vector<HWND>& windows) {
+  std::string out = "[";
+  for (size_t i = 0; i < windows.size(); ++i) {
+    if (i) out += ",\n ";
+    out += Describe(windows[i], 0);
+  }
+  return out + "]\n";
+}
+
+int List(const Options& options) {
+  Print(DescribeAll(TopLevelWindows(options)));
+  return 0;
+}
+
+int Wait(const Options& options) {
+  if (!options.Has(L"title") && !options.Has(L"class") && !options.Has(L"pid")) {
+    Fail(2, L"wait needs --title, --class or --pid");
+  }
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(
+                                                    options.Number(L"timeout", 10) * 1000);
+  for (;;) {
+    const auto found = TopLevelWindows(options);
+    if (!found.empty()) {
+      Print(DescribeAll(found));
+      return 0;
+    }
+    if (GetTickCount64() >= deadline) Fail(1, L"timed out waiting for the window");
+    Sleep(50);
+  }
+}
+
+HWND FindChild(HWND parent, const Options& options) {
+  struct Search {
+    const Options* options;
+    HWND found;
+  } search{&options, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        const bool hit =
+            s->options->Has(L"id")
+                ? GetWindowLongPtrW(hwnd, GWLP_ID) == s->options->Number(L"id")
+                : TextOf(hwnd) == s->options->Text(L"text");
+        if (hit) s->found = hwnd;
+        return hit ? FALSE : TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND Target(const Options& options) {
+  if (options.Has(L"hwnd")) return options.Window(L"hwnd");
+  const HWND parent = options.Window(L"parent");
+  if (!options.Has(L"id") && !options.Has(L"text")) Fail(2, L"--parent needs --id or --text");
+  const HWND child = FindChild(parent, options);
+  if (!child) Fail(1, L"no matching control under the parent");
+  return child;
+}
+
+int Click(const Options& options) {
+  const HWND target = Target(options);
+  const bool button = _wcsicmp(ClassOf(target).c_str(), L"Button") == 0;
+  if (button && !options.Has(L"mouse")) {
+    // Posted, not sent: a button whose handler opens a modal box would otherwise hold the probe.
+    PostMessageW(target, BM_CLICK, 0, 0);
+  } else {
+    RECT client = {};
+    GetClientRect(target, &client);
+    const LPARAM at = MAKELPARAM((client.right - client.left) / 2, (client.bottom - client.top) / 2);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(target, WM_LBUTTONUP, 0, at);
+  }
+  Print("{\"clicked\": " + std::to_string(reinterpret_cast<INT_PTR>(target)) + "}\n");
+  return 0;
+}
+
+int Command(const Options& options) {
+  const HWND hwnd = options.Window(L"hwnd");
+  const WORD id = static_cast<WORD>(options.Number(L"id"));
+  if (!PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0)) Fail(1, L"PostMessage failed");
+  return 0;
+}
+
+int Post(const Options& options, bool send) {
+  const HWND hwnd = options.Window(L"hwnd");
+  if (!options.Has(L"msg")) Fail(2, L"missing --msg");
+  const UINT msg = static_cast<UINT>(options.Number(L"msg"));
+  const WPARAM wparam = static_cast<WPARAM>(options.Number(L"wparam"));
+  const LPARAM lparam = static_cast<LPARAM>(options.Number(L"lparam"));
+  if (!send) {
+    if (!PostMessageW(hwnd, msg, wparam, lparam)) Fail(1, L"PostMessage failed");
+    return 0;
+  }
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(hwnd, msg, wparam, lparam, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)) {
+    Fail(1, L"SendMessageTimeout failed or timed out");
+  }
+  Print("{\"result\": " + std::to_string(static_cast<long long>(result)) + "}\n");
+  return 0;
+}
+
+int SetText(const Options& options) {
+  const HWND hwnd = Target(options);
+  if (!options.Has(L"value")) Fail(2, L"settext needs --value");
+  const std::wstring text = options.Text(L"value");
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                           SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)) {
+    Fail(1, L"WM_SETTEXT failed or timed out");
+  }
+  return 0;
+}
+
+int Close(const Options& options) {
+  if (!PostMessageW(options.Window(L"hwnd"), WM_CLOSE, 0, 0)) Fail(1, L"PostMessage failed");
+  return 0;
+}
+
+int Focus(const Options& options) {
+  const HWND hwnd = options.Window(L"hwnd");
+  if (!SetForegroundWindow(hwnd)) Fail(1, L"SetForegroundWindow failed");
+  return 0;
+}
+
+int Processes(const Options& options) {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) Fail(1, L"CreateToolhelp32Snapshot failed");
+  PROCESSENTRY32W entry = {};
+  entry.dwSize = sizeof entry;
+  std::string out = "[";
+  bool first = true;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry)) {
+    if (options.Has(L"name") && _wcsicmp(entry.szExeFile, options.Text(L"name").c_str())) continue;
+    if (!first) out += ",\n ";
+    out += "{\"pid\": " + std::to_string(entry.th32ProcessID) +
+           ", \"parent\": " + std::to_string(entry.th32ParentProcessID) +
+           ", \"exe\": " + JsonString(entry.szExeFile) + "}";
+    first = false;
+  }
+  CloseHandle(snapshot);
+  Print(out + "]\n");
+  return 0;
+}
+
+int Screen() {
+  RECT work = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr);
+  RECT tray_rect = {};
+  if (tray) GetWindowRect(tray, &tray_rect);
+  const HWND foreground = GetForegroundWindow();
+  char buf[320];
+  std::snprintf(buf, sizeof buf,
+                "{\"width\": %d, \"height\": %d, \"work\": %s, \"tray\": %s, \"foreground\": %lld}\n",
+                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                JsonRect(work).c_str(), tray ? JsonRect(tray_rect).c_str() : "null",
+                static_cast<long long>(reinterpret_cast<INT_PTR>(foreground)));
+  Print(buf);
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) Fail(2, L"usage: zevo-probe list|wait|click|command|post|send|settext|close|focus|ps|screen ...");
+  const std::wstring verb = argv[1];
+  const Options options(argc, argv, 2);
+  if (verb == L"list") return List(options);
+  if (verb == L"wait") return Wait(options);
+  if (verb == L"click") return Click(options);
+  if (verb == L"command") return Command(options);
+  if (verb == L"post") return Post(options, false);
+  if (verb == L"send") return Post(options, true);
+  if (verb == L"settext") return SetText(options);
+  if (verb == L"close") return Close(options);
+  if (verb == L"focus") return Focus(options);
+  if (verb == L"ps") return Processes(options);
+  if (verb == L"screen") return Screen();
+  Fail(2, L"unknown command " + verb);
+}
