@@ -13,7 +13,8 @@ struct FileStamp {
   bool exists = false;
   bool is_folder = false;
   std::uint64_t size = 0;
-  std::int64_t modified = 0;  // platform ticks; only compared for equality
+  std::int64_t modified = 0;    // nanoseconds in the platform's own epoch
+  std::uint64_t identity = 0;   // inode or file index where it is cheap to get, else 0
   bool operator==(const FileStamp&) const = default;
 };
 
@@ -32,8 +33,13 @@ class FileSystem {
   // Durable and atomic: the file afterwards holds either its old bytes or `bytes`, never a mix,
   // whatever happens to the process or the machine during the call.
   virtual WriteOutcome ReplaceAtomically(const std::string& path, std::string_view bytes) = 0;
-  // Whether the modification time is too coarse to tell two quick writes apart.
-  virtual bool CoarseTimestamps() const { return true; }
+  // Whether the file changed so recently that another write of the same size could have left
+  // its stamp unchanged (timestamps are only as fine as the clock that sets them). The engine
+  // then compares contents instead of trusting the stamp.
+  virtual bool RecentlyModified(const FileStamp&) { return false; }
+  // How long a stamp seen by the engine may be trusted before it asks again. Asking costs a
+  // system call (under Wine a server round trip), which must not happen on every read.
+  virtual std::int64_t RecheckIntervalMicroseconds() const { return 0; }
 };
 
 // The real file system of the platform the program runs on.

@@ -22,6 +22,7 @@
 //
 // The parsed file is cached; before each read the engine compares the file's stamp with the one
 // it parsed and parses again when another process has changed it.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,17 +71,22 @@ class Profile {
  private:
   friend class BatchScope;
   struct Parsed;
-  Parsed& Current();
-  bool Commit();
-  bool Flush();
+  struct Op;
+  Parsed& Current(bool force_check);
+  void Reparse();
+  bool Apply(const Op& op);
+  bool Save();
+  void BeginBatch();
+  void EndBatch();
+  bool Fail(const std::string& reason);
 
   std::string path_;
   FileSystem& fs_;
   std::unique_ptr<Parsed> parsed_;
   std::function<void(const WriteFailure&)> on_failure_;
+  std::int64_t last_check_us_ = 0;
   int batch_depth_ = 0;
-  bool batch_dirty_ = false;
-  bool batch_failed_ = false;
+  std::vector<Op> batch_ops_;
 };
 
 // Collects the writes made while it lives into one atomic write at its end.

@@ -32,7 +32,6 @@ class MemoryFileSystem : public FileSystem {
     Put(path, std::string(bytes));
     return {};
   }
-  bool CoarseTimestamps() const override { return false; }
 
   // Changes a file as another process would.
   void Put(const std::string& path, std::string bytes) {

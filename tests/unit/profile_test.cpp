@@ -1,0 +1,314 @@
+#include "core/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text_encoding.h"
+#include "fakes/memory_file_system.h"
+
+namespace zevo {
+namespace {
+
+using testing::MemoryFileSystem;
+using namespace std::string_literals;
+
+constexpr const char* kPath = "C:\\ZEVO\\TAVO.INI";
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  MemoryFileSystem fs;
+  Profile profile{kPath, fs};
+
+  void Put(std::string bytes) { fs.Put(kPath, std::move(bytes)); }
+  const std::string& Bytes() { return fs.Bytes(kPath); }
+};
+
+TEST_F(ProfileTest, MissingFileReadsEmptyAndIsCreatedByTheFirstWrite) {
+  EXPECT_EQ(profile.Read("TAVO", "run"), "");
+  EXPECT_EQ(fs.files.count(kPath), 0u);
+  EXPECT_EQ(fs.writes, 0);
+
+  ASSERT_TRUE(profile.Write("TAVO", "run", "1"));
+  EXPECT_EQ(Bytes(), "[TAVO]\r\nrun=1\r\n");
+  EXPECT_EQ(profile.Read("TAVO", "run"), "1");
+}
+
+TEST_F(ProfileTest, EditsOnlyTheLineThatChanges) {
+  const std::string before =
+      "; settings written by hand\r\n"
+      "[TAVO]\r\n"
+      "  run = 0   \r\n"
+      "Path=1\r\n"
+      "\r\n"
+      "[组名]\r\n"
+      "1=工作\r\n";
+  Put(Utf8ToAnsi(before));
+  ASSERT_TRUE(profile.Write("tavo", "RUN", "1"));
+  const std::string after =
+      "; settings written by hand\r\n"
+      "[TAVO]\r\n"
+      "  run = 1\r\n"
+      "Path=1\r\n"
+      "\r\n"
+      "[组名]\r\n"
+      "1=工作\r\n";
+  EXPECT_EQ(Bytes(), Utf8ToAnsi(after));
+}
+
+TEST_F(ProfileTest, NewKeyGoesAfterTheLastNonBlankLineOfItsSection) {
+  Put("[A]\nx=1\n\n\n[B]\ny=2");
+  ASSERT_TRUE(profile.Write("A", "z", "3"));
+  ASSERT_TRUE(profile.Write("B", "w", "4"));
+  ASSERT_TRUE(profile.Write("C", "v", "5"));
+  // The file's own line ends are used for new lines, and the last line gets one before
+  // anything is appended after it.
+  EXPECT_EQ(Bytes(), "[A]\nx=1\nz=3\n\n\n[B]\ny=2\nw=4\n[C]\nv=5\n");
+}
+
+TEST_F(ProfileTest, NamesMatchWithoutRegardToAsciiCase) {
+  ASSERT_TRUE(profile.Write("JH", "P", "1"));
+  EXPECT_EQ(profile.Read("jh", "p"), "1");
+  ASSERT_TRUE(profile.Write("jh", "p", "0"));
+  EXPECT_EQ(Bytes(), "[JH]\r\nP=0\r\n");
+  // Full-width letters are not folded.
+  ASSERT_TRUE(profile.Write("ＡＢ", "k", "1"));
+  EXPECT_EQ(profile.Read("ａｂ", "k"), "");
+  EXPECT_EQ(profile.Read("ＡＢ", "K"), "1");
+}
+
+TEST_F(ProfileTest, FoldingNeverTouchesTheSecondByteOfADoubleByteCharacter) {
+  // 丄 is 81 41 and 乤 is 81 61 in GBK: they differ only in a trail byte that looks like A/a.
+  ASSERT_EQ(Utf8ToAnsi("丄"), "\x81\x41");
+  ASSERT_EQ(Utf8ToAnsi("乤"), "\x81\x61");
+  Put("[s]\r\n\x81\x41=upper\r\n");
+  EXPECT_EQ(profile.Read("s", "丄"), "upper");
+  EXPECT_EQ(profile.Read("s", "乤"), "");
+}
+
+TEST_F(ProfileTest, ReadsAreCutAt254BytesOfTheFileWithoutSplittingACharacter) {
+  struct Case {
+    std::string value;
+    std::string expected;
+  };
+  const std::string ascii300(300, 'a');
+  std::string chinese200;
+  for (int i = 0; i < 200; ++i) chinese200 += "汉";
+  std::string chinese127;
+  for (int i = 0; i < 127; ++i) chinese127 += "汉";
+  const std::vector<Case> cases = {
+      {ascii300, std::string(254, 'a')},
+      {chinese200, chinese127},
+      {std::string(253, 'b') + "汉字", std::string(253, 'b')},
+      {std::string(252, 'c') + "汉字", std::string(252, 'c') + "汉"},
+      {std::string(254, 'd'), std::string(254, 'd')},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(profile.Write("s", "k", c.value));
+    EXPECT_EQ(profile.Read("s", "k"), c.expected) << c.value.size();
+  }
+}
+
+TEST_F(ProfileTest, EmptyValueKeepsTheKeyAndDeleteRemovesTheLine) {
+  ASSERT_TRUE(profile.Write("g", "1", "C:\\a.exe"));
+  ASSERT_TRUE(profile.Write("g", "1m", "a"));
+  ASSERT_TRUE(profile.Write("g", "1", ""));
+  EXPECT_EQ(Bytes(), "[g]\r\n1=\r\n1m=a\r\n");
+  EXPECT_EQ(profile.Read("g", "1"), "");
+  ASSERT_TRUE(profile.Delete("g", "1m"));
+  ASSERT_TRUE(profile.Delete("g", "1"));
+  // The section stays behind with nothing under it.
+  EXPECT_EQ(Bytes(), "[g]\r\n");
+  EXPECT_EQ(profile.Read("g", "1m"), "");
+  const int writes = fs.writes;
+  ASSERT_TRUE(profile.Delete("g", "absent"));
+  ASSERT_TRUE(profile.Delete("nosuch", "absent"));
+  EXPECT_EQ(fs.writes, writes);
+}
+
+TEST_F(ProfileTest, AValueCannotForgeALineOrASection) {
+  ASSERT_TRUE(profile.Write("组名", "1", "x\r\n[HOT]\r\nALL=99\nrun=1\r"));
+  ASSERT_TRUE(profile.Write("bad\r\n[TAVO", "k\nrun", "v"));
+  EXPECT_EQ(profile.Read("HOT", "ALL"), "");
+  EXPECT_EQ(profile.Read("TAVO", "run"), "");
+  EXPECT_EQ(profile.Read("组名", "1"), "x  [HOT]  ALL=99 run=1");
+  EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"组名", "bad  [TAVO"}));
+}
+
+// How files written by hand or by other tools read: the way the platform's profile functions
+// read them.
+TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string section, key, expected;
+  };
+  const std::vector<Case> cases = {
+      {"double quotes stripped", "[s]\nk=\"a b\"\n", "s", "k", "a b"},
+      {"single quotes stripped", "[s]\nk='a'\n", "s", "k", "a"},
+      {"lone quote kept", "[s]\nk=\"\n", "s", "k", "\""},
+      {"unmatched quotes kept", "[s]\nk=\"a'\n", "s", "k", "\"a'"},
+      {"quote inside kept", "[s]\nk=a\"b\"\n", "s", "k", "a\"b\""},
+      {"blanks and tabs trimmed", "[ s ]\n \t k \t= \t v w \t\n", "s", "k", "v w"},
+      {"ideographic space kept", Utf8ToAnsi("[s]\nk=\u3000v\u3000\n"), "s", "k", "\u3000v\u3000"},
+      {"first duplicate key wins", "[s]\nk=1\nK=2\n", "s", "k", "1"},
+      {"first duplicate section wins", "[s]\nk=1\n[S]\nk=2\nj=3\n", "s", "k", "1"},
+      {"second duplicate section unseen", "[s]\nk=1\n[S]\nk=2\nj=3\n", "s", "j", ""},
+      {"line without = is no key", "[s]\nk\n", "s", "k", ""},
+      {"keys above the first section", "k=top\n[s]\nk=in\n", "", "k", "top"},
+      {"section runs to the last ]", "[a]b]\nk=1\n", "a]b", "k", "1"},
+      {"[ without ] is no header", "[s]\n[t\nk=1\n", "s", "k", "1"},
+      {"cr-only line ends", "[s]\rk=1\rj=2\r", "s", "j", "2"},
+      {"utf-8 with bom", "\xEF\xBB\xBF[组]\r\nk=汉字\r\n", "组", "k", "汉字"},
+      {"utf-16le with bom", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0" "I\x6C\r\0\n\0"s, "s",
+       "k", "汉"},
+      {"value ends at a nul byte", "[s]\nk=ab\0cd\n"s, "s", "k", "ab"},
+      {"equals sign inside the value", "[s]\nk=a=b\n", "s", "k", "a=b"},
+      {"empty value", "[s]\nk=\n", "s", "k", ""},
+  };
+  for (const auto& c : cases) {
+    Put(c.file);
+    EXPECT_EQ(profile.Read(c.section, c.key), c.expected) << c.name;
+  }
+}
+
+TEST_F(ProfileTest, UnicodeFilesAreWrittenBackInTheirOwnEncoding) {
+  Put("\xFF\xFE[\0s\0]\0\r\0\n\0"s);
+  ASSERT_TRUE(profile.Write("s", "k", "汉"));
+  EXPECT_EQ(Bytes(), "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0" "I\x6C\r\0\n\0"s);
+  Put("\xEF\xBB\xBF[s]\n");
+  ASSERT_TRUE(profile.Write("s", "k", "汉"));
+  EXPECT_EQ(Bytes(), "\xEF\xBB\xBF[s]\nk=汉\n");
+}
+
+TEST_F(ProfileTest, CharactersOutsideGbkSurviveARoundTrip) {
+  const std::string path = "C:\\Users\\Ola\\Ærø 😀\\app.exe";
+  ASSERT_TRUE(profile.Write("组", "1", path));
+  Profile fresh(kPath, fs);
+  EXPECT_EQ(fresh.Read("组", "1"), path);
+}
+
+TEST_F(ProfileTest, BytesThatAreNoCharacterAreKeptWhenAnotherLineChanges) {
+  const std::string odd = "[s]\r\nbin=\x80\xFF\x81\r\nnul=a\0b\r\n"s;
+  Put(odd);
+  ASSERT_TRUE(profile.Write("s", "k", "1"));
+  EXPECT_EQ(Bytes(), odd + "k=1\r\n");
+}
+
+TEST_F(ProfileTest, DeletingTheFirstOfTwoDuplicateKeysRevealsTheSecond) {
+  Put("[s]\nk=1\nk=2\n");
+  ASSERT_TRUE(profile.Delete("s", "K"));
+  EXPECT_EQ(profile.Read("s", "k"), "2");
+  EXPECT_EQ(Bytes(), "[s]\nk=2\n");
+}
+
+TEST_F(ProfileTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
+  ASSERT_TRUE(profile.Write("TAVO", "run", "1"));
+  Put("[TAVO]\r\nrun=0\r\n");
+  EXPECT_EQ(profile.Read("TAVO", "run"), "0");
+  // A write starts from what is on disk now, not from the copy read before.
+  Put("[TAVO]\r\nrun=0\r\nS=1\r\n");
+  ASSERT_TRUE(profile.Write("TAVO", "w", "9165"));
+  EXPECT_EQ(Bytes(), "[TAVO]\r\nrun=0\r\nS=1\r\nw=9165\r\n");
+}
+
+TEST_F(ProfileTest, BatchWritesOnceAndReadsLikeSingleWrites) {
+  Put("[g]\r\ncount=0\r\n");
+  MemoryFileSystem single_fs;
+  single_fs.Put(kPath, Bytes());
+  Profile single(kPath, single_fs);
+  const int writes_before = fs.writes;
+  {
+    BatchScope batch(profile);
+    for (int i = 1; i <= 352; ++i) {
+      profile.Write("g", std::to_string(i), "C:\\t\\" + std::to_string(i) + ".exe");
+      single.Write("g", std::to_string(i), "C:\\t\\" + std::to_string(i) + ".exe");
+      profile.Write("g", "count", std::to_string(i));
+      single.Write("g", "count", std::to_string(i));
+      // Inside the scope reads see the pending state.
+      EXPECT_EQ(profile.Read("g", "count"), std::to_string(i));
+    }
+    {
+      BatchScope nested(profile);
+      profile.Delete("g", "7");
+      single.Delete("g", "7");
+    }
+    EXPECT_EQ(fs.writes, writes_before);
+  }
+  EXPECT_EQ(fs.writes, writes_before + 1);
+  EXPECT_EQ(Bytes(), single_fs.Bytes(kPath));
+}
+
+TEST_F(ProfileTest, BatchKeepsAChangeAnotherProgramMadeMeanwhile) {
+  Put("[a]\r\nx=1\r\n");
+  {
+    BatchScope batch(profile);
+    profile.Write("a", "y", "2");
+    Put("[a]\r\nx=1\r\n[other]\r\nz=3\r\n");
+  }
+  EXPECT_EQ(Bytes(), "[a]\r\nx=1\r\ny=2\r\n[other]\r\nz=3\r\n");
+}
+
+TEST_F(ProfileTest, AFailedWriteIsReportedAndLosesNothingElse) {
+  Put("[TAVO]\r\nrun=1\r\n");
+  fs.failing_writes[kPath] = "Access is denied";
+  std::vector<WriteFailure> failures;
+  profile.OnWriteFailure([&](const WriteFailure& f) { failures.push_back(f); });
+  EXPECT_FALSE(profile.Write("TAVO", "w", "100"));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].path, kPath);
+  EXPECT_EQ(failures[0].reason, "Access is denied");
+  EXPECT_EQ(Bytes(), "[TAVO]\r\nrun=1\r\n");
+  // Reads show what the disk holds, not the change that never got there.
+  EXPECT_EQ(profile.Read("TAVO", "w"), "");
+  EXPECT_EQ(profile.Read("TAVO", "run"), "1");
+  {
+    BatchScope batch(profile);
+    profile.Write("TAVO", "a", "1");
+    profile.Write("TAVO", "b", "1");
+  }
+  EXPECT_EQ(failures.size(), 2u);
+  fs.failing_writes.clear();
+  EXPECT_TRUE(profile.Write("TAVO", "w", "100"));
+  EXPECT_EQ(Bytes(), "[TAVO]\r\nrun=1\r\nw=100\r\n");
+}
+
+TEST_F(ProfileTest, HostileContentNeverCrashesAndAbsentKeysReadEmpty) {
+  std::string random(64 * 1024, '\0');
+  std::uint32_t seed = 12345;
+  for (char& c : random) {
+    seed = seed * 1664525u + 1013904223u;
+    c = static_cast<char>(seed >> 24);
+  }
+  const std::vector<std::string> files = {
+      random,
+      "[s]\n" + std::string(100000, 'k') + "=" + std::string(100000, 'v') + "\n",
+      std::string(100000, '['),
+      std::string(100000, '='),
+      "\xFF\xFE\x00"s,
+      "\xFF\xFE\x00\xD8"s,  // an unpaired surrogate
+      "\xEF\xBB\xBF",
+      std::string(1000, '\0'),
+  };
+  for (const auto& file : files) {
+    Put(file);
+    EXPECT_EQ(profile.Read("TAVO", "run"), "");
+    (void)profile.SectionNames();
+    EXPECT_TRUE(profile.Write("TAVO", "run", "1"));
+    EXPECT_EQ(profile.Read("TAVO", "run"), "1");
+  }
+  Put("[s]\n" + std::string(100000, 'k') + "=" + std::string(100000, 'v') + "\n");
+  EXPECT_EQ(profile.Read("s", std::string(100000, 'K')), std::string(254, 'v'));
+}
+
+TEST_F(ProfileTest, ListsSectionsAndEntriesAsReadSeesThem) {
+  Put("top=0\n[a]\nx=1\nX=2\nnovalue\ny='q'\n[b]\n[A]\nz=3\n");
+  EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"", "a", "b"}));
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(profile.Entries("A"), (Entries{{"x", "1"}, {"y", "q"}}));
+  EXPECT_EQ(profile.Entries("b"), Entries{});
+}
+
+}  // namespace
+}  // namespace zevo
