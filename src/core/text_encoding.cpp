@@ -1,0 +1,295 @@
+#include "core/text_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace zevo {
+namespace {
+
+struct GbFourByteRun {
+  std::uint16_t linear;
+  std::uint16_t code_point;
+};
+
+struct GbMovedCodePoint {
+  std::uint16_t now;
+  std::uint16_t before;
+};
+
+#include "core/gb18030_table.inc"
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kEuro = 0x20AC;
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+constexpr std::uint32_t kBmpFourByteCount = 39420;          // 0x81308130 .. 0x8431A439
+constexpr std::uint32_t kSupplementaryFirstLinear = 189000;  // 0x90308130 is U+10000
+constexpr std::uint32_t kSupplementaryLastLinear = kSupplementaryFirstLinear + 0x10FFFF - 0x10000;
+
+constexpr bool InRange(unsigned char b, unsigned char low, unsigned char high) {
+  return b >= low && b <= high;
+}
+constexpr bool IsLead(unsigned char b) { return InRange(b, 0x81, 0xFE); }
+constexpr bool IsTwoByteTrail(unsigned char b) {
+  return InRange(b, 0x40, 0x7E) || InRange(b, 0x80, 0xFE);
+}
+constexpr bool IsDigitByte(unsigned char b) { return InRange(b, 0x30, 0x39); }
+
+unsigned char ByteAt(std::string_view s, std::size_t pos) {
+  return static_cast<unsigned char>(s[pos]);
+}
+
+// Bytes that form one character, or 1 for a byte that starts none. A well-formed four-byte
+// sequence counts as one unit even when no code point is assigned to it, so a cut never lands
+// inside it.
+std::size_t GbUnitLength(std::string_view s, std::size_t pos) {
+  if (pos >= s.size()) return 1;
+  const unsigned char lead = ByteAt(s, pos);
+  if (!IsLead(lead) || pos + 1 >= s.size()) return 1;
+  const unsigned char second = ByteAt(s, pos + 1);
+  if (IsTwoByteTrail(second)) return 2;
+  if (IsDigitByte(second) && pos + 3 < s.size() && IsLead(ByteAt(s, pos + 2)) &&
+      IsDigitByte(ByteAt(s, pos + 3))) {
+    return 4;
+  }
+  return 1;
+}
+
+const GbMovedCodePoint* FindMovedByNow(char32_t cp) {
+  for (const auto& moved : kGbMovedCodePoints) {
+    if (moved.now == cp) return &moved;
+  }
+  return nullptr;
+}
+
+const GbMovedCodePoint* FindMovedByBefore(char32_t cp) {
+  for (const auto& moved : kGbMovedCodePoints) {
+    if (moved.before == cp) return &moved;
+  }
+  return nullptr;
+}
+
+char32_t BmpOfFourByteLinear(std::uint32_t linear) {
+  const auto* run = std::upper_bound(
+      std::begin(kGbFourByteRanges), std::end(kGbFourByteRanges), linear,
+      [](std::uint32_t value, const GbFourByteRun& r) { return value < r.linear; });
+  --run;  // the first run starts at 0, so there is always one at or below `linear`
+  const char32_t cp = run->code_point + (linear - run->linear);
+  // The code point that moved to a two-byte code left its four-byte code to its old one.
+  if (const auto* moved = FindMovedByNow(cp)) return moved->before;
+  return cp;
+}
+
+// Only for BMP code points that have no two-byte code.
+std::uint32_t FourByteLinearOfBmp(char32_t cp) {
+  if (const auto* moved = FindMovedByBefore(cp)) cp = moved->now;
+  const auto* run = std::upper_bound(
+      std::begin(kGbFourByteRanges), std::end(kGbFourByteRanges), cp,
+      [](char32_t value, const GbFourByteRun& r) { return value < r.code_point; });
+  --run;
+  return run->linear + (cp - run->code_point);
+}
+
+// BMP code point -> two-byte code, 0 where there is none.
+const std::array<std::uint16_t, 0x10000>& TwoByteCodes() {
+  static const auto table = [] {
+    auto codes = std::make_unique<std::array<std::uint16_t, 0x10000>>();
+    codes->fill(0);
+    std::size_t index = 0;
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+      for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+        if (trail == 0x7F) continue;
+        (*codes)[kGbTwoByte[index++]] = static_cast<std::uint16_t>((lead << 8) | trail);
+      }
+    }
+    return codes;
+  }();
+  return *table;
+}
+
+void AppendFourByte(std::uint32_t linear, std::string& out) {
+  const char b4 = static_cast<char>(0x30 + linear % 10);
+  linear /= 10;
+  const char b3 = static_cast<char>(0x81 + linear % 126);
+  linear /= 126;
+  const char b2 = static_cast<char>(0x30 + linear % 10);
+  const char b1 = static_cast<char>(0x81 + linear / 10);
+  out += b1;
+  out += b2;
+  out += b3;
+  out += b4;
+}
+
+void AppendGb(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp == kEuro) {
+    // Code page 936 stores the euro sign as the single byte 0x80, and so does every ANSI
+    // program on a Chinese system; writing it the same way keeps such files byte for byte.
+    out += '\x80';
+  } else if (cp > 0xFFFF) {
+    AppendFourByte(kSupplementaryFirstLinear + (cp - 0x10000), out);
+  } else if (const std::uint16_t code = TwoByteCodes()[cp]) {
+    out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
+  } else {
+    AppendFourByte(FourByteLinearOfBmp(cp), out);
+  }
+}
+
+// Decodes the GB18030 unit at pos; advances pos past it.
+char32_t DecodeGb(std::string_view s, std::size_t& pos) {
+  const unsigned char lead = ByteAt(s, pos);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  if (lead == 0x80) {
+    ++pos;
+    return kEuro;
+  }
+  const std::size_t length = GbUnitLength(s, pos);
+  if (length == 1) {
+    ++pos;
+    return kReplacement;
+  }
+  if (length == 2) {
+    const unsigned char trail = ByteAt(s, pos + 1);
+    pos += 2;
+    const unsigned column = trail < 0x7F ? trail - 0x40u : trail - 0x41u;
+    return kGbTwoByte[(lead - 0x81u) * 190u + column];
+  }
+  const std::uint32_t linear = (((lead - 0x81u) * 10u + (ByteAt(s, pos + 1) - 0x30u)) * 126u +
+                                (ByteAt(s, pos + 2) - 0x81u)) * 10u +
+                               (ByteAt(s, pos + 3) - 0x30u);
+  pos += 4;
+  if (linear < kBmpFourByteCount) return BmpOfFourByteLinear(linear);
+  if (linear >= kSupplementaryFirstLinear && linear <= kSupplementaryLastLinear) {
+    return 0x10000 + (linear - kSupplementaryFirstLinear);
+  }
+  return kReplacement;
+}
+
+constexpr bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Decodes the UTF-8 scalar value at pos and advances pos. An ill-formed sequence yields
+// kInvalid once for its longest valid-looking prefix (at least one byte), as Unicode recommends.
+char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
+  const unsigned char b0 = ByteAt(s, pos);
+  if (b0 < 0x80) {
+    ++pos;
+    return b0;
+  }
+  std::size_t need = 0;
+  char32_t cp = 0;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (InRange(b0, 0xC2, 0xDF)) {
+    need = 1;
+    cp = b0 & 0x1F;
+  } else if (InRange(b0, 0xE0, 0xEF)) {
+    need = 2;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) low = 0xA0;   // overlong
+    if (b0 == 0xED) high = 0x9F;  // surrogates
+  } else if (InRange(b0, 0xF0, 0xF4)) {
+    need = 3;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) low = 0x90;   // overlong
+    if (b0 == 0xF4) high = 0x8F;  // above U+10FFFF
+  } else {
+    ++pos;
+    return kInvalid;
+  }
+  ++pos;
+  for (std::size_t i = 0; i < need; ++i) {
+    if (pos >= s.size()) return kInvalid;
+    const unsigned char b = ByteAt(s, pos);
+    if (i == 0 ? !InRange(b, low, high) : !IsContinuation(b)) return kInvalid;
+    cp = (cp << 6) | (b & 0x3F);
+    ++pos;
+  }
+  return cp;
+}
+
+void AppendUtf8(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t cp = DecodeUtf8(utf8, pos);
+    if (cp == kInvalid) {
+      out += '?';
+    } else {
+      AppendGb(cp, out);
+    }
+  }
+  return out;
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+  std::string out;
+  out.reserve(ansi.size() + ansi.size() / 2);
+  for (std::size_t pos = 0; pos < ansi.size();) AppendUtf8(DecodeGb(ansi, pos), out);
+  return out;
+}
+
+std::size_t AnsiCharLength(std::string_view bytes, std::size_t pos) {
+  return GbUnitLength(bytes, pos);
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = DecodeUtf8(utf8, pos);
+    if (cp == kInvalid) cp = kReplacement;
+    if (cp < 0x10000) {
+      out += static_cast<char16_t>(cp);
+    } else {
+      cp -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (cp >> 10));
+      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+  std::string out;
+  out.reserve(utf16.size() * 3);
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    char32_t cp = utf16[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+        utf16[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = kReplacement;
+    }
+    AppendUtf8(cp, out);
+  }
+  return out;
+}
+
+}  // namespace zevo
