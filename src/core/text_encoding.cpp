@@ -109,33 +109,34 @@ const std::array<std::uint16_t, 0x10000>& TwoByteCodes() {
   return *table;
 }
 
-void AppendFourByte(std::uint32_t linear, std::string& out) {
-  const char b4 = static_cast<char>(0x30 + linear % 10);
+// The writers below store through a cursor into a buffer sized for the worst case up front:
+// a per-byte append with its capacity check was most of the cost of converting a value.
+
+void PutFourByte(std::uint32_t linear, char*& out) {
+  out[3] = static_cast<char>(0x30 + linear % 10);
   linear /= 10;
-  const char b3 = static_cast<char>(0x81 + linear % 126);
+  out[2] = static_cast<char>(0x81 + linear % 126);
   linear /= 126;
-  const char b2 = static_cast<char>(0x30 + linear % 10);
-  const char b1 = static_cast<char>(0x81 + linear / 10);
-  out += b1;
-  out += b2;
-  out += b3;
-  out += b4;
+  out[1] = static_cast<char>(0x30 + linear % 10);
+  out[0] = static_cast<char>(0x81 + linear / 10);
+  out += 4;
 }
 
-void AppendGb(char32_t cp, std::string& out) {
+// At most 4 bytes.
+void PutGb(char32_t cp, char*& out) {
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    *out++ = static_cast<char>(cp);
   } else if (cp == kEuro) {
     // Code page 936 stores the euro sign as the single byte 0x80, and so does every ANSI
     // program on a Chinese system; writing it the same way keeps such files byte for byte.
-    out += '\x80';
+    *out++ = '\x80';
   } else if (cp > 0xFFFF) {
-    AppendFourByte(kSupplementaryFirstLinear + (cp - 0x10000), out);
+    PutFourByte(kSupplementaryFirstLinear + (cp - 0x10000), out);
   } else if (const std::uint16_t code = TwoByteCodes()[cp]) {
-    out += static_cast<char>(code >> 8);
-    out += static_cast<char>(code & 0xFF);
+    *out++ = static_cast<char>(code >> 8);
+    *out++ = static_cast<char>(code & 0xFF);
   } else {
-    AppendFourByte(FourByteLinearOfBmp(cp), out);
+    PutFourByte(FourByteLinearOfBmp(cp), out);
   }
 }
 
@@ -150,16 +151,17 @@ char32_t DecodeGb(std::string_view s, std::size_t& pos) {
     ++pos;
     return kEuro;
   }
-  const std::size_t length = GbUnitLength(s, pos);
-  if (length == 1) {
+  if (IsLead(lead) && pos + 1 < s.size()) {
+    const unsigned char trail = ByteAt(s, pos + 1);
+    if (IsTwoByteTrail(trail)) {
+      pos += 2;
+      const unsigned column = trail < 0x7F ? trail - 0x40u : trail - 0x41u;
+      return kGbTwoByte[(lead - 0x81u) * 190u + column];
+    }
+  }
+  if (GbUnitLength(s, pos) != 4) {
     ++pos;
     return kReplacement;
-  }
-  if (length == 2) {
-    const unsigned char trail = ByteAt(s, pos + 1);
-    pos += 2;
-    const unsigned column = trail < 0x7F ? trail - 0x40u : trail - 0x41u;
-    return kGbTwoByte[(lead - 0x81u) * 190u + column];
   }
   const std::uint32_t linear = (((lead - 0x81u) * 10u + (ByteAt(s, pos + 1) - 0x30u)) * 126u +
                                 (ByteAt(s, pos + 2) - 0x81u)) * 10u +
@@ -213,44 +215,49 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
   return cp;
 }
 
-void AppendUtf8(char32_t cp, std::string& out) {
+// At most 4 bytes.
+void PutUtf8(char32_t cp, char*& out) {
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    *out++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xC0 | (cp >> 6));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xE0 | (cp >> 12));
+    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xF0 | (cp >> 18));
+    *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
 
 }  // namespace
 
 std::string Utf8ToAnsi(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+  // Each UTF-8 unit of n bytes becomes at most 2n bytes (U+0080, two bytes, takes four).
+  std::string out(utf8.size() * 2, '\0');
+  char* cursor = out.data();
   for (std::size_t pos = 0; pos < utf8.size();) {
     const char32_t cp = DecodeUtf8(utf8, pos);
     if (cp == kInvalid) {
-      out += '?';
+      *cursor++ = '?';
     } else {
-      AppendGb(cp, out);
+      PutGb(cp, cursor);
     }
   }
+  out.resize(static_cast<std::size_t>(cursor - out.data()));
   return out;
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
-  std::string out;
-  out.reserve(ansi.size() + ansi.size() / 2);
-  for (std::size_t pos = 0; pos < ansi.size();) AppendUtf8(DecodeGb(ansi, pos), out);
+  // A single byte can become three (0x80 or a replaced byte); longer units never grow more.
+  std::string out(ansi.size() * 3, '\0');
+  char* cursor = out.data();
+  for (std::size_t pos = 0; pos < ansi.size();) PutUtf8(DecodeGb(ansi, pos), cursor);
+  out.resize(static_cast<std::size_t>(cursor - out.data()));
   return out;
 }
 
@@ -276,8 +283,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
-  std::string out;
-  out.reserve(utf16.size() * 3);
+  std::string out(utf16.size() * 3, '\0');  // a surrogate pair (two units) takes four bytes
+  char* cursor = out.data();
   for (std::size_t i = 0; i < utf16.size(); ++i) {
     char32_t cp = utf16[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
@@ -287,8 +294,9 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {
       cp = kReplacement;
     }
-    AppendUtf8(cp, out);
+    PutUtf8(cp, cursor);
   }
+  out.resize(static_cast<std::size_t>(cursor - out.data()));
   return out;
 }
 

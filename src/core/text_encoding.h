@@ -8,15 +8,23 @@
 
 namespace zevo {
 
-// UTF-8 to GB18030. Every Unicode scalar value has an encoding; invalid UTF-8 bytes become "?".
+// UTF-8 to GB18030. Every Unicode scalar value has an encoding; invalid UTF-8 bytes become "?"
+// (one "?" for each byte that starts no character, or for the valid-looking beginning of a
+// sequence cut short). The euro sign is written as the single byte 0x80, as code page 936
+// writes it, so that GBK text read and written back keeps every byte.
 std::string Utf8ToAnsi(std::string_view utf8);
-// GB18030 to UTF-8. A byte sequence that is no character becomes U+FFFD.
+// GB18030 to UTF-8. A byte sequence that is no character becomes U+FFFD: a byte 0xFF, a lead
+// byte without a fitting trail (the next byte is then read on its own), and a well-formed
+// four-byte sequence that no code point owns (one U+FFFD for its four bytes). A lone 0x80 reads
+// as the euro sign, as code page 936 reads it; so does the two-byte code A2E3.
 std::string AnsiToUtf8(std::string_view ansi);
 // The length in bytes (1, 2 or 4) of the GB18030 character that starts at bytes[pos]; 1 for a
-// byte that starts no valid character. Lets byte-level code step over double-byte characters.
+// byte that starts no valid character, and at or past the end. Lets byte-level code step over
+// double-byte characters; a well-formed four-byte sequence counts 4 even when unassigned, so
+// the steps agree with what AnsiToUtf8 reads as one character.
 std::size_t AnsiCharLength(std::string_view bytes, std::size_t pos);
 
-// UTF-16 at the Win32 boundary. Unpaired surrogates become U+FFFD.
+// UTF-16 at the Win32 boundary. Unpaired surrogates, and invalid UTF-8 as above, become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 

@@ -222,6 +222,35 @@ TEST(TextEncoding, AnsiCharLengthStepsOverMultiByteCharacters) {
   EXPECT_EQ(AnsiCharLength("\x81\x30\x81\x30", 1), 1u);
 }
 
+TEST(TextEncoding, AnsiCharLengthCutsWhereTheDecoderDoes) {
+  // The settings engine cuts values at character boundaries found by AnsiCharLength; a cut must
+  // never change how the bytes before it read. Over arbitrary bytes, decoding the whole equals
+  // decoding the units one by one. Bytes are drawn mostly from the ranges that build codes.
+  std::uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  const unsigned char kInteresting[] = {0x00, 0x30, 0x35, 0x39, 0x40, 0x41, 0x7E, 0x7F,
+                                        0x80, 0x81, 0x84, 0x90, 0xA1, 0xE3, 0xFE, 0xFF};
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    const unsigned length = next() % 12;
+    for (unsigned i = 0; i < length; ++i) {
+      bytes += static_cast<char>(next() % 2 ? kInteresting[next() % 16] : next() % 256);
+    }
+    std::string by_units;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+      const std::size_t unit = AnsiCharLength(bytes, pos);
+      ASSERT_TRUE(unit == 1 || unit == 2 || unit == 4);
+      ASSERT_LE(pos + unit, bytes.size()) << Hex(bytes);
+      by_units += AnsiToUtf8(std::string_view(bytes).substr(pos, unit));
+      pos += unit;
+    }
+    ASSERT_EQ(by_units, AnsiToUtf8(bytes)) << Hex(bytes);
+  }
+}
+
 TEST(TextEncoding, Utf16RoundTripsAndReplacesUnpairedSurrogates) {
   EXPECT_EQ(Utf8ToUtf16("a桌😀"), u"a桌😀");
   EXPECT_EQ(Utf16ToUtf8(u"a桌😀"), "a桌😀");
