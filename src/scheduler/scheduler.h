@@ -1,0 +1,148 @@
+#pragma once
+// The scheduler: the task cache and clock that decide when a task is due, and the runners that
+// carry a due task out. It has no thread of its own: the main window's four timers call the
+// On...Timer methods on the user-interface thread, and everything the scheduler does to the
+// system goes through the ports.
+//
+// What the once-a-second and once-a-minute scans test is held in memory (TaskCache,
+// RepeatState); keys that matter only for a task about to run are read from the settings file
+// at that moment, so a scan with nothing due reads nothing from the file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actions/power_actions.h"
+#include "core/profile.h"
+#include "ports/clock_port.h"
+#include "ports/file_ops_port.h"
+#include "ports/music_port.h"
+#include "ports/process_port.h"
+#include "ports/shell_port.h"
+#include "ports/system_port.h"
+#include "ports/task_timer_port.h"
+#include "ports/task_windows_port.h"
+#include "scheduler/task_records.h"
+
+namespace zevo {
+
+struct SchedulerPorts {
+  Profile& profile;
+  ClockPort& clock;
+  ShellPort& shell;
+  ProcessPort& processes;
+  PowerPort& power;
+  FileOpsPort& files;
+  MusicPort& music;
+  TaskWindowsPort& windows;
+  TaskTimerPort& timers;
+  EnvironmentPort& environment;
+  FileHoldPort& marker;
+  WindowId main_window = kNoWindow;
+};
+
+// The values of one task the scans and the runners take from memory.
+struct CachedTask {
+  std::string t, p, r, ws, st, k, kk, sc, nl, mb, h, jd, sj, e;
+};
+
+struct RepeatState {
+  std::int64_t interval = 0;  // seconds, from "sj"
+  std::int64_t ticks = 0;     // seconds since the last repeat or the last reload of this state
+  std::string kind;           // "sb"
+  std::string total;          // "qs": runs including the first; "-1" without end
+  std::int64_t runs = 0;      // repeats since the last reload of this state
+  std::string end_process;    // "j"
+  int active = 0;             // 0 never started, 1 repeating, 2 stopped
+};
+
+// The trigger a due test is made for.
+enum class Trigger { Daily, Weekday, MonthDay, DayOfMonth, AfterStartup };
+
+inline constexpr int kMinuteTimerMs = 1000;
+inline constexpr int kRepeatTimerMs = 900;
+inline constexpr int kStartupSecondsTimerMs = 1000;
+inline constexpr int kReloadTimerMs = 500;
+
+class Scheduler {
+ public:
+  explicit Scheduler(SchedulerPorts ports);
+
+  // Start-up: the task count from "ALL", the seconds-since-start counter when some task has a
+  // delay, the task cache, and the minute timer.
+  void Start();
+
+  // Timer handlers; the view calls each on its timer's tick.
+  void OnMinuteTimer();
+  void OnRepeatTimer();
+  void OnStartupSecondsTimer();
+  void OnReloadTimer();
+
+  // The task window calls this after it saved, deleted, enabled or disabled a task: the cache
+  // is reloaded 500 ms later.
+  void RequestReload();
+  // The task window sets the count after a save ("ALL" is not re-read by a reload).
+  void SetTaskCount(int count);
+  // Re-reads "ALL" (for callers that wrote it themselves).
+  void ReloadTaskCount();
+
+  void LoadTasks();
+  void LoadRepeatState();
+  void StartRepeat(int task);
+
+  void MinuteCheck();
+  void StartupDelayCheck();
+  void RepeatTick();
+
+  // Runs a task found due, after testing again that it is due for `trigger`.
+  void RunDueTask(int task, Trigger trigger);
+  // The first run of an interval task.
+  void RunIntervalStart(int task);
+  void CheckProcess(int task);
+  // Plays the task's music and pops up its text; true when a text was shown.
+  bool ShowReminder(int task);
+  void FileAction(int task);
+  void JunkCleanup();
+  // The after-run step for the task: delete it ("de" = "1") or disable it ("de" = "0").
+  void AfterRun(int task);
+  // Removes the task's 31 keys.
+  void DeleteTask(int task);
+
+  int TaskCount() const { return task_count_; }
+  const std::string& MinuteStamp() const { return minute_stamp_; }
+  const std::string& SecondStamp() const { return second_stamp_; }
+  std::int64_t SecondsSinceStart() const { return seconds_since_start_; }
+  const CachedTask& Cached(int task) const;
+  const RepeatState& Repeat(int task) const;
+
+ private:
+  bool InTables(int task) const { return task >= 1 && task <= kMaxTaskNumber; }
+  std::string Stored(int task, std::string_view letters);
+  bool DueFor(int task, Trigger trigger, const LocalTime& today);
+  // Each returns false when "ws" is no number: then the shell is not asked at all.
+  bool OpenInWorkingFolder(const std::string& path, const std::string& ws);
+  bool OpenWithoutFolder(const std::string& path, const std::string& ws);
+  bool OpenWebAddress(const CachedTask& task);
+  bool OpenInBrowser(const std::string& address, const std::string& ws);
+  void PowerTask(int task, PowerKind kind);
+  std::string WorkingFolder(const std::string& path);
+
+  SchedulerPorts ports_;
+  int task_count_ = 0;
+  // Indexed by task number; entry 0 is unused. Never resized, so references survive a reload
+  // that runs while a runner waits inside a call that pumps messages.
+  std::vector<CachedTask> cache_;
+  std::vector<RepeatState> repeat_;
+  std::string minute_stamp_;
+  std::string second_stamp_;
+  std::int64_t seconds_since_start_ = 0;
+  bool repeat_timer_running_ = false;
+  bool seconds_timer_running_ = false;
+};
+
+// Formats of the clock's stamps and of "today" as the task keys store them.
+std::string FormatMinuteStamp(const LocalTime& time);  // "08:05"
+std::string FormatSecondStamp(const LocalTime& time);  // "07"
+std::string FormatMonthDay(const LocalTime& time);     // "5-7"
+
+}  // namespace zevo

@@ -1,0 +1,220 @@
+#include <cstdio>
+
+#include "actions/process_actions.h"
+#include "core/lenient.h"
+#include "scheduler/scheduler.h"
+
+namespace zevo {
+namespace {
+
+std::string TwoDigits(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+}  // namespace
+
+std::string FormatMinuteStamp(const LocalTime& time) {
+  return TwoDigits(time.hour) + ":" + TwoDigits(time.minute);
+}
+
+std::string FormatSecondStamp(const LocalTime& time) { return TwoDigits(time.second); }
+
+std::string FormatMonthDay(const LocalTime& time) {
+  return std::to_string(time.month) + "-" + std::to_string(time.day);
+}
+
+Scheduler::Scheduler(SchedulerPorts ports)
+    : ports_(ports), cache_(kMaxTaskNumber + 1), repeat_(kMaxTaskNumber + 1) {}
+
+const CachedTask& Scheduler::Cached(int task) const {
+  static const CachedTask kNone;
+  return InTables(task) ? cache_[static_cast<std::size_t>(task)] : kNone;
+}
+
+const RepeatState& Scheduler::Repeat(int task) const {
+  static const RepeatState kNone;
+  return InTables(task) ? repeat_[static_cast<std::size_t>(task)] : kNone;
+}
+
+std::string Scheduler::Stored(int task, std::string_view letters) {
+  return ReadTaskValue(ports_.profile, task, letters);
+}
+
+void Scheduler::Start() {
+  task_count_ = ReadTaskCount(ports_.profile);
+  for (int n = 1; n <= task_count_; ++n) {
+    if (!Stored(n, "ST").empty()) {
+      ports_.timers.Start(TaskTimer::StartupSeconds, kStartupSecondsTimerMs);
+      seconds_timer_running_ = true;
+      break;
+    }
+  }
+  LoadTasks();
+  ports_.timers.Start(TaskTimer::Minute, kMinuteTimerMs);
+}
+
+void Scheduler::SetTaskCount(int count) {
+  task_count_ = count < 0 ? 0 : (count > kMaxTaskNumber ? kMaxTaskNumber : count);
+}
+
+void Scheduler::ReloadTaskCount() { task_count_ = ReadTaskCount(ports_.profile); }
+
+void Scheduler::RequestReload() { ports_.timers.Start(TaskTimer::Reload, kReloadTimerMs); }
+
+void Scheduler::LoadTasks() {
+  for (int n = 1; n <= task_count_; ++n) {
+    CachedTask& c = cache_[static_cast<std::size_t>(n)];
+    c.t = Stored(n, "t");
+    c.p = Stored(n, "p");
+    c.r = Stored(n, "r");
+    c.ws = Stored(n, "ws");
+    c.st = Stored(n, "ST");
+    c.k = Stored(n, "k");
+    c.kk = Stored(n, "kk");
+    c.sc = Stored(n, "sc");
+    c.nl = Stored(n, "nl");
+    c.mb = Stored(n, "mb");
+    c.h = Stored(n, "h");
+    c.jd = Stored(n, "jd");
+    c.sj = Stored(n, "sj");
+    c.e = Stored(n, "e");
+  }
+  ports_.timers.Stop(TaskTimer::Reload);
+}
+
+void Scheduler::LoadRepeatState() {
+  for (int n = 1; n <= task_count_; ++n) {
+    RepeatState& s = repeat_[static_cast<std::size_t>(n)];
+    if (const auto interval = ParseWhole(Stored(n, "sj"))) s.interval = *interval;
+    s.ticks = 0;
+    s.kind = Stored(n, "sb");
+    s.total = Stored(n, "qs");
+    s.runs = 0;
+    s.end_process = Stored(n, "j");
+  }
+}
+
+void Scheduler::StartRepeat(int task) {
+  if (!InTables(task)) return;
+  LoadRepeatState();
+  repeat_[static_cast<std::size_t>(task)].active = 1;
+  RunIntervalStart(task);
+  if (!repeat_timer_running_) {
+    repeat_timer_running_ = true;
+    ports_.timers.Start(TaskTimer::Repeat, kRepeatTimerMs);
+  }
+}
+
+void Scheduler::OnMinuteTimer() {
+  const std::string stamp = FormatMinuteStamp(ports_.clock.Now());
+  if (stamp == minute_stamp_) return;
+  minute_stamp_ = stamp;
+  MinuteCheck();
+}
+
+void Scheduler::OnRepeatTimer() {
+  if (!repeat_timer_running_) return;
+  const std::string stamp = FormatSecondStamp(ports_.clock.Now());
+  if (stamp == second_stamp_) return;
+  second_stamp_ = stamp;
+  RepeatTick();
+}
+
+void Scheduler::OnStartupSecondsTimer() {
+  if (!seconds_timer_running_) return;
+  ++seconds_since_start_;
+  StartupDelayCheck();
+}
+
+void Scheduler::OnReloadTimer() { LoadTasks(); }
+
+bool Scheduler::DueFor(int task, Trigger trigger, const LocalTime& today) {
+  const CachedTask& c = cache_[static_cast<std::size_t>(task)];
+  if (trigger == Trigger::AfterStartup) {
+    return !c.r.empty() && TextIs(Stored(task, "ms"), trigger_type::kAfterStartup) &&
+           c.st == std::to_string(seconds_since_start_);
+  }
+  if (c.t != minute_stamp_ || c.r.empty()) return false;
+  switch (trigger) {
+    case Trigger::Daily:
+      return TextIs(Stored(task, "ms"), trigger_type::kDaily);
+    case Trigger::Weekday:
+      return TextIs(Stored(task, "ms"), trigger_type::kWeekday) &&
+             TextIs(Stored(task, "we"), std::to_string(today.weekday));
+    case Trigger::DayOfMonth:
+      return TextIs(Stored(task, "ms"), trigger_type::kDayOfMonth) &&
+             TextIs(Stored(task, "da"), std::to_string(today.day));
+    case Trigger::MonthDay:
+      return TextIs(Stored(task, "ms"), trigger_type::kMonthDay) &&
+             TextIs(Stored(task, "zq"), FormatMonthDay(today));
+    case Trigger::AfterStartup:
+      break;
+  }
+  return false;
+}
+
+void Scheduler::MinuteCheck() {
+  const LocalTime today = ports_.clock.Now();
+  const std::string weekday = std::to_string(today.weekday);
+  const std::string day = std::to_string(today.day);
+  const std::string month_day = FormatMonthDay(today);
+  // Our own index: a runner may pump messages and let another check run meanwhile.
+  for (int n = 1; n <= task_count_; ++n) {
+    {
+      const CachedTask& c = cache_[static_cast<std::size_t>(n)];
+      if (c.t != minute_stamp_ || c.r.empty()) continue;
+    }
+    if (TextIs(Stored(n, "we"), weekday)) RunDueTask(n, Trigger::Weekday);
+    if (TextIs(Stored(n, "ms"), trigger_type::kDaily)) RunDueTask(n, Trigger::Daily);
+    if (TextIs(Stored(n, "ms"), trigger_type::kInterval) &&
+        !cache_[static_cast<std::size_t>(n)].sj.empty()) {
+      StartRepeat(n);
+    }
+    if (TextIs(Stored(n, "zq"), month_day)) RunDueTask(n, Trigger::MonthDay);
+    if (TextIs(Stored(n, "da"), day)) RunDueTask(n, Trigger::DayOfMonth);
+  }
+}
+
+void Scheduler::StartupDelayCheck() {
+  const std::string seconds = std::to_string(seconds_since_start_);
+  for (int n = 1; n <= task_count_; ++n) {
+    if (cache_[static_cast<std::size_t>(n)].st == seconds) RunDueTask(n, Trigger::AfterStartup);
+  }
+}
+
+void Scheduler::RepeatTick() {
+  for (int n = 1; n <= task_count_; ++n) {
+    RepeatState& s = repeat_[static_cast<std::size_t>(n)];
+    const CachedTask& c = cache_[static_cast<std::size_t>(n)];
+    // A task with one run has no repeats. A hand-written count such as "0", "-5" or "1.0" would
+    // never be met exactly and repeat without end, so any number up to 1 counts as one run.
+    const bool endless = TextIs(s.total, "-1");
+    const auto total = ParseNumber(s.total);
+    if (TextIs(s.total, "1") || (total && *total <= 1 && !endless)) s.active = 2;
+    ++s.ticks;
+    if (s.ticks != s.interval) continue;
+
+    const auto enabled_and_active = [&] { return !c.r.empty() && s.active == 1; };
+    const std::string p = c.p;
+    if (TextIs(s.kind, "0") && enabled_and_active()) (void)OpenInWorkingFolder(p, c.ws);
+    if (TextIs(p, action_code::kJunkCleanup) && s.active == 1) JunkCleanup();
+    if (IsFileActionCode(p) && enabled_and_active()) FileAction(n);
+    if (TextIs(s.kind, "5") && enabled_and_active()) (void)ShowReminder(n);
+    if (TextIs(s.kind, "1") && enabled_and_active()) (void)OpenWebAddress(c);
+    if (TextIs(s.kind, "4") && enabled_and_active()) CheckProcess(n);
+    if (TextIs(s.kind, "3") && enabled_and_active()) {
+      (void)EndProcessByName(ports_.processes, s.end_process);
+    }
+
+    ++s.runs;
+    // The last repeat is the one that makes the total; a count that is no number stops here too
+    // (its test cannot be made, and the step it guards runs). Reaching or passing the total,
+    // rather than meeting it exactly, keeps a fractional count from repeating for ever.
+    if (!endless && (!total || static_cast<double>(s.runs + 1) >= *total)) s.active = 2;
+    s.ticks = 0;
+  }
+}
+
+}  // namespace zevo

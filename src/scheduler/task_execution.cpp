@@ -1,0 +1,218 @@
+#include <optional>
+
+#include "actions/file_actions.h"
+#include "actions/process_actions.h"
+#include "core/lenient.h"
+#include "scheduler/scheduler.h"
+
+namespace zevo {
+namespace {
+
+// The show command a task's "ws" names; nothing when it is no number.
+std::optional<ShowMode> ShowModeFrom(std::string_view ws) {
+  const auto number = ParseWhole(ws);
+  if (!number) return std::nullopt;
+  return static_cast<ShowMode>(*number);
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view tail) {
+  if (tail.size() > text.size()) return false;
+  text = text.substr(text.size() - tail.size());
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    char a = text[i], b = tail[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+    if (a != b) return false;
+  }
+  return true;
+}
+
+constexpr int kHotEndProcessCalls = 10;
+
+}  // namespace
+
+std::string Scheduler::WorkingFolder(const std::string& path) {
+  // The folder of the file as found on disk. A path that names no file (a program found on the
+  // search path, a web address, a folder) gets no working folder: handing the path itself to
+  // the shell as a folder would make the start fail.
+  const auto name = ports_.files.FirstFileName(path);
+  if (!name || name->empty() || !EndsWithIgnoringCase(path, *name)) return {};
+  return path.substr(0, path.size() - name->size());
+}
+
+bool Scheduler::OpenInWorkingFolder(const std::string& path, const std::string& ws) {
+  const auto show = ShowModeFrom(ws);
+  if (!show) return false;
+  (void)ports_.shell.Open({ports_.main_window, "open", path, "", WorkingFolder(path), *show});
+  return true;
+}
+
+bool Scheduler::OpenWithoutFolder(const std::string& path, const std::string& ws) {
+  const auto show = ShowModeFrom(ws);
+  if (!show) return false;
+  (void)ports_.shell.Open({ports_.main_window, "open", path, "", "", *show});
+  return true;
+}
+
+bool Scheduler::OpenInBrowser(const std::string& address, const std::string& ws) {
+  const auto show = ShowModeFrom(ws);
+  if (!show) return false;
+  if (ports_.shell.Open({kNoWindow, "open", "Iexplore.exe", address, "", *show})) return true;
+  // Systems without Internet Explorer: the default browser opens the address instead.
+  (void)ports_.shell.Open({kNoWindow, "open", address, "", "", *show});
+  return true;
+}
+
+bool Scheduler::OpenWebAddress(const CachedTask& task) {
+  if (!task.e.empty()) return OpenInBrowser(task.p, task.ws);
+  return OpenWithoutFolder(task.p, task.ws);
+}
+
+void Scheduler::RunDueTask(int task, Trigger trigger) {
+  if (!InTables(task)) return;
+  if (!DueFor(task, trigger, ports_.clock.Now())) return;
+  // A copy: a runner that pumps messages may let a reload rewrite the cache meanwhile.
+  const CachedTask c = cache_[static_cast<std::size_t>(task)];
+  const std::string& p = c.p;
+
+  if (!c.e.empty() && Stored(task, "qs").empty()) {
+    (void)OpenInBrowser(p, c.ws);
+  } else if (TextIs(p, action_code::kEndProcess) && c.sj.empty()) {
+    const std::string name = Stored(task, "j");
+    for (int i = 0; i < kHotEndProcessCalls; ++i) (void)EndProcessByName(ports_.processes, name);
+  } else if (!c.sj.empty()) {
+    StartRepeat(task);
+  } else if (TextIs(p, action_code::kJunkCleanup)) {
+    JunkCleanup();
+  } else if (IsFileActionCode(p)) {
+    FileAction(task);
+  } else if (TextIs(p, action_code::kCheckProcess)) {
+    CheckProcess(task);
+  } else if (TextIs(p, action_code::kReminder)) {
+    (void)ShowReminder(task);
+  } else if (TextIs(p, action_code::kRestart)) {
+    PowerTask(task, PowerKind::Restart);
+  } else if (TextIs(p, action_code::kShutDown)) {
+    PowerTask(task, PowerKind::ShutDown);
+  } else if (TextIs(p, action_code::kLogOff)) {
+    PowerTask(task, PowerKind::LogOff);
+  } else if (!Stored(task, "r").empty()) {
+    // The flag is read again from the file: a task disabled there since the last reload of the
+    // cache does not start.
+    (void)OpenInWorkingFolder(p, c.ws);
+  }
+  AfterRun(task);
+}
+
+void Scheduler::RunIntervalStart(int task) {
+  if (!InTables(task)) return;
+  const auto idx = static_cast<std::size_t>(task);
+  const auto enabled_and_active = [&] {
+    return !cache_[idx].r.empty() && repeat_[idx].active == 1;
+  };
+  const std::string kind = repeat_[idx].kind;
+  const CachedTask c = cache_[idx];
+
+  // Each step that cannot be made (a window mode that is no number) ends the first run; the
+  // caller still applies the after-run step.
+  if (TextIs(kind, "1") && enabled_and_active()) {
+    if (!OpenWebAddress(c)) return;
+    AfterRun(task);
+  }
+  if (TextIs(kind, "0") && enabled_and_active()) {
+    if (!OpenInWorkingFolder(c.p, c.ws)) return;
+    AfterRun(task);
+  }
+  if (TextIs(kind, "5") && enabled_and_active()) {
+    if (ShowReminder(task)) AfterRun(task);
+  }
+  if (IsFileActionCode(c.p)) {
+    FileAction(task);
+  } else if (TextIs(c.p, action_code::kJunkCleanup)) {
+    JunkCleanup();
+  }
+  if (TextIs(kind, "4") && enabled_and_active()) {
+    CheckProcess(task);
+    AfterRun(task);
+  }
+  if (TextIs(kind, "3") && enabled_and_active()) {
+    (void)EndProcessByName(ports_.processes, repeat_[idx].end_process);
+    AfterRun(task);
+  }
+}
+
+void Scheduler::CheckProcess(int task) {
+  if (!InTables(task)) return;
+  const CachedTask c = cache_[static_cast<std::size_t>(task)];
+  const int running = CountProcesses(ports_.processes, Stored(task, "l"));
+  if (running == 0 && TextIs(Stored(task, "j1"), "1")) {
+    (void)OpenInWorkingFolder(c.k, c.ws);
+  } else if (TextIs(Stored(task, "j2"), "1")) {
+    (void)OpenInWorkingFolder(c.kk, c.ws);
+  }
+}
+
+bool Scheduler::ShowReminder(int task) {
+  if (!InTables(task)) return false;
+  const std::string music = Stored(task, "mp");
+  if (!music.empty()) {
+    (void)ports_.music.Load(music);
+    if (const auto volume = ParseWhole(Stored(task, "pv"))) ports_.music.SetVolume(*volume);
+    if (const auto count = ParseWhole(Stored(task, "pc"))) ports_.music.SetPlayCount(*count);
+  }
+  const std::string text = Stored(task, "wz");
+  if (text.empty()) return false;
+  ports_.windows.RaiseReminder();
+  ports_.windows.Close(ProgramWindow::SettingsDialog);
+  ports_.windows.Close(ProgramWindow::TaskDialog);
+  ports_.windows.Close(ProgramWindow::CountdownWindow);
+  ports_.windows.Close(ProgramWindow::ProcessPicker);
+  ports_.windows.SetReminderText(text);
+  ports_.windows.ShowReminder();
+  return true;
+}
+
+void Scheduler::PowerTask(int task, PowerKind kind) {
+  EnableShutdownPrivilege(ports_.power);
+  if (WantsCountdown(Stored(task, "gj"))) {
+    ports_.windows.Close(ProgramWindow::SettingsDialog);
+    ports_.windows.Close(ProgramWindow::TaskDialog);
+    ports_.windows.Close(ProgramWindow::ReminderWindow);
+    ports_.windows.OpenCountdown(task, kind);
+    return;
+  }
+  PowerAction(ports_.power, kind);
+}
+
+void Scheduler::FileAction(int task) {
+  if (!InTables(task)) return;
+  const CachedTask& c = cache_[static_cast<std::size_t>(task)];
+  const FileTaskValues values{c.p, c.sc, c.mb, c.nl, c.h, c.jd};
+  const auto request =
+      BuildFileRequest(values, ports_.main_window, ports_.clock.Now(), ports_.files);
+  if (!request) return;
+  (void)ports_.files.Perform(*request);
+  AfterRun(task);
+}
+
+void Scheduler::JunkCleanup() {
+  (void)zevo::JunkCleanup(ports_.environment, ports_.files, ports_.shell, ports_.marker);
+}
+
+void Scheduler::AfterRun(int task) {
+  if (!InTables(task)) return;
+  bool stopped = false;
+  if (TextIs(Stored(task, "de"), "1")) {
+    DeleteTask(task);
+    stopped = true;
+  }
+  if (TextIs(Stored(task, "de"), "0")) {
+    DisableTask(ports_.profile, task);
+    stopped = true;
+  }
+  if (stopped) cache_[static_cast<std::size_t>(task)].r.clear();
+}
+
+void Scheduler::DeleteTask(int task) { zevo::DeleteTask(ports_.profile, task); }
+
+}  // namespace zevo

@@ -1,0 +1,69 @@
+#include "scheduler/task_records.h"
+
+#include <algorithm>
+
+#include "core/lenient.h"
+
+namespace zevo {
+
+bool IsFileActionCode(std::string_view p) {
+  return p == action_code::kDeleteFile || p == action_code::kCopyFile ||
+         p == action_code::kEmptyFolder || p == action_code::kMoveFile;
+}
+
+std::string TaskKey(int task, std::string_view letters) {
+  return std::to_string(task) + std::string(letters);
+}
+
+std::string ReadTaskValue(Profile& profile, int task, std::string_view letters) {
+  return ReadProfile(kTaskSection, TaskKey(task, letters), profile);
+}
+
+bool WriteTaskValue(Profile& profile, int task, std::string_view letters, std::string_view value) {
+  return WriteProfile(kTaskSection, TaskKey(task, letters), value, profile);
+}
+
+int ReadTaskCount(Profile& profile) {
+  const int count = NumberOr(ReadProfile(kTaskSection, kTaskCountKey, profile), 0);
+  return std::clamp(count, 0, kMaxTaskNumber);
+}
+
+bool TaskInUse(Profile& profile, int task) { return !ReadTaskValue(profile, task, "t").empty(); }
+
+std::optional<int> ChooseNewTaskNumber(Profile& profile) {
+  if (ReadProfile(kTaskSection, kTaskCountKey, profile).empty()) {
+    (void)WriteProfile(kTaskSection, kTaskCountKey, "0", profile);
+  }
+  for (int n = 1; n <= kMaxTaskNumber; ++n) {
+    if (!TaskInUse(profile, n)) return n;
+  }
+  return std::nullopt;
+}
+
+void UpdateTaskCountAfterAdd(Profile& profile, int task) {
+  int count = 0;
+  AssignIfWhole(count, ReadProfile(kTaskSection, kTaskCountKey, profile));
+  if (TaskInUse(profile, task + 1)) return;
+  (void)WriteProfile(kTaskSection, kTaskCountKey, std::to_string(count + 1), profile);
+}
+
+void EnableTask(Profile& profile, int task) { (void)WriteTaskValue(profile, task, "r", "1"); }
+
+void DisableTask(Profile& profile, int task) {
+  (void)DeleteProfileKey(kTaskSection, TaskKey(task, "r"), profile);
+}
+
+void DeleteTask(Profile& profile, int task) {
+  BatchScope batch(profile);
+  for (std::string_view letters : kTaskKeyLetters) {
+    (void)DeleteProfileKey(kTaskSection, TaskKey(task, letters), profile);
+  }
+}
+
+std::string CheckedProcessName(std::string_view typed) {
+  std::string name(typed);
+  for (std::size_t pos; (pos = name.find(".exe")) != std::string::npos;) name.erase(pos, 4);
+  return name + ".exe";
+}
+
+}  // namespace zevo
