@@ -1,0 +1,114 @@
+#include "hotkeys/hotkey_registration.h"
+
+#include <optional>
+#include <string>
+
+#include "core/lenient.h"
+#include "hotkeys/hotkey_records.h"
+#include "hotkeys/key_names.h"
+
+namespace zevo {
+
+namespace {
+
+constexpr std::string_view kSettingsSection = "TAVO";
+constexpr std::string_view kHotkeysOnKey = "yj";
+
+struct Combination {
+  std::string_view modifier_name;
+  int key_code = 0;
+};
+
+// "Ctrl+Alt,65" -> {"Ctrl+Alt", 65}. Without a comma the whole text is the key code and an
+// empty text is 0, which is what "Del" is called with.
+std::optional<Combination> SplitCombination(std::string_view combination) {
+  const auto comma = combination.find(',');
+  if (comma == std::string_view::npos) {
+    if (combination.empty()) return Combination{};
+    const auto code = ParseWhole(combination);
+    if (!code) return std::nullopt;
+    return Combination{{}, *code};
+  }
+  const auto code = ParseWhole(combination.substr(comma + 1));
+  if (!code) return std::nullopt;
+  return Combination{combination.substr(0, comma), *code};
+}
+
+// Virtual-key codes are one byte; anything else cannot name a key.
+bool IsKeyCode(int code) { return code >= 0 && code <= 255; }
+
+}  // namespace
+
+HotkeyRegistration::HotkeyRegistration(Profile& profile, HotkeyPort& hotkeys)
+    : profile_(profile), hotkeys_(hotkeys) {}
+
+void HotkeyRegistration::OnTimerChange(std::function<void(bool)> listener) {
+  timer_listener_ = std::move(listener);
+}
+
+void HotkeyRegistration::SetTimer(bool armed) {
+  if (timer_armed_ == armed) return;
+  timer_armed_ = armed;
+  if (timer_listener_) timer_listener_(armed);
+}
+
+void HotkeyRegistration::ArmTimer() { SetTimer(true); }
+
+void HotkeyRegistration::Tick() {
+  if (!timer_armed_) return;
+  if (RegisterHotkeys()) SetTimer(false);
+}
+
+bool HotkeyRegistration::RegisterHotkeys() {
+  if (!TextIs(ReadProfile(kSettingsSection, kHotkeysOnKey, profile_), "1")) return false;
+  // Everything held is let go before anything is taken again: records that swapped their
+  // combinations, moved to another number or went away must not block one another or keep
+  // their old keys.
+  const std::set<int> held = std::move(registered_);
+  registered_.clear();
+  for (int number : held) static_cast<void>(hotkeys_.Unregister(number));
+
+  const int count = HotkeyCount(profile_);
+  for (int i = 1; i <= count; ++i) {
+    // A record with an empty or non-numeric key code is skipped; the others still register.
+    static_cast<void>(ApplyRecord(i));
+  }
+  return true;
+}
+
+bool HotkeyRegistration::ApplyRecord(int number) {
+  const std::string combination = ReadHotkeyField(profile_, number, HotkeyField::ModifierName) +
+                                  "," + ReadHotkeyField(profile_, number, HotkeyField::KeyCode);
+  return ApplyHotkey(number, combination, HotkeyOperation::Add);
+}
+
+bool HotkeyRegistration::ApplyHotkey(int number, std::string_view combination,
+                                     HotkeyOperation op) {
+  const auto parts = SplitCombination(combination);
+  if (!parts) return false;
+  // Either operation first hooks the window if it is not; "Del" then unhooks it again.
+  hooked_ = op == HotkeyOperation::Add;
+  if (op == HotkeyOperation::Del) return true;
+  Free(number);
+  if (!IsKeyCode(parts->key_code)) return true;
+  if (hotkeys_.Register(number, ModifierFlags(parts->modifier_name), parts->key_code)) {
+    registered_.insert(number);
+  }
+  return true;
+}
+
+void HotkeyRegistration::Free(int number) {
+  if (registered_.erase(number) > 0) static_cast<void>(hotkeys_.Unregister(number));
+}
+
+void HotkeyRegistration::FreeAll(int count) {
+  for (int i = 1; i <= count; ++i) {
+    registered_.erase(i);
+    static_cast<void>(hotkeys_.Unregister(i));
+  }
+  const std::set<int> rest = std::move(registered_);
+  registered_.clear();
+  for (int number : rest) static_cast<void>(hotkeys_.Unregister(number));
+}
+
+}  // namespace zevo

@@ -1,0 +1,61 @@
+#pragma once
+// Registering the records' combinations with the system, and the hook through which the main
+// window's hotkey messages reach the dispatcher.
+#include <functional>
+#include <set>
+#include <string_view>
+
+#include "core/profile.h"
+#include "ports/hotkey_port.h"
+
+namespace zevo {
+
+enum class HotkeyOperation { Add, Del };
+
+// How often the registration timer checks that hotkeys are switched on.
+inline constexpr int kRegistrationIntervalMs = 100;
+
+class HotkeyRegistration {
+ public:
+  HotkeyRegistration(Profile& profile, HotkeyPort& hotkeys);
+
+  // The one-shot registration timer: armed, it runs RegisterHotkeys on every tick until the
+  // hotkeys are switched on, then disarms itself. The listener starts and stops the real timer.
+  void ArmTimer();
+  bool TimerArmed() const { return timer_armed_; }
+  void OnTimerChange(std::function<void(bool armed)> listener);
+  void Tick();
+
+  // Registers every record when "yj" is "1"; false (and nothing done) otherwise. Every earlier
+  // registration of this program is freed first.
+  bool RegisterHotkeys();
+
+  // combination: the modifier name, a comma and the key code ("Ctrl+Alt,65"). "Add" registers
+  // it under the number, freeing that number's earlier registration first; "Del" unhooks the
+  // main window and leaves every registration in place. False when the key code is no number,
+  // in which case nothing at all happened.
+  [[nodiscard]] bool ApplyHotkey(int number, std::string_view combination, HotkeyOperation op);
+
+  // ApplyHotkey(number, record's modifier name + "," + key code, Add).
+  bool ApplyRecord(int number);
+
+  // Frees the registrations of 1..count and every other number this program registered.
+  void FreeAll(int count);
+
+  // Whether hotkey messages reach the dispatcher.
+  bool Hooked() const { return hooked_; }
+  bool IsRegistered(int number) const { return registered_.count(number) > 0; }
+
+ private:
+  void SetTimer(bool armed);
+  void Free(int number);
+
+  Profile& profile_;
+  HotkeyPort& hotkeys_;
+  std::function<void(bool)> timer_listener_;
+  bool timer_armed_ = false;
+  bool hooked_ = false;
+  std::set<int> registered_;
+};
+
+}  // namespace zevo

@@ -1,0 +1,76 @@
+#include "hotkeys/hotkey_service.h"
+
+#include "actions/process_actions.h"
+#include "hotkeys/hotkey_records.h"
+
+namespace zevo {
+
+HotkeyService::HotkeyService(Profile& profile, const HotkeyPorts& ports)
+    : profile_(profile),
+      ports_(ports),
+      registration_(profile, ports.hotkeys),
+      functions_(profile, ports, registration_) {}
+
+void HotkeyService::Start() {
+  functions_.SetMouseStep(kMouseStep);
+  registration_.ArmTimer();
+}
+
+void HotkeyService::OnWindowMessage(std::uint32_t message, std::uintptr_t first) {
+  if (!registration_.Hooked()) return;
+  if (message == kHotkeyMessage) DispatchHotkey(static_cast<int>(first));
+  ports_.memory.Trim();
+}
+
+void HotkeyService::DispatchHotkey(int number) {
+  const int count = HotkeyCount(profile_);
+  if (number < 1 || number > count) return;
+
+  HotkeyRecordFlags record;
+  record.target = ReadHotkeyField(profile_, number, HotkeyField::Target);
+  record.web_flag = ReadHotkeyField(profile_, number, HotkeyField::WebFlag);
+  if (!record.web_flag.empty()) return functions_.OpenWebAddress(record.target, false);
+
+  if (const auto early = FunctionForCode(record.target, true)) {
+    return functions_.Run(*early, number);
+  }
+
+  record.end_process_flag = ReadHotkeyField(profile_, number, HotkeyField::EndProcessFlag);
+  if (ClassifyHotkey(record) == HotkeyKind::EndProcess) {
+    for (int i = 0; i < kEndProcessRepeats; ++i) {
+      // Read again each time, under the key's other spelling; the key is the same.
+      const std::string name = ReadProfile(kHotkeySection, std::to_string(number) + "P", profile_);
+      // An empty name is a prefix of every process name; it must end nothing.
+      if (name.empty()) continue;
+      static_cast<void>(EndProcessByName(ports_.processes, name));
+    }
+    return;
+  }
+
+  record.paste_text_flag = ReadHotkeyField(profile_, number, HotkeyField::PasteTextFlag);
+  switch (ClassifyHotkey(record)) {
+    case HotkeyKind::PasteText:
+      return functions_.TypeText(record.target);
+    case HotkeyKind::LateFunction:
+      return functions_.Run(*FunctionForCode(record.target, false), number);
+    default:
+      return OpenProgram(record.target);
+  }
+}
+
+// The program starts in its own folder; a folder opens in itself.
+void HotkeyService::OpenProgram(const std::string& target) {
+  ShellOpenRequest request;
+  request.owner = ports_.main_window.Handle();
+  request.file = target;
+  request.show = ShowMode::Normal;
+  if (ports_.environment.FileExists(target)) {
+    const auto slash = target.find_last_of("\\/");
+    if (slash != std::string::npos) request.directory = target.substr(0, slash + 1);
+  } else if (ports_.environment.FolderExists(target)) {
+    request.directory = target;
+  }
+  static_cast<void>(ports_.shell.Open(request));
+}
+
+}  // namespace zevo
