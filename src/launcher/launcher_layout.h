@@ -1,0 +1,65 @@
+#pragma once
+// The main window's design layout in twips (1440 per inch), before any proportional scaling.
+// Views convert to pixels through the window's DPI; models reason in these units.
+#include <array>
+#include <cstdint>
+
+namespace zevo {
+
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int Right() const { return left + width; }
+  int Bottom() const { return top + height; }
+  bool operator==(const TwipsRect&) const = default;
+};
+
+struct Colour {
+  std::uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Colour&) const = default;
+};
+
+inline constexpr int kDesignWindowWidth = 9165;
+inline constexpr int kDesignWindowHeight = 5850;
+inline constexpr int kDesignWindowLeft = 3615;
+inline constexpr int kDesignWindowTop = 1500;
+inline constexpr int kGroupButtonCount = 10;
+inline constexpr Colour kGroupButtonBack{236, 235, 230};
+inline constexpr Colour kFrameLight{192, 192, 192};
+inline constexpr Colour kFrameDark{99, 99, 99};
+
+TwipsRect GroupButtonRect(int k);  // k = 1..10
+TwipsRect GroupListRect();
+TwipsRect PageTabRect(int k);      // k = 1..10
+TwipsRect SlotRect(int slot);      // slot = 1..32, 8 to a row
+TwipsRect CaptionRect(int slot);
+TwipsRect StatusLineRect();
+
+// One line of the highlight frame, from (x1, y1) to (x2, y2) in twips.
+struct FrameLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Colour colour;
+  bool operator==(const FrameLine&) const = default;
+};
+struct HoverFrameLines {
+  FrameLine top, bottom, left, right;
+  bool operator==(const HoverFrameLines&) const = default;
+};
+// The four lines around a control, keeping the colours they have.
+HoverFrameLines FrameAround(const TwipsRect& control, const HoverFrameLines& current);
+// The raised look the frame takes each time it is hidden.
+HoverFrameLines RaisedFrameColours(const HoverFrameLines& current);
+
+// The window's place in twips, and where it goes when a launch slides it out of sight at the
+// screen edge it is docked at, leaving a strip of 40 twips. A window docked at no edge is
+// docked at the top first. `tolerance` absorbs the rounding of a position that came back from
+// pixels (one pixel's worth of twips).
+struct WindowPlacement {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const WindowPlacement&) const = default;
+};
+WindowPlacement SlideOutOfSight(WindowPlacement window, int screen_width, int tolerance = 0);
+
+}  // namespace zevo

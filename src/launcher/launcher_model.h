@@ -1,0 +1,176 @@
+#pragma once
+// The main window's launcher: which group, page and slot the user works with, how pages load
+// from the icon store, what the mouse over the grid does, launching a slot and adding icons.
+// The Win32 view forwards its events here and shows what the model tells it (LauncherView).
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/profile.h"
+#include "launcher/icon_store.h"
+#include "launcher/launcher_layout.h"
+#include "launcher/launcher_view.h"
+#include "launcher/shell_icon_cache.h"
+#include "ports/file_listing_port.h"
+#include "ports/prompt_port.h"
+#include "ports/shell_port.h"
+#include "ports/shortcut_port.h"
+#include "ports/sound_port.h"
+#include "ports/system_port.h"
+#include "ports/window_port.h"
+
+namespace zevo {
+
+enum class DropMode { None, FirstFree, HoveredSlot };
+enum class PendingEdit { None, Copy, Cut, Swap };
+enum class MouseButton { Left, Right, Middle };
+
+inline constexpr const char* kWindowTitle = "桌面图标Lumo 1.7";
+inline constexpr const char* kWebAddressIcon = "ico\\1.ico";
+inline constexpr const char* kClickSound = "Run.wav";
+inline constexpr const char* kWebBrowser = "Iexplore.exe";
+
+struct LauncherPorts {
+  Profile& profile;
+  ShellPort& shell;
+  WindowPort& windows;
+  PromptPort& prompts;
+  MemoryPort& memory;
+  ShellIconCache& icons;
+  FileListingPort& listing;
+  ShortcutPort& shortcuts;
+  SoundPort& sound;
+};
+
+class LauncherModel {
+ public:
+  LauncherModel(const LauncherPorts& ports, LauncherView& view, LauncherHost& host);
+
+  // Start-up hooks: start-up reads "PATH" and "SZ" and says what to show.
+  void ShowStatusLine(bool shown) { view_.SetStatusVisible(shown); }
+  void UseNaturalIconSize() { view_.SetIconsNaturalSize(true); }
+
+  // Groups and pages.
+  void ShowGroupButtons();
+  void LoadGroupList();
+  void SelectGroupFromList(int index);  // index into the group list, 0-based
+  void SelectGroupByButton(int k);
+  void OpenPage(int k);
+  void LoadPage(int first, int last);
+  void LoadSlot(int slot, int record);
+  void UpdatePageTabs();
+  void ShowPageOfNewRecord();
+  void ShowBorder(const TwipsRect& control);
+  void HideBorder();
+  void ClearTabHighlight();
+
+  // Mouse.
+  void OnGroupButtonMouseMove(int k);
+  void OnGroupButtonRightPress(int k);
+  void OnSlotMouseMove(int slot);
+  void OnSlotPress(int slot, MouseButton button, bool ctrl_only);
+  void OnSlotRelease(int slot, MouseButton button);
+  void OnCaptionPress(int slot, MouseButton button);
+  void OnTabMouseMove(int k);
+  void OnBackgroundMouseMove();
+
+  // A click on a slot (press and release on the same slot).
+  void LaunchSlot();
+
+  // Adding.
+  void AddPath(const std::string& path);
+  void AddWebAddressText(const std::string& text);
+  void AddByDialog();
+  void OnDropHookFile(const std::string& path);  // GetFileName of the drop hook
+  void OnFilesDropped(const std::vector<std::string>& paths);
+  void OnTextDropped(const std::string& text);
+
+  // Menus. A command without a handler is shown disabled; "添加图标" is the model's own.
+  void SetCommandHandler(LauncherCommand command, std::function<void()> handler);
+  [[nodiscard]] bool CommandEnabled(LauncherCommand command) const;
+  void RunCommand(LauncherCommand command);
+  // Starting an icon drag with Ctrl held; nothing happens without it.
+  void SetIconDragHandler(std::function<void()> handler) { start_icon_drag_ = std::move(handler); }
+
+  // State, for the view, the editing commands and the editors that prefill from the grid.
+  const std::string& CurrentGroup() const { return current_group_; }
+  int CurrentGroupNumber() const { return current_group_number_; }
+  int CurrentPage() const { return current_page_; }
+  int GroupCount() const { return group_count_; }
+  int HoverSlot() const { return hover_slot_; }
+  int HoverRecord() const { return hover_record_; }
+  const std::string& HoverPath() const { return hover_path_; }
+  int PressedSlot() const { return pressed_slot_; }
+  int PressedRecord() const { return pressed_record_; }
+  int RightClickSlot() const { return right_click_slot_; }
+  int RightClickRecord() const { return right_click_record_; }
+  DropMode CurrentDropMode() const { return drop_mode_; }
+  PendingEdit Pending() const { return pending_; }
+  void SetPending(PendingEdit pending) { pending_ = pending; }
+  const std::string& SlotCaption(int slot) const { return captions_.at(slot - 1); }
+  const IconRef& SlotPicture(int slot) const { return pictures_.at(slot - 1); }
+  const std::vector<std::string>& GroupListItems() const { return list_items_; }
+  bool FrameVisible() const { return frame_visible_; }
+  const HoverFrameLines& Frame() const { return frame_; }
+  IconStore& Store() { return store_; }
+
+ private:
+  struct Added {
+    int record = 0;
+    int slot = 0;  // 0: shown in no slot
+    int page = 0;
+  };
+  std::string ReadSetting(std::string_view key);
+  std::string RecordTarget(int n);
+  void SetCurrentGroup(const std::string& name);
+  void SetSlot(int slot, IconRef picture, const std::string& caption);
+  void SetHoverPath(std::string path);
+  void SetEnabled(LauncherCommand command, bool enabled);
+  void LeaveTopmost();
+  void SlideOutOfSightAtEdge();
+  void AddPathAt(const std::string& path, int depth);
+  void AddToFreeSlot(const std::string& path);
+  void AddToHoveredSlot(const std::string& path);
+  std::string NameFor(const std::string& path);
+  int FirstBlankSlot() const;
+  bool TellGroupFull();
+
+  LauncherPorts ports_;
+  LauncherView& view_;
+  LauncherHost& host_;
+  IconStore store_;
+
+  std::string current_group_;
+  int current_group_number_ = 0;
+  int current_page_ = 0;
+  int group_count_ = 0;
+  int hover_slot_ = 0;
+  int hover_record_ = 0;
+  std::string hover_path_;
+  int pressed_slot_ = 0;
+  int pressed_record_ = 0;
+  int right_click_slot_ = 0;
+  int right_click_record_ = 0;
+  std::string last_hovered_group_name_;
+  DropMode drop_mode_ = DropMode::None;
+  PendingEdit pending_ = PendingEdit::None;
+
+  std::array<IconRef, kSlotsPerPage> pictures_{};
+  std::array<std::string, kSlotsPerPage> captions_{};
+  std::array<std::string, kGroupButtonCount> button_captions_{};
+  std::vector<std::string> list_items_;
+  HoverFrameLines frame_;
+  bool frame_visible_ = false;
+
+  std::string shortcut_name_;
+  std::vector<std::string> drop_queue_;
+  std::optional<Added> last_added_;
+
+  std::array<std::function<void()>, static_cast<std::size_t>(LauncherCommand::Count_)> handlers_{};
+  std::array<bool, static_cast<std::size_t>(LauncherCommand::Count_)> enabled_{};
+  std::function<void()> start_icon_drag_;
+};
+
+}  // namespace zevo

@@ -1,0 +1,76 @@
+#pragma once
+// What the launcher model asks of the main window: the view that shows its state and the host
+// window operations that belong to other parts of the program (tray, closing, z-order rules).
+#include <string>
+#include <vector>
+
+#include "launcher/launcher_layout.h"
+#include "ports/shell_icon_port.h"
+#include "ports/types.h"
+
+namespace zevo {
+
+// The commands of the launcher's three menus. Order matters nowhere; captions live in
+// launcher_menus.h.
+enum class LauncherCommand {
+  Locate,          // 定位图标
+  SendToDesktop,   // 发送桌面
+  DeleteIcon,      // 删除图标
+  EditIcon,        // 编辑图标 (submenu)
+  CopyIcon,        // 复制图标 / 粘贴图标
+  CutIcon,         // 剪贴图标 / 粘贴图标
+  SwapIcon,        // 交换图标 / 到此图标
+  WebMark,         // 网址标记
+  ModifyIcon,      // 修改图标
+  HotkeySettings,  // 热键设置
+  Tasks,           // 计划任务
+  AddIcon,         // 添加图标
+  NewBackground,   // 新背景图
+  StopMusic,       // 停止音乐
+  GroupManagement, // 组管理IT / 组管理
+  Settings,        // 设置项IT / 设置项
+  About,           // 关于 ZEVO / 关于
+  RenameGroup,     // 重命名
+  Close,           // 关闭 (tray)
+  Count_
+};
+
+class LauncherView {
+ public:
+  virtual ~LauncherView() = default;
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetGroupButton(int k, const std::string& caption, bool visible) = 0;
+  virtual void SetGroupList(const std::vector<std::string>& items, bool visible) = 0;
+  virtual void SelectGroupListItem(int index) = 0;  // shows the selection only
+  virtual void SetSlotPicture(int slot, const IconRef& picture) = 0;
+  virtual void SetSlotCaption(int slot, const std::string& caption) = 0;
+  virtual void SetSlotPressed(int slot, bool pressed) = 0;  // single-line border
+  virtual void SetTabVisible(int k, bool visible) = 0;
+  virtual void SetTabBorder(int k, bool border) = 0;
+  virtual void SetStatusBorder(bool border) = 0;
+  virtual void SetStatusText(const std::string& text) = 0;
+  virtual void SetStatusVisible(bool visible) = 0;
+  virtual void SetFrame(const HoverFrameLines& lines, bool visible) = 0;
+  virtual void SetIconsNaturalSize(bool natural) = 0;
+  virtual void SetPendingCursor(bool pending) = 0;
+  virtual void ShowIconMenu() = 0;
+  virtual void ShowGroupMenu() = 0;
+};
+
+// Operations on the main window that other parts of the program own.
+class LauncherHost {
+ public:
+  virtual ~LauncherHost() = default;
+  virtual WindowId MainWindow() = 0;
+  virtual void Minimise() = 0;
+  virtual void HideToTray() = 0;
+  // Saves the geometry and ends the program; does not return in the real program.
+  virtual void CloseMainWindow() = 0;
+  virtual void ApplyTopmost() = 0;
+  virtual WindowPlacement PlacementTwips() = 0;
+  virtual void MoveTwips(const WindowPlacement& placement) = 0;
+  virtual int ScreenWidthTwips() = 0;
+  virtual int TwipsPerPixel() = 0;
+};
+
+}  // namespace zevo

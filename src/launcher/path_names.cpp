@@ -1,0 +1,42 @@
+#include "launcher/path_names.h"
+
+namespace zevo {
+
+std::string RemoveAll(std::string_view text, std::string_view what) {
+  if (what.empty()) return std::string(text);
+  std::string out;
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t hit = text.find(what, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(text.substr(pos, hit - pos));
+    pos = hit + what.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+std::string ExtensionOf(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  const std::size_t slash = path.rfind('\\');
+  if (slash != std::string_view::npos && slash > dot) return {};
+  return std::string(path.substr(dot + 1));
+}
+
+std::string DerivedName(std::string_view listed_name, std::string_view path) {
+  return RemoveAll(listed_name, "." + ExtensionOf(path));
+}
+
+std::string WorkingFolder(std::string_view target, std::string_view listed_file_name) {
+  if (listed_file_name.empty()) return std::string(target);
+  // The target names an existing file, so its last component is the file's name, however the
+  // listing spells it (another letter case, a long name for a short one). Removing the name
+  // wherever it occurs would also cut it out of folder names: "C:\git\bin\git" must not start
+  // in "C:\\bin\".
+  const std::size_t slash = target.find_last_of("\\/");
+  if (slash == std::string_view::npos) return {};
+  return std::string(target.substr(0, slash + 1));
+}
+
+}  // namespace zevo

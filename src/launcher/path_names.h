@@ -1,0 +1,24 @@
+#pragma once
+// Names taken from paths when icons are added and launched.
+#include <string>
+#include <string_view>
+
+namespace zevo {
+
+// The text after the last "." when no "\" follows it; "" otherwise.
+std::string ExtensionOf(std::string_view path);
+
+// The caption an added path gets: its name as the directory listing shows it, with every
+// ".extension" removed (a name without an extension loses all its dots). "" when the listing
+// does not know the path.
+std::string DerivedName(std::string_view listed_name, std::string_view path);
+
+// The folder a target starts in: the target without its file name, which the listing gave as
+// stored on disk. A folder, a missing file or a web address (no listed file name) starts in
+// the whole target.
+std::string WorkingFolder(std::string_view target, std::string_view listed_file_name);
+
+// Removes every occurrence of `what` from `text`.
+std::string RemoveAll(std::string_view text, std::string_view what);
+
+}  // namespace zevo

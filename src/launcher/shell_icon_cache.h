@@ -1,0 +1,35 @@
+#pragma once
+// ShellIcon: the shell's large icon of a path, remembered by path so that turning pages does not
+// ask the shell again for icons it has already given. An entry is reloaded when the file it was
+// taken from changes (size, time, or appearing and disappearing).
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "ports/shell_icon_port.h"
+
+namespace zevo {
+
+class ShellIconCache {
+ public:
+  explicit ShellIconCache(ShellIconPort& shell, std::size_t capacity = 2048)
+      : shell_(shell), capacity_(capacity) {}
+
+  // Null for a path that names nothing the shell can show.
+  IconRef Get(const std::string& path);
+  // Whether a file or folder exists at the path now.
+  bool Exists(const std::string& path);
+  void Clear() { entries_.clear(); }
+  std::size_t Size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    FileStamp stamp;
+    IconRef icon;
+  };
+  ShellIconPort& shell_;
+  std::size_t capacity_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace zevo

@@ -1,0 +1,21 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ports/shortcut_port.h"
+
+namespace zevo::testing {
+
+class FakeShortcuts : public ShortcutPort {
+ public:
+  std::map<std::string, std::string> targets;  // shortcut file -> target or address
+  std::vector<std::string> resolved;
+  std::string Target(const std::string& path) override {
+    resolved.push_back(path);
+    const auto it = targets.find(path);
+    return it == targets.end() ? std::string() : it->second;
+  }
+};
+
+}  // namespace zevo::testing

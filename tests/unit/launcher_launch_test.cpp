@@ -1,0 +1,107 @@
+// Launching a slot: what starts, where, and what the window does around it.
+#include <gtest/gtest.h>
+
+#include "launcher_rig.h"
+
+namespace zevo::testing {
+namespace {
+
+class Launch : public LauncherRig {
+ protected:
+  void Click(int slot) {
+    model.OnSlotMouseMove(slot);
+    model.OnSlotPress(slot, MouseButton::Left, false);
+    model.OnSlotRelease(slot, MouseButton::Left);
+    model.LaunchSlot();
+  }
+};
+
+TEST_F(Launch, ProgramStartsInItsFolderAndModeDecidesTheWindow) {
+  listing.AddFile("C:\\Tools\\app.exe", "app.exe");
+  struct Case {
+    const char* mode;
+    std::vector<std::string> host_calls;
+  } cases[] = {
+      {"0", {"close"}},
+      {"1", {"minimise"}},
+      {"2", {}},
+      {"3", {"tray"}},
+      {"", {"minimise", "close"}},  // no setting: both numeric tests pass
+      {"x", {"minimise", "close"}},
+  };
+  for (const auto& c : cases) {
+    shell.opened.clear();
+    host.calls.clear();
+    StartWith(std::string("[TAVO]\nso=0\nwindows=") + c.mode + "\n[G]\n1=C:\\Tools\\app.exe\n");
+    Click(1);
+    EXPECT_EQ(shell.OpenLines(), std::vector<std::string>{"open C:\\Tools\\app.exe in C:\\Tools\\ show 1"})
+        << c.mode;
+    EXPECT_EQ(shell.opened.at(0).owner, host.window);
+    EXPECT_EQ(host.calls, c.host_calls) << c.mode;
+  }
+}
+
+TEST_F(Launch, FolderAndMissingTargetsStartInThemselves) {
+  listing.AddFolder("D:\\Music", "Music");
+  StartWith("[TAVO]\nwindows=2\nso=0\n[G]\n1=D:\\Music\n2=C:\\gone.exe\n");
+  Click(1);
+  Click(2);
+  EXPECT_EQ(shell.OpenLines(), (std::vector<std::string>{"open D:\\Music in D:\\Music show 1",
+                                                        "open C:\\gone.exe in C:\\gone.exe show 1"}));
+}
+
+TEST_F(Launch, WebMarkedRecordOpensInBrowserWithFallback) {
+  listing.AddFile("C:\\page.htm", "page.htm");
+  StartWith("[TAVO]\nwindows=2\nso=0\n[G]\n1=C:\\page.htm\n1e=1\n");
+  Click(1);
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0], (ShellOpenRequest{kNoWindow, "open", "Iexplore.exe", "C:\\page.htm",
+                                               "", ShowMode::Normal}));
+  shell.failing_files = {"Iexplore.exe"};
+  Click(1);
+  EXPECT_EQ(shell.OpenLines().back(), "open C:\\page.htm show 1");
+}
+
+TEST_F(Launch, ClickSoundFollowsSetting) {
+  for (const char* so : {"1", "", "0"}) {
+    sound.played.clear();
+    StartWith(std::string("[TAVO]\nwindows=2\nso=") + so + "\n[G]\n1=C:\\a.exe\n");
+    Click(1);
+    EXPECT_EQ(sound.played.size(), std::string(so) == "0" ? 0u : 1u) << so;
+  }
+  EXPECT_EQ(std::string(kClickSound), "Run.wav");
+}
+
+TEST_F(Launch, EmptySlotAndPendingEditStartNothing) {
+  StartWith("[TAVO]\nwindows=0\n[G]\n1=C:\\a.exe\n");
+  Click(2);
+  model.SetPending(PendingEdit::Copy);
+  Click(1);
+  EXPECT_EQ(model.Pending(), PendingEdit::None);
+  EXPECT_TRUE(shell.opened.empty());
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_TRUE(sound.played.empty());
+}
+
+TEST_F(Launch, HiddenModeSlidesOutAtTheDockedEdgeAndStaysOnTop) {
+  StartWith("[TAVO]\nwindows=4\nso=0\n[G]\n1=C:\\a.exe\n");
+  host.placement = {3000, 1500, 9165, 5850};
+  Click(1);
+  EXPECT_EQ(host.placement.top, 40 - 5850);
+  EXPECT_EQ(windows.calls.back(), "zorder 4660 -1 show");
+  EXPECT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(model.HoverPath(), "");
+}
+
+TEST_F(Launch, TargetOutsideGbkStartsAsStored) {
+  const std::string target = "C:\\工具\\😀 ü.exe";
+  listing.AddFile(target, "😀 ü.exe");
+  StartWith("[TAVO]\nwindows=2\nso=0\n[G]\n1=" + target + "\n");
+  Click(1);
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].file, target);
+  EXPECT_EQ(shell.opened[0].directory, "C:\\工具\\");
+}
+
+}  // namespace
+}  // namespace zevo::testing

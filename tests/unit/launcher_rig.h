@@ -1,0 +1,71 @@
+#pragma once
+// A launcher model over an in-memory settings file and recording fakes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/profile.h"
+#include "core/text_encoding.h"
+#include "fakes/fake_file_listing.h"
+#include "fakes/fake_launcher_view.h"
+#include "fakes/fake_ports.h"
+#include "fakes/fake_shell_icon.h"
+#include "fakes/fake_shortcut.h"
+#include "fakes/fake_sound.h"
+#include "fakes/memory_file_system.h"
+#include "launcher/launcher_model.h"
+
+namespace zevo::testing {
+
+inline constexpr const char* kRigIni = "C:\\ZEVO\\TAVO.INI";
+
+class LauncherRig : public ::testing::Test {
+ protected:
+  // Writes the settings file (UTF-8 here, stored as the program stores it).
+  void Seed(const std::string& utf8) {
+    fs.Put(kRigIni, Utf8ToAnsi(utf8));
+    profile.Invalidate();
+  }
+  std::string File() { return AnsiToUtf8(fs.Bytes(kRigIni)); }
+  // A group "G" (and "H") with records given as "n=target" lines, selected like at start-up.
+  void StartWith(const std::string& sections) {
+    Seed("[统计]\nb=2\n[组名]\n1=G\n2=H\n" + sections);
+    model.ShowGroupButtons();
+    model.LoadGroupList();
+  }
+  // An existing file with its icon and its name in the listing.
+  void AddFile(const std::string& path) {
+    icons_shell.AddFile(path);
+    listing.AddFile(path, path.substr(path.find_last_of('\\') + 1));
+  }
+  std::string SlotIcon(int s) { return IconPath(view.pictures.at(s - 1)); }
+
+  MemoryFileSystem fs;
+  Profile profile{kRigIni, fs};
+  FakeShell shell;
+  FakeWindows windows;
+  FakePrompts prompts;
+  FakeMemory memory;
+  FakeShellIcon icons_shell;
+  ShellIconCache icons{icons_shell};
+  FakeFileListing listing;
+  FakeShortcuts shortcuts;
+  FakeSound sound;
+  FakeLauncherView view;
+  FakeLauncherHost host;
+  LauncherModel model{LauncherPorts{profile, shell, windows, prompts, memory, icons, listing,
+                                    shortcuts, sound},
+                      view, host};
+};
+
+// "n=target\nnm=caption\n" for records first..last of one group.
+inline std::string Records(int first, int last, const std::string& prefix = "C:\\f") {
+  std::string out;
+  for (int n = first; n <= last; ++n) {
+    out += std::to_string(n) + "=" + prefix + std::to_string(n) + ".exe\n";
+    out += std::to_string(n) + "m=图标" + std::to_string(n) + "\n";
+  }
+  return out;
+}
+
+}  // namespace zevo::testing
