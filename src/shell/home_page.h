@@ -1,0 +1,50 @@
+#pragma once
+// The project page: opened once on the first run, at most once a month on day 1, 2 or 3, and
+// from the About box.
+#include "ports/clock_port.h"
+#include "ports/shell_port.h"
+#include "ports/system_port.h"
+#include "shell/settings_keys.h"
+
+namespace zevo {
+
+// Opens the page the way it always was opened: "Iexplore.exe" with the address, minimised.
+// Where that browser cannot be started the address goes to the default browser instead.
+void OpenHomePage(ShellPort& shell);
+
+class HomePage {
+ public:
+  HomePage(Settings& settings, ShellPort& shell, RegistryPort& registry, ClockPort& clock)
+      : settings_(settings), shell_(shell), registry_(registry), clock_(clock) {}
+
+  // On the first run (no registry marker): opens the page, writes the marker "1.7" and
+  // remembers that the page was shown in this run.
+  void FirstRunMarker();
+
+  // The monthly visit in its three parts. Start-up runs VisitDay1, then other work, then
+  // VisitDays2And3 and Rearm; each honours HomePageShown. Shutdown runs VisitAll, which opens
+  // the page whatever this run did before.
+  void VisitDay1() { VisitDay1(true); }
+  void VisitDays2And3() { VisitDays2And3(true); }
+  void Rearm();
+  void VisitAll() {
+    VisitDay1(false);
+    VisitDays2And3(false);
+    Rearm();
+  }
+
+  bool HomePageShown() const { return shown_; }
+
+ private:
+  void VisitDay1(bool consult_shown);
+  void VisitDays2And3(bool consult_shown);
+  void OpenUnlessShown(bool consult_shown);
+
+  Settings& settings_;
+  ShellPort& shell_;
+  RegistryPort& registry_;
+  ClockPort& clock_;
+  bool shown_ = false;
+};
+
+}  // namespace zevo

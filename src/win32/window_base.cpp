@@ -1,0 +1,70 @@
+#include "win32/window_base.h"
+
+namespace zevo {
+
+WindowBase::~WindowBase() {
+  if (hwnd_) {
+    // Detach first: the messages of the destruction must not reach a half-destroyed object.
+    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    ::DestroyWindow(hwnd_);
+  }
+}
+
+UINT WindowBase::Dpi() const {
+  const UINT dpi = hwnd_ ? ::GetDpiForWindow(hwnd_) : 0;
+  return dpi ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+bool WindowBase::RegisterWindowClass(WNDCLASSEXW wc) {
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = &WindowBase::Trampoline;
+  if (::RegisterClassExW(&wc)) return true;
+  return ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool WindowBase::CreateWindowOf(const wchar_t* class_name, DWORD ex_style, DWORD style,
+                                const std::wstring& title, HWND owner, RECT pixels) {
+  const HWND hwnd =
+      ::CreateWindowExW(ex_style, class_name, title.c_str(), style, pixels.left, pixels.top,
+                        pixels.right - pixels.left, pixels.bottom - pixels.top, owner, nullptr,
+                        ::GetModuleHandleW(nullptr), this);
+  return hwnd != nullptr && hwnd == hwnd_;
+}
+
+LRESULT WindowBase::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  return ::DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+LRESULT WindowBase::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  if (message == WM_DPICHANGED) {
+    const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
+    ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    OnDpiChanged(HIWORD(wparam));
+    return 0;
+  }
+  return HandleMessage(message, wparam, lparam);
+}
+
+LRESULT CALLBACK WindowBase::Trampoline(HWND hwnd, UINT message, WPARAM wparam,
+                                        LPARAM lparam) noexcept {
+  auto* self = reinterpret_cast<WindowBase*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    self = static_cast<WindowBase*>(create->lpCreateParams);
+    if (self) {
+      self->hwnd_ = hwnd;
+      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+  }
+  if (!self) return ::DefWindowProcW(hwnd, message, wparam, lparam);
+  const LRESULT result = self->Dispatch(message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+  }
+  return result;
+}
+
+}  // namespace zevo
