@@ -11,6 +11,10 @@ What it produces:
     0x80..0xFE (126 x 190 entries), as glibc decodes them, except for six codes glibc maps to
     supplementary ideographs; there we keep the private-use code points that GBK (code page 936)
     and the current edition of GB18030 use, so such a file reads the way Windows reads it.
+    A2E3 is read as code page 936 reads it, the private-use U+E76C, not as the euro sign: code
+    page 936 writes the euro sign as the single byte 0x80 (text_encoding.cpp handles that byte),
+    and keeping A2E3 for U+E76C means that every code page 936 text survives a read and a write
+    byte for byte.
   * kGbFourByteRanges: the four-byte codes of the BMP. They follow one rule: every BMP code point
     (from U+0080, surrogates excluded) that the first edition's one- and two-byte codes do not
     cover takes, in ascending order, the next linear four-byte index from 0x81308130.
@@ -40,6 +44,10 @@ KEPT_PRIVATE_USE = {
     0xFE51: 0xE816, 0xFE52: 0xE817, 0xFE53: 0xE818, 0xFE6C: 0xE831, 0xFE76: 0xE83B,
     0xFE91: 0xE855,
 }
+
+# Cells where code page 936 differs from the standard and we side with code page 936; they are
+# applied after the four-byte rule, which follows the standard.
+CODE_PAGE_936_CELLS = {0xA2E3: 0xE76C}
 
 TRAILS = list(range(0x40, 0x7F)) + list(range(0x80, 0xFF))
 BMP_FOUR_BYTE_COUNT = 39420  # 0x81308130 .. 0x8431A439
@@ -127,6 +135,11 @@ def main():
     linear_of = {cp: i for i, cp in enumerate(cp_of_linear)}
     for new, old in moved:
         final[linear_of[new]] = old
+
+    for code, cp in CODE_PAGE_936_CELLS.items():
+        two_byte[codes.index(code)] = cp
+    if len(set(two_byte)) != len(two_byte):
+        sys.exit("two-byte table is not one-to-one after the code page 936 cells")
 
     # Cross-check with glibc: codes glibc cannot decode must be exactly the ones that went to a
     # private-use code point glibc has no code for.

@@ -128,7 +128,8 @@ void PutGb(char32_t cp, char*& out) {
     *out++ = static_cast<char>(cp);
   } else if (cp == kEuro) {
     // Code page 936 stores the euro sign as the single byte 0x80, and so does every ANSI
-    // program on a Chinese system; writing it the same way keeps such files byte for byte.
+    // program on a Chinese system. The standard's A2E3 stays code page 936's U+E76C (see the
+    // table generator), so both bytes round-trip.
     *out++ = '\x80';
   } else if (cp > 0xFFFF) {
     PutFourByte(kSupplementaryFirstLinear + (cp - 0x10000), out);

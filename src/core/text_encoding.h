@@ -15,8 +15,9 @@ namespace zevo {
 std::string Utf8ToAnsi(std::string_view utf8);
 // GB18030 to UTF-8. A byte sequence that is no character becomes U+FFFD: a byte 0xFF, a lead
 // byte without a fitting trail (the next byte is then read on its own), and a well-formed
-// four-byte sequence that no code point owns (one U+FFFD for its four bytes). A lone 0x80 reads
-// as the euro sign, as code page 936 reads it; so does the two-byte code A2E3.
+// four-byte sequence that no code point owns (one U+FFFD for its four bytes). Where code page
+// 936 and the standard disagree on the euro sign we follow code page 936: 0x80 is the euro sign
+// and A2E3 the private-use U+E76C, so every code page 936 text reads and writes back unchanged.
 std::string AnsiToUtf8(std::string_view ansi);
 // The length in bytes (1, 2 or 4) of the GB18030 character that starts at bytes[pos]; 1 for a
 // byte that starts no valid character, and at or past the end. Lets byte-level code step over

@@ -90,11 +90,9 @@ TEST(TextEncoding, KnownTextsEncodeToTheirBytesAndBack) {
 
 TEST(TextEncoding, GbkTextSurvivesDecodeAndEncodeByteForByte) {
   // The settings file is written by code page 936 programs too; reading a value and writing it
-  // back must not change a single byte of any GBK character. A2E3 is no GBK code: it is the
-  // standard's later euro sign, which we write back as code page 936's 0x80.
+  // back must not change a single byte of any GBK character.
   std::string all;
   for (const auto& code : AllTwoByteCodes()) {
-    if (code == "\xA2\xE3") continue;
     const std::string utf8 = AnsiToUtf8(code);
     ASSERT_NE(utf8, kReplacementUtf8) << Hex(code);
     ASSERT_EQ(Hex(Utf8ToAnsi(utf8)), Hex(code));
@@ -124,18 +122,15 @@ TEST(TextEncoding, EveryScalarValueRoundTrips) {
   }
 }
 
-TEST(TextEncoding, EuroInTheStandardsTwoByteCodeReadsAsEuro) {
-  // GB18030 files store the euro sign as A2E3; we read it, and write it back as code page 936
-  // does.
-  EXPECT_EQ(AnsiToUtf8("\xA2\xE3"), "\xE2\x82\xAC");
-}
-
 TEST(TextEncoding, PrivateUseCodePointsKeepCodePage936Meaning) {
   struct Case {
     std::string ansi;
     char32_t cp;
   };
   const Case cases[] = {
+      // The standard's euro sign; code page 936 reads it as private use and has the euro sign
+      // at 0x80.
+      {"\xA2\xE3", 0xE76C},
       // Codes code page 936 reads as private use and the current standard keeps there.
       {"\xFE\x51", 0xE816},
       {"\xFE\x91", 0xE855},
@@ -155,6 +150,8 @@ TEST(TextEncoding, PrivateUseCodePointsKeepCodePage936Meaning) {
     EXPECT_EQ(AnsiToUtf8(c.ansi), Utf8Of(c.cp));
     EXPECT_EQ(Hex(Utf8ToAnsi(Utf8Of(c.cp))), Hex(c.ansi));
   }
+  // The standard's own four-byte code for U+E76C still reads as that character.
+  EXPECT_EQ(AnsiToUtf8("\x83\x36\xC7\x39"), Utf8Of(0xE76C));
 }
 
 TEST(TextEncoding, InvalidAnsiBecomesReplacementCharacters) {
@@ -312,7 +309,7 @@ class Iconv {
 // the current edition of the standard. PrivateUseCodePointsKeepCodePage936Meaning pins them.
 bool PartsFromGlibc(char32_t cp) {
   static const std::set<char32_t> kCodePoints = {
-      0x20AC, 0xE816, 0xE817, 0xE818, 0xE831, 0xE83B, 0xE855,
+      0x20AC, 0xE76C, 0xE816, 0xE817, 0xE818, 0xE831, 0xE83B, 0xE855,
       0x20087, 0x20089, 0x200CC, 0x215D7, 0x2298F, 0x241FE,
   };
   return kCodePoints.count(cp) != 0 || (cp >= 0xE78D && cp <= 0xE796) || cp == 0xE81E ||
@@ -351,9 +348,10 @@ TEST(TextEncodingOracle, DecodingAgreesWithGlibcForEveryTwoByteAndBmpFourByteCod
     const auto theirs = from_gb(code);
     ASSERT_TRUE(theirs) << Hex(code);
     if (mine != *theirs) {
-      // Only the codes glibc reads as supplementary ideographs may differ.
+      // Only the codes glibc reads as supplementary ideographs, and the euro cell, may differ.
       const std::set<std::string> kKeptPrivateUse = {"\xFE\x51", "\xFE\x52", "\xFE\x53",
-                                                     "\xFE\x6C", "\xFE\x76", "\xFE\x91"};
+                                                     "\xFE\x6C", "\xFE\x76", "\xFE\x91",
+                                                     "\xA2\xE3"};
       EXPECT_TRUE(kKeptPrivateUse.count(code))
           << Hex(code) << ": mine " << Hex(mine) << ", glibc " << Hex(*theirs);
       continue;
