@@ -4,12 +4,17 @@
 //   - the button "记录" appends a line "clicked" to demo.log in the current folder;
 //   - WM_COMMAND with id 300 appends "command 300";
 //   - a key press in the window appends "key <virtual-key code>";
-//   - the check box toggles as usual, the edit box holds whatever text is set.
+//   - the check box toggles as usual, the edit box holds whatever text is set;
+//   - the characters 桌 and 面 are drawn at client (20, 160) and (60, 160), 24 pixels high;
+//   - started with the argument "tray", it adds a tray icon and appends "tray click" when the
+//     icon is clicked.
 // Closing the window appends "closed" and ends the program.
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
+#include <cwchar>
 
 namespace {
 
@@ -17,6 +22,7 @@ constexpr int kButtonId = 101;
 constexpr int kCheckId = 102;
 constexpr int kEditId = 103;
 constexpr int kMenuCommandId = 300;
+constexpr UINT kTrayMessage = WM_APP + 1;
 
 void Log(const char* line) {
   if (FILE* file = _wfopen(L"demo.log", L"ab")) {
@@ -57,16 +63,28 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) n
                                      0, 0, 0, 0, L"宋体");
       const HGDIOBJ old = SelectObject(dc, font);
       SetBkMode(dc, TRANSPARENT);
-      TextOutW(dc, 20, 160, L"桌面图标 测试窗口", 9);
+      // Two different characters in cells of their own: where CJK glyphs are missing both come
+      // out as the same empty box, so a test can tell real glyphs by comparing the two cells.
+      TextOutW(dc, 20, 160, L"桌", 1);
+      TextOutW(dc, 60, 160, L"面", 1);
       SelectObject(dc, old);
       DeleteObject(font);
       EndPaint(hwnd, &paint);
       return 0;
     }
-    case WM_DESTROY:
+    case kTrayMessage:
+      if (lparam == WM_LBUTTONUP || lparam == WM_RBUTTONUP) Log("tray click");
+      return 0;
+    case WM_DESTROY: {
+      NOTIFYICONDATAW icon = {};
+      icon.cbSize = sizeof icon;
+      icon.hWnd = hwnd;
+      icon.uID = 1;
+      Shell_NotifyIconW(NIM_DELETE, &icon);
       Log("closed");
       PostQuitMessage(0);
       return 0;
+    }
     default:
       return DefWindowProcW(hwnd, msg, wparam, lparam);
   }
@@ -74,7 +92,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) n
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int show) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
@@ -84,6 +102,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   RegisterClassW(&wc);
   const HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"演示窗口", WS_OVERLAPPEDWINDOW, 100, 100,
                                     400, 260, nullptr, nullptr, instance, nullptr);
+  if (command_line && wcsstr(command_line, L"tray")) {
+    NOTIFYICONDATAW icon = {};
+    icon.cbSize = sizeof icon;
+    icon.hWnd = hwnd;
+    icon.uID = 1;
+    icon.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
+    icon.uCallbackMessage = kTrayMessage;
+    icon.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    wcscpy(icon.szTip, L"演示");
+    Shell_NotifyIconW(NIM_ADD, &icon);
+  }
   ShowWindow(hwnd, show);
   UpdateWindow(hwnd);
   MSG msg;

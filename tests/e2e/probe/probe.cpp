@@ -21,6 +21,8 @@
 // opens a modal box in response never blocks the probe.
 
 #include <windows.h>
+#include <fcntl.h>
+#include <io.h>
 #include <tlhelp32.h>
 
 #include <cstdio>
@@ -111,6 +113,16 @@ class Options {
     wchar_t* end = nullptr;
     const long long value = std::wcstoll(text.c_str(), &end, 0);
     if (text.empty() || *end != L'\0') Fail(2, L"--" + name + L" needs a number, not " + text);
+    return value;
+  }
+  double Seconds(const std::wstring& name, double fallback) const {
+    if (!Has(name)) return fallback;
+    const std::wstring text = Text(name);
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(text.c_str(), &end);
+    if (text.empty() || *end != L'\0' || value < 0) {
+      Fail(2, L"--" + name + L" needs seconds, not " + text);
+    }
     return value;
   }
   HWND Window(const std::wstring& name) const {
@@ -252,8 +264,8 @@ int Wait(const Options& options) {
   if (!options.Has(L"title") && !options.Has(L"class") && !options.Has(L"pid")) {
     Fail(2, L"wait needs --title, --class or --pid");
   }
-  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(
-                                                    options.Number(L"timeout", 10) * 1000);
+  const ULONGLONG deadline =
+      GetTickCount64() + static_cast<ULONGLONG>(options.Seconds(L"timeout", 10) * 1000);
   for (;;) {
     const auto found = TopLevelWindows(options);
     if (!found.empty()) {
@@ -401,6 +413,8 @@ int Screen() {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) Fail(2, L"usage: zevo-probe list|wait|click|command|post|send|settext|close|focus|ps|screen ...");
+  // Plain "\n" line ends: the output is read on Linux.
+  _setmode(_fileno(stdout), _O_BINARY);
   const std::wstring verb = argv[1];
   const Options options(argc, argv, 2);
   if (verb == L"list") return List(options);
