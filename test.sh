@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and runs every test layer:
+#   1. native unit tests (Linux, AddressSanitizer + UndefinedBehaviorSanitizer)
+#   2. Win32 tests (built with mingw-w64, run under Wine by CTest, windowless)
+#   3. end-to-end tests (the real zevo.exe on a headless Wine desktop, driven with pytest)
+# Every layer runs even when an earlier one fails; the last line is "N passed, N failed" over all
+# layers, and the exit status is non-zero on any failure.
+#
+# ZEVO_BUILD_ROOT (default: build) moves all build folders, e.g. for a run from a clean folder.
+set -uo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")"
+repo=$(pwd)
+build_root=${ZEVO_BUILD_ROOT:-build}
+mkdir -p "$build_root"
+build_root=$(cd "$build_root" && pwd)
+native_dir="$build_root/native"
+windows_dir="$build_root/windows"
+results="$build_root/test-results"
+mkdir -p "$results"
+
+total_passed=0
+total_failed=0
+summary=()
+started=$SECONDS
+
+note() { printf '\n==== %s\n' "$*"; }
+
+# Adds a layer's counts from a JUnit file (CTest's or pytest's); a missing file counts as one
+# failure, so a layer that never ran can never look green.
+count_junit() {
+  local layer=$1 file=$2 seconds=$3 counts passed failed
+  if [[ -f $file ]]; then
+    counts=$(python3 - "$file" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+suites = [root] if root.tag == "testsuite" else root.findall("testsuite")
+tests = failed = skipped = 0
+for suite in suites:
+    for case in suite.iter("testcase"):
+        tests += 1
+        if case.find("failure") is not None or case.find("error") is not None:
+            failed += 1
+        elif case.find("skipped") is not None or case.get("status") in ("disabled", "notrun"):
+            skipped += 1
+print(tests - failed - skipped, failed)
+EOF
+    ) || counts="0 1"
+  else
+    counts="0 1"
+  fi
+  read -r passed failed <<<"$counts"
+  total_passed=$((total_passed + passed))
+  total_failed=$((total_failed + failed))
+  summary+=("$(printf '%-10s %4d passed, %d failed  (%ds)' "$layer" "$passed" "$failed" "$seconds")")
+}
+
+layer_failed() {
+  total_failed=$((total_failed + 1))
+  summary+=("$(printf '%-10s %s' "$1" "$2")")
+}
+
+note "installing dependencies"
+if ! ./scripts/install-deps.sh; then
+  echo "test.sh: installing the dependencies failed"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+
+# ---- 1. native ----------------------------------------------------------------------------------
+note "native: configure, build, unit tests"
+t=$SECONDS
+if cmake --preset native -B "$native_dir" >"$results/native-configure.log" 2>&1 &&
+  cmake --build "$native_dir" -j 2; then
+  rm -f "$results/native.xml"
+  ctest --test-dir "$native_dir" -j 2 --timeout 300 --output-on-failure \
+    --output-junit "$results/native.xml" | tail -n 40
+  count_junit native "$results/native.xml" $((SECONDS - t))
+else
+  cat "$results/native-configure.log"
+  layer_failed native "build failed"
+fi
+
+# ---- 2. Win32 under Wine ------------------------------------------------------------------------
+note "windows: configure, build, Win32 tests under Wine"
+t=$SECONDS
+windows_built=0
+if cmake --preset windows -B "$windows_dir" >"$results/windows-configure.log" 2>&1 &&
+  cmake --build "$windows_dir" -j 2; then
+  windows_built=1
+  run_dir="$build_root/wine-ctest"
+  if ./scripts/prepare-prefix.sh --null-graphics "$run_dir"; then
+    rm -f "$results/win32.xml"
+    (
+      # shellcheck source=scripts/wine-env.sh
+      source scripts/wine-env.sh
+      zevo_wine_env "$run_dir"
+      unset DISPLAY
+      # A persistent server: each test exe then starts in milliseconds. Wine's services are
+      # started here, with no pipes, so none of them holds on to CTest's output pipes.
+      wineserver -p </dev/null >/dev/null 2>&1
+      wine cmd /c exit </dev/null >/dev/null 2>&1
+      ctest --test-dir "$windows_dir" -j 2 --timeout 300 --output-on-failure \
+        --output-junit "$results/win32.xml" | tail -n 40
+      wineserver -k 2>/dev/null
+      true
+    )
+    count_junit win32 "$results/win32.xml" $((SECONDS - t))
+  else
+    layer_failed win32 "Wine prefix could not be prepared"
+  fi
+else
+  cat "$results/windows-configure.log"
+  layer_failed win32 "build failed"
+fi
+
+# ---- 3. end to end ------------------------------------------------------------------------------
+note "end-to-end: zevo.exe on a headless Wine desktop"
+t=$SECONDS
+if [[ $windows_built -eq 1 ]]; then
+  rm -f "$results/e2e.xml"
+  ZEVO_WINDOWS_BUILD="$windows_dir" ZEVO_E2E_SCREENS="$build_root/e2e-screens" \
+    /usr/bin/python3 -m pytest tests/e2e -q -p no:cacheprovider \
+    --junitxml="$results/e2e.xml" </dev/null
+  status=$?
+  # 5: nothing collected; the JUnit file then counts no test either way.
+  if [[ $status -ne 0 && $status -ne 1 && $status -ne 5 ]]; then
+    layer_failed e2e "pytest stopped with status $status"
+  else
+    count_junit e2e "$results/e2e.xml" $((SECONDS - t))
+  fi
+  echo "screenshots: $build_root/e2e-screens"
+else
+  layer_failed e2e "not run: the Windows build failed"
+fi
+
+note "summary ($((SECONDS - started)) s)"
+printf '%s\n' "${summary[@]}"
+echo "$total_passed passed, $total_failed failed"
+[[ $total_failed -eq 0 ]]
