@@ -1,0 +1,24 @@
+#pragma once
+// The styled push button: a caption in a given font on a given back colour, flat with a raised
+// edge, reporting a click as BN_CLICKED. It also tells its parent about the mouse moving over it
+// and the right button, which plain buttons keep to themselves:
+//   WM_COMMAND, HIWORD(wparam) = kStyledButtonMouseMove / kStyledButtonRightPress.
+#include <windows.h>
+
+#include <string>
+
+namespace zevo {
+
+inline constexpr WORD kStyledButtonMouseMove = 0x7F01;
+inline constexpr WORD kStyledButtonRightPress = 0x7F02;
+inline constexpr wchar_t kStyledButtonClass[] = L"ZevoStyledButton";
+
+// Registers the class once; false when it cannot be registered.
+bool RegisterStyledButtonClass();
+// A hidden or visible button (style WS_VISIBLE decides) with the id, colour and font given.
+// The font stays owned by the caller and must outlive the button.
+HWND CreateStyledButton(HWND parent, int id, const std::wstring& caption, RECT pixels,
+                        COLORREF back, HFONT font, bool visible);
+void SetStyledButtonColour(HWND button, COLORREF back);
+
+}  // namespace zevo
