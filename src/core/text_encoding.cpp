@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 namespace zevo {
@@ -122,8 +123,10 @@ void PutFourByte(std::uint32_t linear, char*& out) {
   out += 4;
 }
 
+using TwoByteTable = std::array<std::uint16_t, 0x10000>;
+
 // At most 4 bytes.
-void PutGb(char32_t cp, char*& out) {
+void PutGb(char32_t cp, const TwoByteTable& two_byte_codes, char*& out) {
   if (cp < 0x80) {
     *out++ = static_cast<char>(cp);
   } else if (cp == kEuro) {
@@ -133,7 +136,7 @@ void PutGb(char32_t cp, char*& out) {
     *out++ = '\x80';
   } else if (cp > 0xFFFF) {
     PutFourByte(kSupplementaryFirstLinear + (cp - 0x10000), out);
-  } else if (const std::uint16_t code = TwoByteCodes()[cp]) {
+  } else if (const std::uint16_t code = two_byte_codes[cp]) {
     *out++ = static_cast<char>(code >> 8);
     *out++ = static_cast<char>(code & 0xFF);
   } else {
@@ -241,12 +244,17 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   // Each UTF-8 unit of n bytes becomes at most 2n bytes (U+0080, two bytes, takes four).
   std::string out(utf8.size() * 2, '\0');
   char* cursor = out.data();
+  const auto& two_byte_codes = TwoByteCodes();
   for (std::size_t pos = 0; pos < utf8.size();) {
+    if (ByteAt(utf8, pos) < 0x80) {
+      *cursor++ = utf8[pos++];
+      continue;
+    }
     const char32_t cp = DecodeUtf8(utf8, pos);
     if (cp == kInvalid) {
       *cursor++ = '?';
     } else {
-      PutGb(cp, cursor);
+      PutGb(cp, two_byte_codes, cursor);
     }
   }
   out.resize(static_cast<std::size_t>(cursor - out.data()));
