@@ -25,7 +25,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kEuro = 0x20AC;
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 
-constexpr std::uint32_t kBmpFourByteCount = 39420;          // 0x81308130 .. 0x8431A439
+constexpr std::uint32_t kBmpFourByteCount = 39420;           // 0x81308130 .. 0x8431A439
 constexpr std::uint32_t kSupplementaryFirstLinear = 189000;  // 0x90308130 is U+10000
 constexpr std::uint32_t kSupplementaryLastLinear = kSupplementaryFirstLinear + 0x10FFFF - 0x10000;
 
@@ -86,9 +86,9 @@ char32_t BmpOfFourByteLinear(std::uint32_t linear) {
 // Only for BMP code points that have no two-byte code.
 std::uint32_t FourByteLinearOfBmp(char32_t cp) {
   if (const auto* moved = FindMovedByBefore(cp)) cp = moved->now;
-  const auto* run = std::upper_bound(
-      std::begin(kGbFourByteRanges), std::end(kGbFourByteRanges), cp,
-      [](char32_t value, const GbFourByteRun& r) { return value < r.code_point; });
+  const auto* run =
+      std::upper_bound(std::begin(kGbFourByteRanges), std::end(kGbFourByteRanges), cp,
+                       [](char32_t value, const GbFourByteRun& r) { return value < r.code_point; });
   --run;
   return run->linear + (cp - run->code_point);
 }
@@ -167,9 +167,9 @@ char32_t DecodeGb(std::string_view s, std::size_t& pos) {
     ++pos;
     return kReplacement;
   }
-  const std::uint32_t linear = (((lead - 0x81u) * 10u + (ByteAt(s, pos + 1) - 0x30u)) * 126u +
-                                (ByteAt(s, pos + 2) - 0x81u)) * 10u +
-                               (ByteAt(s, pos + 3) - 0x30u);
+  const std::uint32_t high = (lead - 0x81u) * 10u + (ByteAt(s, pos + 1) - 0x30u);
+  const std::uint32_t low = (ByteAt(s, pos + 2) - 0x81u) * 10u + (ByteAt(s, pos + 3) - 0x30u);
+  const std::uint32_t linear = high * 1260u + low;
   pos += 4;
   if (linear < kBmpFourByteCount) return BmpOfFourByteLinear(linear);
   if (linear >= kSupplementaryFirstLinear && linear <= kSupplementaryLastLinear) {

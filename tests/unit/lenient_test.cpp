@@ -119,10 +119,18 @@ TEST(Lenient, NumericTestPassesOnEqualNumberOrNoNumber) {
     bool passes;
   };
   const Case cases[] = {
-      {"1", 1, true},       {"1.0", 1, true}, {" 1 ", 1, true}, {"0", 1, false},
-      {"2", 1, false},      {"-1", 1, false}, {"0.5", 0.5, true},
+      {"1", 1, true},
+      {"1.0", 1, true},
+      {" 1 ", 1, true},
+      {"0", 1, false},
+      {"2", 1, false},
+      {"-1", 1, false},
+      {"0.5", 0.5, true},
       // Absent, empty or text: the guarded step runs.
-      {"", 1, true},        {"abc", 1, true}, {"1x", 0, true}, {"-", 0, true},
+      {"", 1, true},
+      {"abc", 1, true},
+      {"1x", 0, true},
+      {"-", 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("\"" + c.value + "\" against " + std::to_string(c.n));
@@ -132,7 +140,7 @@ TEST(Lenient, NumericTestPassesOnEqualNumberOrNoNumber) {
 
 TEST(Lenient, TextIsComparesExactly) {
   EXPECT_TRUE(TextIs("1", "1"));
-  EXPECT_FALSE(TextIs("", "1"));   // an absent key fails a text test
+  EXPECT_FALSE(TextIs("", "1"));  // an absent key fails a text test
   EXPECT_FALSE(TextIs("1.0", "1"));
   EXPECT_FALSE(TextIs(" 1", "1"));
   EXPECT_FALSE(TextIs("abc", "ABC"));

@@ -162,14 +162,20 @@ TEST(TextEncoding, InvalidAnsiBecomesReplacementCharacters) {
     std::string utf8;
   };
   const Case cases[] = {
-      {"byte FF", "a\xFF" "b", "a" + r + "b"},
+      {"byte FF",
+       "a\xFF"
+       "b",
+       "a" + r + "b"},
       {"lead at end", "ab\x81", "ab" + r},
       {"lead before ascii keeps the ascii", "\x81 x", r + " x"},
       {"lead before 7F", "\x81\x7F", r + "\x7F"},
       {"lead before FF", "\xB0\xFF", r + r},
       {"truncated four-byte", "\x81\x30\x81", r + "0" + r},
       {"four-byte with bad fourth byte", "\x81\x30\x81\x41", r + "0\xE4\xB8\x84"},  // 8141 is 丄
-      {"unassigned four-byte between planes", "\x84\x31\xA5\x30" "x", r + "x"},
+      {"unassigned four-byte between planes",
+       "\x84\x31\xA5\x30"
+       "x",
+       r + "x"},
       {"beyond U+10FFFF", "\xE3\x32\x9A\x36", r},
       {"largest four-byte", "\xFE\x39\xFE\x39", r},
   };
@@ -186,12 +192,18 @@ TEST(TextEncoding, InvalidUtf8BecomesQuestionMarks) {
     std::string ansi;
   };
   const Case cases[] = {
-      {"stray continuation", "a\x80" "b", "a?b"},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       "a?b"},
       {"byte FF", "\xFF", "?"},
       {"overlong slash", "\xC0\xAF", "??"},
       {"overlong three-byte", "\xE0\x80\xAF", "???"},
       {"truncated at end", "x\xE6\xA1", "x?"},
-      {"truncated before ascii", "\xE6\xA1" "A", "?A"},
+      {"truncated before ascii",
+       "\xE6\xA1"
+       "A",
+       "?A"},
       {"encoded surrogate", "\xED\xA0\x80", "???"},
       {"above U+10FFFF", "\xF4\x90\x80\x80", "????"},
       {"valid after invalid", "\xFE桌", "?\xD7\xC0"},
@@ -206,7 +218,14 @@ TEST(TextEncoding, AnsiCharLengthStepsOverMultiByteCharacters) {
   // a, 桌, U+0080 (four bytes), 丂 with an ASCII-letter trail, a lone lead, a lone 0x80, FF,
   // and a truncated two-byte character at the end.
   const std::string text =
-      "a" "\xD7\xC0" "\x81\x30\x81\x30" "\x81\x41" "\x81 " "\x80" "\xFF" "\xB0";
+      "a"
+      "\xD7\xC0"
+      "\x81\x30\x81\x30"
+      "\x81\x41"
+      "\x81 "
+      "\x80"
+      "\xFF"
+      "\xB0";
   std::vector<std::size_t> lengths;
   for (std::size_t pos = 0; pos < text.size(); pos += lengths.back()) {
     lengths.push_back(AnsiCharLength(text, pos));
@@ -270,7 +289,9 @@ TEST(TextEncoding, Utf16RoundTripsAndReplacesUnpairedSurrogates) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8);
   }
-  EXPECT_EQ(Utf8ToUtf16("a\xFF" "b\xE6\xA1"), (std::u16string{u'a', 0xFFFD, u'b', 0xFFFD}));
+  EXPECT_EQ(Utf8ToUtf16("a\xFF"
+                        "b\xE6\xA1"),
+            (std::u16string{u'a', 0xFFFD, u'b', 0xFFFD}));
 }
 
 #ifdef ZEVO_HAVE_ICONV
@@ -309,8 +330,8 @@ class Iconv {
 // the current edition of the standard. PrivateUseCodePointsKeepCodePage936Meaning pins them.
 bool PartsFromGlibc(char32_t cp) {
   static const std::set<char32_t> kCodePoints = {
-      0x20AC, 0xE76C, 0xE816, 0xE817, 0xE818, 0xE831, 0xE83B, 0xE855,
-      0x20087, 0x20089, 0x200CC, 0x215D7, 0x2298F, 0x241FE,
+      0x20AC, 0xE76C,  0xE816,  0xE817,  0xE818,  0xE831,  0xE83B,
+      0xE855, 0x20087, 0x20089, 0x200CC, 0x215D7, 0x2298F, 0x241FE,
   };
   return kCodePoints.count(cp) != 0 || (cp >= 0xE78D && cp <= 0xE796) || cp == 0xE81E ||
          cp == 0xE826 || cp == 0xE82B || cp == 0xE82C || cp == 0xE832 || cp == 0xE843 ||
@@ -349,9 +370,8 @@ TEST(TextEncodingOracle, DecodingAgreesWithGlibcForEveryTwoByteAndBmpFourByteCod
     ASSERT_TRUE(theirs) << Hex(code);
     if (mine != *theirs) {
       // Only the codes glibc reads as supplementary ideographs, and the euro cell, may differ.
-      const std::set<std::string> kKeptPrivateUse = {"\xFE\x51", "\xFE\x52", "\xFE\x53",
-                                                     "\xFE\x6C", "\xFE\x76", "\xFE\x91",
-                                                     "\xA2\xE3"};
+      const std::set<std::string> kKeptPrivateUse = {"\xFE\x51", "\xFE\x52", "\xFE\x53", "\xFE\x6C",
+                                                     "\xFE\x76", "\xFE\x91", "\xA2\xE3"};
       EXPECT_TRUE(kKeptPrivateUse.count(code))
           << Hex(code) << ": mine " << Hex(mine) << ", glibc " << Hex(*theirs);
       continue;
