@@ -39,7 +39,7 @@ def test_probe_reports_the_window_tree_in_screen_coordinates(desktop):
     assert children[101]["rect"][:2] == [left + 20, top + 20]
 
 
-def test_probe_drives_controls_and_commands(desktop):
+def test_probe_drives_controls_commands_and_placement(desktop):
     _, window = start_demo(desktop)
     hwnd = window["hwnd"]
 
@@ -53,6 +53,11 @@ def test_probe_drives_controls_and_commands(desktop):
     after = desktop.windows(title=DEMO_TITLE)[0]
     assert control(after, 102)["check"] == 1
     assert control(after, 103)["text"] == "C:\\工具\\程序.exe"
+
+    desktop.probe("move", "--hwnd", hwnd, "--x", 300, "--y", 200)
+    assert desktop.windows(title=DEMO_TITLE)[0]["rect"] == [300, 200, 700, 460]
+    desktop.probe("move", "--hwnd", hwnd, "--x", 10, "--y", 20, "--width", 500, "--height", 300)
+    assert desktop.windows(title=DEMO_TITLE)[0]["rect"] == [10, 20, 510, 320]
 
     desktop.probe("close", "--hwnd", hwnd)
     wait_for(lambda: not desktop.windows(title=DEMO_TITLE), 10, "window did not close")

@@ -10,8 +10,8 @@
 //     icon is clicked.
 // Closing the window appends "closed" and ends the program.
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cwchar>

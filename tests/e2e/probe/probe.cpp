@@ -11,6 +11,7 @@
 //   zevo-probe settext (--hwnd H | --parent H --text T | --parent H --id N) --value V
 //   zevo-probe close --hwnd H
 //   zevo-probe focus --hwnd H
+//   zevo-probe move --hwnd H --x X --y Y [--width W --height H]
 //   zevo-probe ps [--name N]
 //   zevo-probe screen
 //
@@ -20,10 +21,10 @@
 // Every message to another process's window is posted or sent with a timeout, so a window that
 // opens a modal box in response never blocks the probe.
 
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <tlhelp32.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -51,11 +52,21 @@ std::string JsonString(const std::wstring& text) {
   std::string out = "\"";
   for (const unsigned char c : utf8) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -168,9 +179,15 @@ DWORD ProcessOf(HWND hwnd) {
 std::optional<int> CheckStateOf(HWND hwnd) {
   const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
   switch (style & BS_TYPEMASK) {
-    case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE:
-    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: break;
-    default: return std::nullopt;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      break;
+    default:
+      return std::nullopt;
   }
   DWORD_PTR state = 0;
   if (!SendMessageTimeoutW(hwnd, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &state)) {
@@ -286,10 +303,9 @@ HWND FindChild(HWND parent, const Options& options) {
       parent,
       [](HWND hwnd, LPARAM param) -> BOOL {
         auto* s = reinterpret_cast<Search*>(param);
-        const bool hit =
-            s->options->Has(L"id")
-                ? GetWindowLongPtrW(hwnd, GWLP_ID) == s->options->Number(L"id")
-                : TextOf(hwnd) == s->options->Text(L"text");
+        const bool hit = s->options->Has(L"id")
+                             ? GetWindowLongPtrW(hwnd, GWLP_ID) == s->options->Number(L"id")
+                             : TextOf(hwnd) == s->options->Text(L"text");
         if (hit) s->found = hwnd;
         return hit ? FALSE : TRUE;
       },
@@ -315,7 +331,8 @@ int Click(const Options& options) {
   } else {
     RECT client = {};
     GetClientRect(target, &client);
-    const LPARAM at = MAKELPARAM((client.right - client.left) / 2, (client.bottom - client.top) / 2);
+    const LPARAM at =
+        MAKELPARAM((client.right - client.left) / 2, (client.bottom - client.top) / 2);
     PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(target, WM_LBUTTONUP, 0, at);
   }
@@ -371,6 +388,22 @@ int Focus(const Options& options) {
   return 0;
 }
 
+int Move(const Options& options) {
+  const HWND hwnd = options.Window(L"hwnd");
+  if (!options.Has(L"x") || !options.Has(L"y")) Fail(2, L"move needs --x and --y");
+  const bool resize = options.Has(L"width") || options.Has(L"height");
+  RECT rect = {};
+  GetWindowRect(hwnd, &rect);
+  const int width = static_cast<int>(options.Number(L"width", rect.right - rect.left));
+  const int height = static_cast<int>(options.Number(L"height", rect.bottom - rect.top));
+  const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (resize ? 0 : SWP_NOSIZE);
+  if (!SetWindowPos(hwnd, nullptr, static_cast<int>(options.Number(L"x")),
+                    static_cast<int>(options.Number(L"y")), width, height, flags)) {
+    Fail(1, L"SetWindowPos failed");
+  }
+  return 0;
+}
+
 int Processes(const Options& options) {
   const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) Fail(1, L"CreateToolhelp32Snapshot failed");
@@ -400,11 +433,12 @@ int Screen() {
   if (tray) GetWindowRect(tray, &tray_rect);
   const HWND foreground = GetForegroundWindow();
   char buf[320];
-  std::snprintf(buf, sizeof buf,
-                "{\"width\": %d, \"height\": %d, \"work\": %s, \"tray\": %s, \"foreground\": %lld}\n",
-                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                JsonRect(work).c_str(), tray ? JsonRect(tray_rect).c_str() : "null",
-                static_cast<long long>(reinterpret_cast<INT_PTR>(foreground)));
+  std::snprintf(
+      buf, sizeof buf,
+      "{\"width\": %d, \"height\": %d, \"work\": %s, \"tray\": %s, \"foreground\": %lld}\n",
+      GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), JsonRect(work).c_str(),
+      tray ? JsonRect(tray_rect).c_str() : "null",
+      static_cast<long long>(reinterpret_cast<INT_PTR>(foreground)));
   Print(buf);
   return 0;
 }
@@ -412,7 +446,10 @@ int Screen() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 2) Fail(2, L"usage: zevo-probe list|wait|click|command|post|send|settext|close|focus|ps|screen ...");
+  if (argc < 2)
+    Fail(2,
+         L"usage: zevo-probe list|wait|click|command|post|send|settext|close|focus|move|ps|screen "
+         L"...");
   // Plain "\n" line ends: the output is read on Linux.
   _setmode(_fileno(stdout), _O_BINARY);
   const std::wstring verb = argv[1];
@@ -426,6 +463,7 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == L"settext") return SetText(options);
   if (verb == L"close") return Close(options);
   if (verb == L"focus") return Focus(options);
+  if (verb == L"move") return Move(options);
   if (verb == L"ps") return Processes(options);
   if (verb == L"screen") return Screen();
   Fail(2, L"unknown command " + verb);
