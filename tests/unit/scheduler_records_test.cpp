@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/profile.h"
+#include "fakes/memory_file_system.h"
+#include "scheduler/task_records.h"
+
+namespace zevo::testing {
+namespace {
+
+const std::string kPath = "C:\\ZEVO\\TAVO.INI";
+
+struct Records {
+  MemoryFileSystem fs;
+  Profile profile{kPath, fs};
+  explicit Records(const std::string& section) { fs.Put(kPath, section); }
+  std::string All() { return profile.Read("JH", "ALL"); }
+  // Numbers a new task, writes its time as the task window does, and updates the count.
+  std::optional<int> Add() {
+    const auto n = ChooseNewTaskNumber(profile);
+    if (!n) return n;
+    (void)WriteTaskValue(profile, *n, "t", "08:00");
+    UpdateTaskCountAfterAdd(profile, *n);
+    return n;
+  }
+};
+
+TEST(TaskRecords, KeysAreNumberFirstAndMatchWithoutRegardToCase) {
+  EXPECT_EQ(TaskKey(7, "m"), "7m");
+  EXPECT_EQ(TaskKey(12, "ws"), "12ws");
+  Records lower("[jh]\r\nAll=5\r\n5st=30\r\n5R=1\r\n");
+  EXPECT_EQ(ReadTaskValue(lower.profile, 5, "ST"), "30");
+  EXPECT_EQ(ReadTaskValue(lower.profile, 5, "r"), "1");
+  EXPECT_EQ(ReadTaskCount(lower.profile), 5);
+}
+
+TEST(TaskRecords, TaskCountReadsLeniently) {
+  for (const auto& [text, count] : std::vector<std::pair<std::string, int>>{
+           {"", 0}, {"ALL=", 0}, {"ALL=abc", 0}, {"ALL=3", 3}, {"ALL=-4", 0}, {"ALL=9999", 352}}) {
+    Records r("[JH]\r\n" + text + "\r\n");
+    EXPECT_EQ(ReadTaskCount(r.profile), count) << text;
+  }
+}
+
+TEST(TaskRecords, NumberingFillsHolesAndKeepsEveryNumberAtOrBelowTheCount) {
+  Records empty("");
+  EXPECT_EQ(empty.Add(), 1);
+  EXPECT_EQ(empty.All(), "1");
+
+  // Deleting task 2 of 1..3 leaves ALL at 3; the next task takes 2 and ALL stays.
+  Records three("[JH]\r\nALL=3\r\n1t=a\r\n1p=x\r\n2t=b\r\n2p=y\r\n3t=c\r\n3p=z\r\n");
+  DeleteTask(three.profile, 2);
+  EXPECT_EQ(three.All(), "3");
+  EXPECT_EQ(ReadTaskValue(three.profile, 1, "p"), "x");
+  EXPECT_EQ(ReadTaskValue(three.profile, 3, "p"), "z");
+  EXPECT_EQ(three.Add(), 2);
+  EXPECT_EQ(three.All(), "3");
+
+  // Tasks 1 and 2, task 2 deleted: the new task is 2 and ALL rises to 3.
+  Records two("[JH]\r\nALL=2\r\n1t=a\r\n2t=b\r\n");
+  DeleteTask(two.profile, 2);
+  EXPECT_EQ(two.Add(), 2);
+  EXPECT_EQ(two.All(), "3");
+}
+
+TEST(TaskRecords, FirstTaskWritesZeroCountBeforeNumbering) {
+  Records r("[JH]\r\n");
+  EXPECT_EQ(ChooseNewTaskNumber(r.profile), 1);
+  EXPECT_EQ(r.All(), "0");
+}
+
+TEST(TaskRecords, NewTaskIsRefusedWhenEveryNumberIsInUse) {
+  std::string section = "[JH]\r\nALL=352\r\n";
+  for (int n = 1; n <= 352; ++n) {
+    section += std::to_string(n) + "t=08:00\r\n" + std::to_string(n) + "m=task" +
+               std::to_string(n) + "\r\n";
+  }
+  Records r(section);
+  const std::string before = r.fs.Bytes(kPath);
+  EXPECT_EQ(ChooseNewTaskNumber(r.profile), std::nullopt);
+  EXPECT_EQ(r.fs.Bytes(kPath), before);
+  EXPECT_EQ(ReadTaskValue(r.profile, 352, "m"), "task352");
+}
+
+TEST(TaskRecords, DeleteRemovesExactlyTheTasks31KeysInOneWrite) {
+  std::string section = "; tasks\r\n[JH]\r\nALL=2\r\n";
+  for (std::string_view letters : kTaskKeyLetters) {
+    section += "1" + std::string(letters) + "=v\r\n";
+  }
+  section += "2t=keep\r\n1x=not a task key\r\n[TAVO]\r\n1p=other section\r\n";
+  Records r(section);
+  const int writes = r.fs.writes;
+  DeleteTask(r.profile, 1);
+  EXPECT_EQ(r.fs.writes, writes + 1);
+  EXPECT_EQ(r.fs.Bytes(kPath),
+            "; tasks\r\n[JH]\r\nALL=2\r\n2t=keep\r\n1x=not a task key\r\n[TAVO]\r\n"
+            "1p=other section\r\n");
+}
+
+TEST(TaskRecords, EnableAndDisableWriteOrRemoveTheFlag) {
+  Records r("[JH]\r\nALL=1\r\n1t=08:00\r\n1r=1\r\n");
+  DisableTask(r.profile, 1);
+  EXPECT_EQ(r.fs.Bytes(kPath), "[JH]\r\nALL=1\r\n1t=08:00\r\n");
+  EnableTask(r.profile, 1);
+  EXPECT_EQ(ReadTaskValue(r.profile, 1, "r"), "1");
+}
+
+TEST(TaskRecords, CheckedProcessNameEndsInExeOnce) {
+  for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
+           {"notepad", "notepad.exe"},
+           {"notepad.exe", "notepad.exe"},
+           {"NOTEPAD.EXE", "NOTEPAD.EXE.exe"},
+           {"a.exe.exe", "a.exe"},
+           {"", ".exe"}}) {
+    EXPECT_EQ(CheckedProcessName(typed), stored) << typed;
+  }
+}
+
+}  // namespace
+}  // namespace zevo::testing
