@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,10 @@ std::string ReferencePath() {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("zevo-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(std::filesystem::path(ReferencePath()).parent_path(), ec);
+    });
     return (dir / "TAVO.INI").string();
   }();
   return path;

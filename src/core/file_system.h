@@ -40,6 +40,8 @@ class FileSystem {
   // How long a stamp seen by the engine may be trusted before it asks again. Asking costs a
   // system call (under Wine a server round trip), which must not happen on every read.
   virtual std::int64_t RecheckIntervalMicroseconds() const { return 0; }
+  // A cheap monotonic clock for that interval; it is consulted on every read.
+  virtual std::int64_t NowMicroseconds();
 };
 
 // The real file system of the platform the program runs on.

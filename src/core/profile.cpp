@@ -56,15 +56,15 @@ std::string OneLine(std::string_view s) {
   return out;
 }
 
-std::int64_t NowMicroseconds() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 enum class Encoding { Ansi, Utf8, Utf16 };
 constexpr std::size_t kReadLimit = 254;  // the profile functions fill a 255-byte buffer
 
 }  // namespace
+
+std::int64_t FileSystem::NowMicroseconds() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 struct Profile::Op {
   enum Kind { Write, Delete } kind;
@@ -326,7 +326,7 @@ void Profile::Reparse() {
 Profile::Parsed& Profile::Current(bool force_check) {
   // Inside a batch our own pending state is the truth until it is written.
   if (parsed_ && batch_depth_ > 0) return *parsed_;
-  const auto now = NowMicroseconds();
+  const auto now = fs_.NowMicroseconds();
   if (parsed_ && !force_check && now - last_check_us_ < fs_.RecheckIntervalMicroseconds())
     return *parsed_;
   last_check_us_ = now;
@@ -346,6 +346,9 @@ Profile::Parsed& Profile::Current(bool force_check) {
 }
 
 std::string Profile::Read(std::string_view section, std::string_view key) {
+  // Names are asked for as they are stored: without blanks around them.
+  section = TrimBlanks(section);
+  key = TrimBlanks(key);
   Parsed& p = Current(false);
   Parsed::Section* s = p.FindSection(section);
   if (!s) return {};
@@ -401,15 +404,18 @@ bool Profile::Save() {
   if (!outcome) return Fail(outcome.reason);
   parsed_->raw = std::move(bytes);
   parsed_->stamp = fs_.Stamp(path_);
-  last_check_us_ = NowMicroseconds();
+  last_check_us_ = fs_.NowMicroseconds();
   return true;
 }
 
 bool Profile::Write(std::string_view section, std::string_view key, std::string_view value) {
-  return Apply(Op{Op::Write, std::string(section), std::string(key), std::string(value)});
+  return Apply(Op{Op::Write, std::string(TrimBlanks(section)), std::string(TrimBlanks(key)),
+                  std::string(value)});
 }
 
 bool Profile::Delete(std::string_view section, std::string_view key) {
+  section = TrimBlanks(section);
+  key = TrimBlanks(key);
   {
     // Deleting what is not there changes nothing and writes nothing.
     Parsed& p = Current(true);

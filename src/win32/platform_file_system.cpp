@@ -113,6 +113,11 @@ class Win32FileSystem : public FileSystem {
   }
 
   std::int64_t RecheckIntervalMicroseconds() const override { return 1000; }
+  // The tick count is read from memory the system keeps current; the precise counters cost a
+  // kernel (under Wine a server) call, which would dominate a cached read.
+  std::int64_t NowMicroseconds() override {
+    return static_cast<std::int64_t>(GetTickCount64()) * 1000;
+  }
 };
 
 }  // namespace
