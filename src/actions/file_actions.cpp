@@ -41,6 +41,11 @@ std::string DoublePercents(std::string_view text) {
   return out;
 }
 
+// The single-instance marker start-up holds open.
+std::string MarkerIn(std::string_view temp_folder) {
+  return std::string(temp_folder) + "\\tavorin.ini";
+}
+
 }  // namespace
 
 FileOperation FileOperationFor(std::string_view action) {
@@ -108,10 +113,6 @@ std::string JunkBatchBytes(std::string_view temp_folder) {
   return Utf8ToAnsi(text);
 }
 
-std::string MarkerPath(std::string_view temp_folder) {
-  return std::string(temp_folder) + "\\tavorin.ini";
-}
-
 bool JunkCleanup(EnvironmentPort& environment, FileOpsPort& files, ShellPort& shell,
                  FileHoldPort& marker) {
   const std::string temp = environment.TempFolder();
@@ -122,7 +123,7 @@ bool JunkCleanup(EnvironmentPort& environment, FileOpsPort& files, ShellPort& sh
   (void)files.WriteFile(batch, JunkBatchBytes(temp));
   // Quoted: the classic temporary folder lies below "Documents and Settings".
   const bool started = shell.RunCommand("\"" + batch + "\"", ShowMode::Minimised);
-  (void)marker.Hold(MarkerPath(temp));
+  (void)marker.Hold(MarkerIn(temp));
   return started;
 }
 

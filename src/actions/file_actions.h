@@ -54,7 +54,4 @@ std::string JunkBatchBytes(std::string_view temp_folder);
 bool JunkCleanup(EnvironmentPort& environment, FileOpsPort& files, ShellPort& shell,
                  FileHoldPort& marker);
 
-// "tavorin.ini" in the temporary folder.
-std::string MarkerPath(std::string_view temp_folder);
-
 }  // namespace zevo

@@ -69,8 +69,12 @@ class Scheduler {
   explicit Scheduler(SchedulerPorts ports);
 
   // Start-up: the task count from "ALL", the seconds-since-start counter when some task has a
-  // delay, the task cache, and the minute timer.
+  // delay, and the task cache.
   void Start();
+  // Makes sure the minute timer runs (from the window's creation on). Its ticks check nothing
+  // before Start has loaded the tasks, so the first check after start-up still sees the minute
+  // then in progress.
+  void EnsureClock();
 
   // Timer handlers; the view calls each on its timer's tick.
   void OnMinuteTimer();
@@ -138,6 +142,8 @@ class Scheduler {
   std::int64_t seconds_since_start_ = 0;
   bool repeat_timer_running_ = false;
   bool seconds_timer_running_ = false;
+  bool minute_timer_running_ = false;
+  bool started_ = false;
 };
 
 // Formats of the clock's stamps and of "today" as the task keys store them.

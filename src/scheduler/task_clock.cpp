@@ -52,6 +52,12 @@ void Scheduler::Start() {
     }
   }
   LoadTasks();
+  started_ = true;
+}
+
+void Scheduler::EnsureClock() {
+  if (minute_timer_running_) return;
+  minute_timer_running_ = true;
   ports_.timers.Start(TaskTimer::Minute, kMinuteTimerMs);
 }
 
@@ -108,6 +114,7 @@ void Scheduler::StartRepeat(int task) {
 }
 
 void Scheduler::OnMinuteTimer() {
+  if (!started_) return;
   const std::string stamp = FormatMinuteStamp(ports_.clock.Now());
   if (stamp == minute_stamp_) return;
   minute_stamp_ = stamp;

@@ -67,9 +67,12 @@ struct SchedulerRig {
     clock.now.second = second;
   }
 
-  // Start-up, then the minute timer's first tick.
+  // The window's creation starts the clock; start-up loads the tasks; then the minute timer's
+  // first tick.
   void StartAt(int hour, int minute, int second = 0) {
     SetTime(hour, minute, second);
+    scheduler.EnsureClock();
+    scheduler.OnMinuteTimer();  // before start-up: checks nothing, and keeps nothing
     scheduler.Start();
     scheduler.OnMinuteTimer();
   }
