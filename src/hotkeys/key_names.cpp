@@ -43,8 +43,9 @@ int ModifierFlags(std::string_view name) {
 std::string KeyName(int code) {
   if (code >= 48 && code <= 57) return std::string(1, static_cast<char>(code));
   if (code >= 65 && code <= 90) return std::string(1, static_cast<char>(code));
-  if (code >= 96 && code <= 105) return "小 " + std::to_string(code - 96);
-  if (code >= 112 && code <= 123) return "F" + std::to_string(code - 111);
+  // Appending, not "F" + to_string(...): GCC 12 warns falsely about the latter.
+  if (code >= 96 && code <= 105) return std::string("小 ").append(std::to_string(code - 96));
+  if (code >= 112 && code <= 123) return std::string("F").append(std::to_string(code - 111));
   for (const auto& key : kNamedKeys) {
     if (key.code == code) return std::string(key.name);
   }
