@@ -56,6 +56,17 @@ EOF
   summary+=("$(printf '%-10s %4d passed, %d failed  (%ds)' "$layer" "$passed" "$failed" "$seconds")")
 }
 
+# CTest prints a line per test (hundreds): show the failures in full, then its own summary.
+show_ctest_log() {
+  local log=$1
+  if grep -q 'tests passed, 0 tests failed' "$log"; then
+    tail -n 3 "$log"
+  else
+    grep -v -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' "$log" | tail -n 400
+  fi
+  echo "(full log: $log)"
+}
+
 layer_failed() {
   total_failed=$((total_failed + 1))
   summary+=("$(printf '%-10s %s' "$1" "$2")")
@@ -75,7 +86,8 @@ if cmake --preset native -B "$native_dir" >"$results/native-configure.log" 2>&1 
   cmake --build "$native_dir" -j 2; then
   rm -f "$results/native.xml"
   ctest --test-dir "$native_dir" -j 2 --timeout 300 --output-on-failure \
-    --output-junit "$results/native.xml" | tail -n 40
+    --output-junit "$results/native.xml" >"$results/native-ctest.log" 2>&1
+  show_ctest_log "$results/native-ctest.log"
   count_junit native "$results/native.xml" $((SECONDS - t))
 else
   cat "$results/native-configure.log"
@@ -102,10 +114,11 @@ if cmake --preset windows -B "$windows_dir" >"$results/windows-configure.log" 2>
       wineserver -p </dev/null >/dev/null 2>&1
       wine cmd /c exit </dev/null >/dev/null 2>&1
       ctest --test-dir "$windows_dir" -j 2 --timeout 300 --output-on-failure \
-        --output-junit "$results/win32.xml" | tail -n 40
+        --output-junit "$results/win32.xml" >"$results/win32-ctest.log" 2>&1
       wineserver -k 2>/dev/null
       true
     )
+    show_ctest_log "$results/win32-ctest.log"
     count_junit win32 "$results/win32.xml" $((SECONDS - t))
   else
     layer_failed win32 "Wine prefix could not be prepared"

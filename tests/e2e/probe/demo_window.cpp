@@ -10,8 +10,9 @@
 //     icon is clicked.
 // Closing the window appends "closed" and ends the program.
 
-#include <shellapi.h>
 #include <windows.h>
+// The other system headers need windows.h before them.
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>

@@ -21,10 +21,11 @@
 // Every message to another process's window is posted or sent with a timeout, so a window that
 // opens a modal box in response never blocks the probe.
 
+#include <windows.h>
+// The other system headers need windows.h before them.
 #include <fcntl.h>
 #include <io.h>
 #include <tlhelp32.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
