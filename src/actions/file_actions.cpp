@@ -59,9 +59,16 @@ std::string TimeStampedName(std::string_view folder, const LocalTime& now,
                             const std::optional<std::string>& source_file_name) {
   std::string name(folder);
   name += '\\';
-  name += TwoDigits(now.month) + "-" + TwoDigits(now.day);
-  name += "(" + TwoDigits(now.hour) + "." + TwoDigits(now.minute) + "." + TwoDigits(now.second) +
-          ")";
+  name += TwoDigits(now.month);
+  name += '-';
+  name += TwoDigits(now.day);
+  name += '(';
+  name += TwoDigits(now.hour);
+  name += '.';
+  name += TwoDigits(now.minute);
+  name += '.';
+  name += TwoDigits(now.second);
+  name += ')';
   if (source_file_name) name += LastCharacters(*source_file_name, 4);
   return name;
 }
@@ -85,11 +92,14 @@ std::optional<FileOperationRequest> BuildFileRequest(const FileTaskValues& task,
 }
 
 std::vector<std::string> JunkBatchLines(std::string_view temp_folder) {
+  std::string temp_line = "del /f /s /q \"";
+  temp_line += DoublePercents(temp_folder);
+  temp_line += "\\*.*\"";
   return {
       "@echo off",
       "title Lumo正在清除系统垃圾文件，请稍等......",
       "del /f /s /q %systemdrive%\\*.tmp",
-      "del /f /s /q \"" + DoublePercents(temp_folder) + "\\*.*\"",
+      temp_line,
       "del /f /s /q %systemdrive%\\*._mp",
       "del /f /s /q %systemdrive%\\*.log",
       "del /f /s /q %systemdrive%\\*.gid",
@@ -122,7 +132,10 @@ bool JunkCleanup(EnvironmentPort& environment, FileOpsPort& files, ShellPort& sh
   // A batch that cannot be written is still started: an older one may be there.
   (void)files.WriteFile(batch, JunkBatchBytes(temp));
   // Quoted: the classic temporary folder lies below "Documents and Settings".
-  const bool started = shell.RunCommand("\"" + batch + "\"", ShowMode::Minimised);
+  std::string command = "\"";
+  command += batch;
+  command += '"';
+  const bool started = shell.RunCommand(command, ShowMode::Minimised);
   (void)marker.Hold(MarkerIn(temp));
   return started;
 }

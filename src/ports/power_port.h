@@ -12,7 +12,7 @@ class PowerPort {
   // restricted account simply cannot leave Windows afterwards.
   virtual void EnableShutdownPrivilege() = 0;
   // Asks the system to exit with these exit flags (EWX_* values) and the reserved argument 0.
-  virtual void ExitWindows(unsigned flags) = 0;
+  virtual void LeaveWindows(unsigned flags) = 0;
 };
 
 }  // namespace zevo

@@ -11,7 +11,7 @@ class FakePower : public PowerPort {
  public:
   std::vector<std::string> calls;
   void EnableShutdownPrivilege() override { calls.push_back("privilege"); }
-  void ExitWindows(unsigned flags) override { calls.push_back("exit " + std::to_string(flags)); }
+  void LeaveWindows(unsigned flags) override { calls.push_back("exit " + std::to_string(flags)); }
 };
 
 }  // namespace zevo::testing
