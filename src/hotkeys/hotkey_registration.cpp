@@ -6,13 +6,11 @@
 #include "core/lenient.h"
 #include "hotkeys/hotkey_records.h"
 #include "hotkeys/key_names.h"
+#include "shell/settings_keys.h"
 
 namespace zevo {
 
 namespace {
-
-constexpr std::string_view kSettingsSection = "TAVO";
-constexpr std::string_view kHotkeysOnKey = "yj";
 
 struct Combination {
   std::string_view modifier_name;
@@ -60,7 +58,7 @@ void HotkeyRegistration::Tick() {
 }
 
 bool HotkeyRegistration::RegisterHotkeys() {
-  if (!TextIs(ReadProfile(kSettingsSection, kHotkeysOnKey, profile_), "1")) return false;
+  if (!Settings(profile_).TextIs(SettingsKey::Hotkeys, "1")) return false;
   // Everything held is let go before anything is taken again: records that swapped their
   // combinations, moved to another number or went away must not block one another or keep
   // their old keys.
