@@ -12,6 +12,8 @@ std::string SingleText(double value) {
   std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(single));
   std::string text(buffer);
   if (text == "-0") text = "0";
+  // Very large values have always been written with a capital exponent ("1.677722E+07").
+  if (const auto e = text.find('e'); e != std::string::npos) text[e] = 'E';
   return text;
 }
 
