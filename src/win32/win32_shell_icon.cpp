@@ -13,6 +13,12 @@
 #include "win32/wide.h"
 
 namespace zevo {
+namespace {
+
+// mingw-w64's uuid library lacks this one.
+constexpr IID kImageListIid = {0x46EB5926, 0x582E, 0x4017, {0x9F, 0xDF, 0xE8, 0x99, 0x8D, 0xAA, 0x09, 0x50}};
+
+}  // namespace
 
 FileStamp Win32ShellIcon::Stamp(const std::string& path) {
   if (path.empty()) return {};
@@ -38,7 +44,7 @@ IconRef Win32ShellIcon::Load(const std::string& path) {
     // The jumbo list pads small icons into a corner of a 256-pixel canvas, so 48 is the ceiling.
     const int list_kind = size <= 32 ? SHIL_LARGE : SHIL_EXTRALARGE;
     IImageList* list = nullptr;
-    if (SUCCEEDED(::SHGetImageList(list_kind, IID_IImageList, reinterpret_cast<void**>(&list))) &&
+    if (SUCCEEDED(::SHGetImageList(list_kind, kImageListIid, reinterpret_cast<void**>(&list))) &&
         list) {
       HICON icon = nullptr;
       int cx = 0, cy = 0;

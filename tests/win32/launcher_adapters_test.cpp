@@ -1,0 +1,257 @@
+// The launcher's adapters and its view on the real platform, in a scratch folder.
+#include <windows.h>
+// The shell headers need windows.h before them.
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/profile.h"
+#include "fakes/fake_launcher_view.h"
+#include "fakes/fake_ports.h"
+#include "launcher/launcher_model.h"
+#include "win32/launcher_view.h"
+#include "win32/styled_button.h"
+#include "win32/wide.h"
+#include "win32/win32_shell_icon.h"
+#include "win32/win32_shortcut.h"
+
+namespace zevo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    wchar_t temp[MAX_PATH]{};
+    ::GetTempPathW(MAX_PATH, temp);
+    path_ = fs::path(temp) / (L"zevo-launcher-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(::GetTickCount64()));
+    fs::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  std::string Utf8(const std::wstring& name) const { return Narrow((path_ / name).wstring()); }
+  fs::path Path(const std::wstring& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+class ComApartment {
+ public:
+  ComApartment() { ok_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
+  ~ComApartment() {
+    if (ok_) ::CoUninitialize();
+  }
+
+ private:
+  bool ok_ = false;
+};
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+bool WriteLink(const fs::path& link_path, const std::wstring& target) {
+  IShellLinkW* link = nullptr;
+  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link)))) {
+    return false;
+  }
+  link->SetPath(target.c_str());
+  IPersistFile* file = nullptr;
+  bool saved = false;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    saved = SUCCEEDED(file->Save(link_path.wstring().c_str(), TRUE));
+    file->Release();
+  }
+  link->Release();
+  return saved;
+}
+
+TEST(LauncherAdapters, ShortcutsResolveToTargetsAndAddresses) {
+  ComApartment com;
+  ScratchFolder scratch;
+  const std::wstring target = scratch.Path(L"工具 程序.exe").wstring();
+  WriteBytes(target, "MZ");
+  ASSERT_TRUE(WriteLink(scratch.Path(L"编辑器.lnk"), target));
+  WriteBytes(scratch.Path(L"新闻.url"), "[InternetShortcut]\r\nURL=http://news.example/a?b=1\r\n");
+  WriteBytes(scratch.Path(L"空.url"), "[InternetShortcut]\r\nIconIndex=0\r\n");
+  WriteBytes(scratch.Path(L"坏.lnk"), "not a link at all");
+
+  Win32Shortcuts shortcuts;
+  EXPECT_EQ(shortcuts.Target(scratch.Utf8(L"编辑器.lnk")), Narrow(target));
+  EXPECT_EQ(shortcuts.Target(scratch.Utf8(L"新闻.url")), "http://news.example/a?b=1");
+  EXPECT_EQ(shortcuts.Target(scratch.Utf8(L"空.url")), "");
+  EXPECT_EQ(shortcuts.Target(scratch.Utf8(L"坏.lnk")), "");
+  EXPECT_EQ(shortcuts.Target(scratch.Utf8(L"没有.lnk")), "");
+  EXPECT_EQ(shortcuts.Target(""), "");
+}
+
+TEST(LauncherAdapters, ListingGivesStoredNamesOnly) {
+  ScratchFolder scratch;
+  WriteBytes(scratch.Path(L"App.EXE"), "MZ");
+  fs::create_directories(scratch.Path(L"游戏"));
+  Win32FileListing listing;
+  const auto file = listing.Find(scratch.Utf8(L"app.exe"));
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->name, "App.EXE");
+  EXPECT_FALSE(file->is_folder);
+  const auto folder = listing.Find(scratch.Utf8(L"游戏"));
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_EQ(folder->name, "游戏");
+  EXPECT_TRUE(folder->is_folder);
+  EXPECT_FALSE(listing.Find(scratch.Utf8(L"*.EXE")).has_value());
+  EXPECT_FALSE(listing.Find(scratch.Utf8(L"gone.exe")).has_value());
+  EXPECT_FALSE(listing.Find("http://www.example.com/").has_value());
+  EXPECT_FALSE(listing.Find("").has_value());
+}
+
+TEST(LauncherAdapters, ShellIconsForFilesAndNothingForMissingPaths) {
+  ComApartment com;
+  ScratchFolder scratch;
+  WriteBytes(scratch.Path(L"a.txt"), "x");
+  Win32ShellIcon icons;
+  icons.SetPixelSize(48);
+  wchar_t system[MAX_PATH]{};
+  ::GetSystemDirectoryW(system, MAX_PATH);
+  const IconRef exe_icon = icons.Load(Narrow(std::wstring(system) + L"\\notepad.exe"));
+  EXPECT_NE(IconHandleOf(exe_icon), nullptr);
+  EXPECT_NE(IconHandleOf(icons.Load(Narrow(system))), nullptr);  // a folder
+  EXPECT_EQ(icons.Load(scratch.Utf8(L"missing.exe")), nullptr);
+  EXPECT_EQ(icons.Load("http://www.example.com/"), nullptr);
+  EXPECT_EQ(icons.Load(""), nullptr);
+
+  const FileStamp before = icons.Stamp(scratch.Utf8(L"a.txt"));
+  EXPECT_TRUE(before.exists);
+  WriteBytes(scratch.Path(L"a.txt"), "longer now");
+  EXPECT_NE(icons.Stamp(scratch.Utf8(L"a.txt")), before);
+  EXPECT_FALSE(icons.Stamp(scratch.Utf8(L"missing.exe")).exists);
+}
+
+// A plain parent window that records the notifications its children send.
+class Parent {
+ public:
+  Parent() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZevoLauncherTestParent";
+    ::RegisterClassExW(&wc);
+    hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                             900, 600, nullptr, nullptr, wc.hInstance, nullptr);
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~Parent() { ::DestroyWindow(hwnd); }
+  HWND hwnd = nullptr;
+  std::vector<std::pair<int, int>> commands;  // id, code
+  Win32LauncherView* view = nullptr;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* self = reinterpret_cast<Parent*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self && message == WM_COMMAND) {
+      self->commands.emplace_back(LOWORD(wparam), HIWORD(wparam));
+      if (self->view) self->view->OnCommand(LOWORD(wparam), HIWORD(wparam));
+      return 0;
+    }
+    return ::DefWindowProcW(hwnd, message, wparam, lparam);
+  }
+};
+
+TEST(LauncherAdapters, StyledButtonReportsClickHoverAndRightPress) {
+  Parent parent;
+  HWND button = CreateStyledButton(parent.hwnd, 42, L"组一", RECT{10, 10, 80, 35},
+                                   RGB(236, 235, 230), nullptr, true);
+  ASSERT_NE(button, nullptr);
+  ::SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  ::SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(500, 5));  // released outside: no click
+  ::SendMessageW(button, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(parent.commands,
+            (std::vector<std::pair<int, int>>{{42, kStyledButtonMouseMove}, {42, BN_CLICKED},
+                                              {42, kStyledButtonRightPress}}));
+}
+
+TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
+  ComApartment com;
+  ScratchFolder scratch;
+  const std::string ini = scratch.Utf8(L"TAVO.INI");
+  std::string text = "[统计]\r\nb=2\r\n[组名]\r\n1=常用\r\n2=游戏\r\n[常用]\r\n";
+  for (int n = 1; n <= 33; ++n) {
+    text += std::to_string(n) + "=C:\\windows\\notepad.exe\r\n" + std::to_string(n) + "m=记事本" +
+            std::to_string(n) + "\r\n";
+  }
+  text += "count=33\r\n";
+  WriteBytes(scratch.Path(L"TAVO.INI"), Utf8ToAnsi(text));
+
+  Parent parent;
+  Profile profile(ini);
+  testing::FakeShell shell;
+  testing::FakeWindows windows;
+  testing::FakePrompts prompts;
+  testing::FakeMemory memory;
+  Win32ShellIcon shell_icons;
+  ShellIconCache cache(shell_icons);
+  Win32FileListing listing;
+  Win32Shortcuts shortcuts;
+  Win32Sound sound;
+  testing::FakeLauncherHost host;
+  host.window = reinterpret_cast<WindowId>(parent.hwnd);
+  Win32LauncherView view(1000, shell_icons);
+  LauncherModel model(LauncherPorts{profile, shell, windows, prompts, memory, cache, listing,
+                                    shortcuts, sound},
+                      view, host);
+  view.SetModel(&model);
+  parent.view = &view;
+  ASSERT_TRUE(view.Create(parent.hwnd));
+  model.ShowGroupButtons();
+  model.LoadGroupList();
+
+  wchar_t text_buffer[256]{};
+  ::GetWindowTextW(parent.hwnd, text_buffer, 256);
+  EXPECT_EQ(Narrow(text_buffer), "常用");
+  ::GetWindowTextW(view.GroupButton(2), text_buffer, 256);
+  EXPECT_EQ(Narrow(text_buffer), "游戏");
+  EXPECT_TRUE(::GetWindowLongW(view.GroupButton(2), GWL_STYLE) & WS_VISIBLE);
+  EXPECT_FALSE(::GetWindowLongW(view.GroupButton(3), GWL_STYLE) & WS_VISIBLE);
+
+  // A click on the second group's button goes through the parent to the model.
+  ::SendMessageW(view.GroupButton(2), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  ::SendMessageW(view.GroupButton(2), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(model.CurrentGroup(), "游戏");
+  ::SendMessageW(view.GroupButton(1), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  ::SendMessageW(view.GroupButton(1), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(model.CurrentGroup(), "常用");
+
+  // A click on a slot launches its record.
+  ::SendMessageW(view.Slot(3), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  ::SendMessageW(view.Slot(3), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  RECT slot_rect;
+  ::GetWindowRect(view.Slot(3), &slot_rect);
+  ::SetCursorPos(slot_rect.left + 2, slot_rect.top + 2);
+  ::SendMessageW(view.Slot(3), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  // Where the cursor cannot be placed (no screen) the release counts as outside: no launch.
+  POINT cursor;
+  ::GetCursorPos(&cursor);
+  if (::PtInRect(&slot_rect, cursor)) {
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0].file, "C:\\windows\\notepad.exe");
+  }
+  EXPECT_EQ(model.PressedRecord(), 3);
+}
+
+}  // namespace
+}  // namespace zevo
