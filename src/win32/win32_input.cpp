@@ -35,6 +35,24 @@ INPUT KeyInput(WORD vk, WORD scan, DWORD flags) {
   return input;
 }
 
+// The hotkey's own modifiers are usually still held down when its text is typed. Typed under
+// them, the text would arrive as shortcuts (under Ctrl, "a" selects everything), so they are
+// released first. They are not pressed again: the user is about to let go of them anyway.
+void ReleaseHeldModifiers(std::vector<INPUT>& inputs) {
+  struct Modifier {
+    WORD vk;
+    bool extended;
+  };
+  constexpr Modifier kModifiers[] = {{VK_LSHIFT, false},  {VK_RSHIFT, false}, {VK_LCONTROL, false},
+                                     {VK_RCONTROL, true}, {VK_LMENU, false},  {VK_RMENU, true},
+                                     {VK_LWIN, true},     {VK_RWIN, true}};
+  for (const Modifier& m : kModifiers) {
+    if ((::GetAsyncKeyState(m.vk) & 0x8000) == 0) continue;
+    const WORD scan = static_cast<WORD>(::MapVirtualKeyW(m.vk, MAPVK_VK_TO_VSC));
+    inputs.push_back(KeyInput(m.vk, scan, KEYEVENTF_KEYUP | (m.extended ? KEYEVENTF_EXTENDEDKEY : 0)));
+  }
+}
+
 }  // namespace
 
 std::vector<INPUT> Win32Input::KeyInputs(const std::vector<KeyEvent>& events) {
@@ -61,8 +79,11 @@ std::vector<INPUT> Win32Input::KeyInputs(const std::vector<KeyEvent>& events) {
 }
 
 void Win32Input::SendKeys(const std::vector<KeyEvent>& events) {
-  std::vector<INPUT> inputs = KeyInputs(events);
-  if (inputs.empty()) return;
+  if (events.empty()) return;
+  std::vector<INPUT> inputs;
+  ReleaseHeldModifiers(inputs);
+  const std::vector<INPUT> keys = KeyInputs(events);
+  inputs.insert(inputs.end(), keys.begin(), keys.end());
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 

@@ -195,6 +195,35 @@ TEST(Win32InputTest, TypedTextArrivesInTheFocusedControl) {
   EXPECT_EQ(Utf16ToUtf8(std::u16string(text.begin(), text.end())), "Hi 你xA好");
 }
 
+TEST(Win32InputTest, TextTypedWhileTheHotkeysModifiersAreHeldIsStillText) {
+  TestWindow window;
+  ::ShowWindow(window.hwnd(), SW_SHOW);
+  ::SetForegroundWindow(window.hwnd());
+  ::SetFocus(window.edit());
+  ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == window.edit(); }));
+  ::SetWindowTextW(window.edit(), L"keep");
+
+  // The user still holds Ctrl and Alt of the hotkey that asked for the text.
+  INPUT held[2]{};
+  held[0].type = held[1].type = INPUT_KEYBOARD;
+  held[0].ki.wVk = VK_CONTROL;
+  held[1].ki.wVk = VK_MENU;
+  ::SendInput(2, held, sizeof(INPUT));
+  ASSERT_TRUE(PumpUntil([] { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }));
+
+  Win32Input input;
+  input.SendKeys(*ParseSendKeys("{END}ab"));
+  std::wstring text;
+  PumpUntil([&] {
+    wchar_t buffer[64]{};
+    ::GetWindowTextW(window.edit(), buffer, 64);
+    text = buffer;
+    return text == L"keepab";
+  });
+  EXPECT_EQ(Utf16ToUtf8(std::u16string(text.begin(), text.end())), "keepab");
+  EXPECT_EQ(::GetAsyncKeyState(VK_CONTROL) & 0x8000, 0);
+}
+
 TEST(Win32InputTest, CharactersOutsideTheBasicPlaneGoOutAsTwoHalves) {
   const auto inputs = Win32Input::KeyInputs({{KeyEvent::Kind::Character, 0x1F600, false},
                                              {KeyEvent::Kind::Key, VK_LEFT, true}});
