@@ -1,0 +1,97 @@
+// The hotkeys' work per key press and per registration pass, over an in-memory settings file:
+// a press reads its record from the file at that moment (no cache), a pass reads every record.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/profile.h"
+#include "fakes/fake_clipboard_port.h"
+#include "fakes/fake_device_control_port.h"
+#include "fakes/fake_hotkey_port.h"
+#include "fakes/fake_input_port.h"
+#include "fakes/fake_main_window_link.h"
+#include "fakes/fake_ports.h"
+#include "fakes/fake_window_command_port.h"
+#include "fakes/memory_file_system.h"
+#include "hotkeys/hotkey_service.h"
+#include "hotkeys/send_keys.h"
+
+namespace {
+
+using namespace zevo;
+using namespace zevo::testing;
+
+constexpr const char* kPath = "C:\\ZEVO\\TAVO.INI";
+
+// `records` hotkeys, Ctrl+Alt with A, B, C ... and then other modifiers, each starting a program.
+std::string HotSection(int records, const std::string& count) {
+  std::string ini = "[TAVO]\r\nyj=1\r\n[HOT]\r\nALL=" + count + "\r\n";
+  for (int i = 1; i <= records; ++i) {
+    const std::string n = std::to_string(i);
+    ini += n + "m=Ctrl+Alt\r\n" + n + "c=" + std::to_string(48 + i % 43) + "\r\n" + n +
+           "p=C:\\Program Files\\Tool " + n + "\\tool.exe\r\n" + n + "v=工具 " + n + "\r\n" + n +
+           "e=\r\n" + n + "n=Alt + Ctrl + X\r\n";
+  }
+  return ini;
+}
+
+struct Rig {
+  explicit Rig(const std::string& ini) { fs.Put(kPath, ini); }
+  MemoryFileSystem fs;
+  Profile profile{kPath, fs};
+  FakeHotkeyPort hotkeys;
+  FakeShell shell;
+  FakeProcesses processes;
+  FakeEnvironment environment;
+  FakeInputPort input;
+  FakeClipboardPort clipboard;
+  FakeDeviceControlPort devices;
+  FakeWindows windows;
+  FakeWindowCommandPort window_commands;
+  FakeMemory memory;
+  FakeMainWindowLink main_window;
+  HotkeyService service{profile, HotkeyPorts{hotkeys, shell, processes, environment, input,
+                                             clipboard, devices, windows, window_commands,
+                                             memory, main_window}};
+};
+
+void BM_HotkeyPress(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  Rig rig(HotSection(records, std::to_string(records)));
+  for (auto _ : state) {
+    rig.service.DispatchHotkey(records);
+    rig.shell.opened.clear();
+  }
+}
+BENCHMARK(BM_HotkeyPress)->Arg(10)->Arg(200);
+
+void BM_RegistrationPass(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  Rig rig(HotSection(records, std::to_string(records)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rig.service.Registration().RegisterHotkeys());
+    rig.hotkeys.calls.clear();
+  }
+}
+BENCHMARK(BM_RegistrationPass)->Arg(10)->Arg(200);
+
+// A damaged count far beyond the records present: the pass is bounded by the highest number
+// that can be registered at all.
+void BM_RegistrationPassWithHugeCount(benchmark::State& state) {
+  Rig rig(HotSection(10, "2000000000"));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rig.service.Registration().RegisterHotkeys());
+    rig.hotkeys.calls.clear();
+  }
+}
+BENCHMARK(BM_RegistrationPassWithHugeCount)->Unit(benchmark::kMillisecond);
+
+void BM_ParseSendKeys(benchmark::State& state) {
+  std::string text;
+  while (text.size() < 1000) text += "你好, world{ENTER}+(abc)^v{LEFT 2}";
+  for (auto _ : state) benchmark::DoNotOptimize(ParseSendKeys(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseSendKeys);
+
+}  // namespace
