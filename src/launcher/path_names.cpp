@@ -25,7 +25,9 @@ std::string ExtensionOf(std::string_view path) {
 }
 
 std::string DerivedName(std::string_view listed_name, std::string_view path) {
-  return RemoveAll(listed_name, "." + ExtensionOf(path));
+  std::string dotted(1, '.');
+  dotted.append(ExtensionOf(path));
+  return RemoveAll(listed_name, dotted);
 }
 
 std::string WorkingFolder(std::string_view target, std::string_view listed_file_name) {
