@@ -50,9 +50,9 @@ struct Rig {
   FakeWindowCommandPort window_commands;
   FakeMemory memory;
   FakeMainWindowLink main_window;
-  HotkeyService service{profile, HotkeyPorts{hotkeys, shell, processes, environment, input,
-                                             clipboard, devices, windows, window_commands,
-                                             memory, main_window}};
+  HotkeyService service{
+      profile, HotkeyPorts{hotkeys, shell, processes, environment, input, clipboard, devices,
+                           windows, window_commands, memory, main_window}};
 };
 
 void BM_HotkeyPress(benchmark::State& state) {

@@ -44,12 +44,12 @@ int HotkeyCount(Profile& profile);
 
 // What a record does, decided in this order, the first match winning.
 enum class HotkeyKind {
-  WebAddress,      // WebFlag non-empty
-  EarlyFunction,   // Target is one of the ten codes tested before the flags
-  EndProcess,      // EndProcessFlag is "1"
-  PasteText,       // PasteTextFlag non-empty
-  LateFunction,    // Target is one of the twelve codes tested after the flags
-  Program,         // anything else: a program, document or folder
+  WebAddress,     // WebFlag non-empty
+  EarlyFunction,  // Target is one of the ten codes tested before the flags
+  EndProcess,     // EndProcessFlag is "1"
+  PasteText,      // PasteTextFlag non-empty
+  LateFunction,   // Target is one of the twelve codes tested after the flags
+  Program,        // anything else: a program, document or folder
 };
 
 struct HotkeyRecordFlags {

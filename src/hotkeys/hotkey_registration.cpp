@@ -80,8 +80,7 @@ bool HotkeyRegistration::ApplyRecord(int number) {
   return ApplyHotkey(number, combination, HotkeyOperation::Add);
 }
 
-bool HotkeyRegistration::ApplyHotkey(int number, std::string_view combination,
-                                     HotkeyOperation op) {
+bool HotkeyRegistration::ApplyHotkey(int number, std::string_view combination, HotkeyOperation op) {
   const auto parts = SplitCombination(combination);
   if (!parts) return false;
   // Either operation first hooks the window if it is not; "Del" then unhooks it again.

@@ -12,11 +12,11 @@
 namespace zevo {
 
 struct ModifierState {
-  int mask;                     // Shift 1 | Ctrl 2 | Alt 4
-  bool win;                     // a Windows key is held
-  std::string_view prefix;      // shown before the key name
-  std::string_view name;        // stored as the record's modifier name
-  int bits;                     // the registration's modifier bits
+  int mask;                 // Shift 1 | Ctrl 2 | Alt 4
+  bool win;                 // a Windows key is held
+  std::string_view prefix;  // shown before the key name
+  std::string_view name;    // stored as the record's modifier name
+  int bits;                 // the registration's modifier bits
 };
 
 // The word order differs between the shown and the stored form, and between the two halves of

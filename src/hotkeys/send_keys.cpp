@@ -14,16 +14,36 @@ struct KeyWord {
 };
 
 constexpr std::array<KeyWord, 30> kKeyWords{{
-    {"BACKSPACE", vk::kBackspace}, {"BS", vk::kBackspace},     {"BKSP", vk::kBackspace},
-    {"BREAK", vk::kPause},         {"CAPSLOCK", vk::kCapital}, {"CLEAR", vk::kClear},
-    {"DELETE", vk::kDelete},       {"DEL", vk::kDelete},       {"DOWN", vk::kDown},
-    {"END", vk::kEnd},             {"ENTER", vk::kReturn},     {"ESC", vk::kEscape},
-    {"HELP", vk::kHelp},           {"HOME", vk::kHome},        {"INSERT", vk::kInsert},
-    {"INS", vk::kInsert},          {"LEFT", vk::kLeft},        {"NUMLOCK", vk::kNumLock},
-    {"PGDN", vk::kNext},           {"PGUP", vk::kPrior},       {"PRTSC", vk::kSnapshot},
-    {"RIGHT", vk::kRight},         {"SCROLLLOCK", vk::kScroll}, {"TAB", vk::kTab},
-    {"UP", vk::kUp},               {"ADD", vk::kAdd},          {"SUBTRACT", vk::kSubtract},
-    {"MULTIPLY", vk::kMultiply},   {"DIVIDE", vk::kDivide},    {"ESCAPE", vk::kEscape},
+    {"BACKSPACE", vk::kBackspace},
+    {"BS", vk::kBackspace},
+    {"BKSP", vk::kBackspace},
+    {"BREAK", vk::kPause},
+    {"CAPSLOCK", vk::kCapital},
+    {"CLEAR", vk::kClear},
+    {"DELETE", vk::kDelete},
+    {"DEL", vk::kDelete},
+    {"DOWN", vk::kDown},
+    {"END", vk::kEnd},
+    {"ENTER", vk::kReturn},
+    {"ESC", vk::kEscape},
+    {"HELP", vk::kHelp},
+    {"HOME", vk::kHome},
+    {"INSERT", vk::kInsert},
+    {"INS", vk::kInsert},
+    {"LEFT", vk::kLeft},
+    {"NUMLOCK", vk::kNumLock},
+    {"PGDN", vk::kNext},
+    {"PGUP", vk::kPrior},
+    {"PRTSC", vk::kSnapshot},
+    {"RIGHT", vk::kRight},
+    {"SCROLLLOCK", vk::kScroll},
+    {"TAB", vk::kTab},
+    {"UP", vk::kUp},
+    {"ADD", vk::kAdd},
+    {"SUBTRACT", vk::kSubtract},
+    {"MULTIPLY", vk::kMultiply},
+    {"DIVIDE", vk::kDivide},
+    {"ESCAPE", vk::kEscape},
 }};
 
 // "{x 99999999}" must not turn one press into a flood the system queues for minutes.
@@ -96,8 +116,8 @@ std::optional<int> RepeatCount(std::string_view digits) {
 
 enum Modifier : unsigned { kShiftBit = 1, kCtrlBit = 2, kAltBit = 4 };
 
-constexpr std::array<std::pair<unsigned, std::uint16_t>, 3> kModifierKeys{{
-    {kShiftBit, vk::kShift}, {kCtrlBit, vk::kControl}, {kAltBit, vk::kMenu}}};
+constexpr std::array<std::pair<unsigned, std::uint16_t>, 3> kModifierKeys{
+    {{kShiftBit, vk::kShift}, {kCtrlBit, vk::kControl}, {kAltBit, vk::kMenu}}};
 
 class Parser {
  public:
@@ -116,9 +136,12 @@ class Parser {
   bool Step() {
     const char c = text_[pos_];
     switch (c) {
-      case '+': return Hold(kShiftBit);
-      case '^': return Hold(kCtrlBit);
-      case '%': return Hold(kAltBit);
+      case '+':
+        return Hold(kShiftBit);
+      case '^':
+        return Hold(kCtrlBit);
+      case '%':
+        return Hold(kAltBit);
       case '~':
         ++pos_;
         TypeKey(vk::kReturn, 1);
@@ -136,8 +159,10 @@ class Parser {
         Release(groups_.back());
         groups_.pop_back();
         return true;
-      case '{': return Braced();
-      case '}': return false;
+      case '{':
+        return Braced();
+      case '}':
+        return false;
       case '\t':
         ++pos_;
         TypeKey(vk::kTab, 1);

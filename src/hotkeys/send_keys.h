@@ -24,12 +24,11 @@ namespace zevo {
 // Virtual-key codes the notation produces; the same numbers on every keyboard layout.
 namespace vk {
 inline constexpr std::uint16_t kBackspace = 8, kTab = 9, kClear = 12, kReturn = 13, kShift = 16,
-                               kControl = 17, kMenu = 18, kPause = 19, kCapital = 20,
-                               kEscape = 27, kPrior = 33, kNext = 34, kEnd = 35, kHome = 36,
-                               kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSnapshot = 44,
-                               kInsert = 45, kDelete = 46, kHelp = 47, kMultiply = 106,
-                               kAdd = 107, kSubtract = 109, kDivide = 111, kF1 = 112,
-                               kNumLock = 144, kScroll = 145;
+                               kControl = 17, kMenu = 18, kPause = 19, kCapital = 20, kEscape = 27,
+                               kPrior = 33, kNext = 34, kEnd = 35, kHome = 36, kLeft = 37, kUp = 38,
+                               kRight = 39, kDown = 40, kSnapshot = 44, kInsert = 45, kDelete = 46,
+                               kHelp = 47, kMultiply = 106, kAdd = 107, kSubtract = 109,
+                               kDivide = 111, kF1 = 112, kNumLock = 144, kScroll = 145;
 }  // namespace vk
 
 // The keystrokes of a text in the notation, every press matched by its release; no value when

@@ -1,6 +1,5 @@
-#include "win32/win32_hotkey_ports.h"
-
 #include "core/text_encoding.h"
+#include "win32/win32_hotkey_ports.h"
 
 namespace zevo {
 

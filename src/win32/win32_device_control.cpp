@@ -1,5 +1,5 @@
 #include "win32/win32_hotkey_ports.h"
-
+// mmsystem.h needs windows.h before it.
 #include <mmsystem.h>
 
 #include <atomic>

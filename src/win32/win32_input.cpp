@@ -49,7 +49,8 @@ void ReleaseHeldModifiers(std::vector<INPUT>& inputs) {
   for (const Modifier& m : kModifiers) {
     if ((::GetAsyncKeyState(m.vk) & 0x8000) == 0) continue;
     const WORD scan = static_cast<WORD>(::MapVirtualKeyW(m.vk, MAPVK_VK_TO_VSC));
-    inputs.push_back(KeyInput(m.vk, scan, KEYEVENTF_KEYUP | (m.extended ? KEYEVENTF_EXTENDEDKEY : 0)));
+    inputs.push_back(
+        KeyInput(m.vk, scan, KEYEVENTF_KEYUP | (m.extended ? KEYEVENTF_EXTENDEDKEY : 0)));
   }
 }
 
@@ -63,14 +64,16 @@ std::vector<INPUT> Win32Input::KeyInputs(const std::vector<KeyEvent>& events) {
     if (e.kind == KeyEvent::Kind::Key) {
       const WORD vk = static_cast<WORD>(e.code);
       const WORD scan = static_cast<WORD>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-      inputs.push_back(KeyInput(vk, scan, up | (IsExtendedKey(e.code) ? KEYEVENTF_EXTENDEDKEY : 0)));
+      inputs.push_back(
+          KeyInput(vk, scan, up | (IsExtendedKey(e.code) ? KEYEVENTF_EXTENDEDKEY : 0)));
       continue;
     }
     // A character outside the basic plane travels as its two UTF-16 halves.
     if (e.code >= 0x10000 && e.code <= 0x10FFFF) {
       const std::uint32_t v = e.code - 0x10000;
       inputs.push_back(KeyInput(0, static_cast<WORD>(0xD800 + (v >> 10)), up | KEYEVENTF_UNICODE));
-      inputs.push_back(KeyInput(0, static_cast<WORD>(0xDC00 + (v & 0x3FF)), up | KEYEVENTF_UNICODE));
+      inputs.push_back(
+          KeyInput(0, static_cast<WORD>(0xDC00 + (v & 0x3FF)), up | KEYEVENTF_UNICODE));
     } else if (e.code < 0x10000) {
       inputs.push_back(KeyInput(0, static_cast<WORD>(e.code), up | KEYEVENTF_UNICODE));
     }

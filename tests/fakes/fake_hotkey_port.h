@@ -14,9 +14,9 @@ namespace zevo::testing {
 class FakeHotkeyPort : public HotkeyPort {
  public:
   using Combination = std::pair<int, int>;  // modifiers, key code
-  std::map<int, Combination> registered;     // id -> combination
+  std::map<int, Combination> registered;    // id -> combination
   std::set<Combination> held_by_others;
-  std::vector<std::string> calls;            // "register 1 3,65 ok", "unregister 1 ok"
+  std::vector<std::string> calls;  // "register 1 3,65 ok", "unregister 1 ok"
 
   bool Register(int id, int modifiers, int key_code) override {
     const Combination wanted{modifiers, key_code};

@@ -61,7 +61,7 @@ TEST(DispatchTest, AProgramStartsInItsOwnFolderOwnedByTheMainWindow) {
       // A folder of the same name as the program does not lose its part of the path.
       {"C:\\app.exe files\\app.exe", true, false, "C:\\app.exe files\\"},
       {"c:\\tools\\APP.EXE", true, false, "c:\\tools\\"},
-      {"notepad.exe", true, false, ""},   // found in the current folder
+      {"notepad.exe", true, false, ""},  // found in the current folder
       {"C:\\Games", false, true, "C:\\Games"},
       // Nothing of that name: no made-up working folder that could make the start fail.
       {"notepad.exe", false, false, ""},

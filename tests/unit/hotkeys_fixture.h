@@ -31,16 +31,18 @@ struct HotkeysFixture {
   FakeWindowCommandPort window_commands;
   FakeMemory memory;
   FakeMainWindowLink main_window;
-  HotkeyService service{profile, HotkeyPorts{hotkeys, shell, processes, environment, input,
-                                             clipboard, devices, windows, window_commands,
-                                             memory, main_window}};
+  HotkeyService service{
+      profile, HotkeyPorts{hotkeys, shell, processes, environment, input, clipboard, devices,
+                           windows, window_commands, memory, main_window}};
 
   explicit HotkeysFixture(const std::string& ini = "") {
     if (!ini.empty()) fs.Put(kSettingsPath, ini);
   }
 
   // A hotkey message as the system posts it, through the main window's message handling.
-  void Press(int number) { service.OnWindowMessage(kHotkeyMessage, static_cast<std::uintptr_t>(number)); }
+  void Press(int number) {
+    service.OnWindowMessage(kHotkeyMessage, static_cast<std::uintptr_t>(number));
+  }
 
   // What the system would deliver for a key combination: the registered identifier's message.
   void PressKeys(int modifiers, int key_code) {

@@ -18,8 +18,9 @@ std::string OneFunction(const std::string& code) {
 TEST(SystemFunctionsTest, CdTrayOpensOnTheFirstPressAndAlternates) {
   HotkeysFixture f(OneFunction("(("));
   for (int i = 0; i < 3; ++i) f.service.DispatchHotkey(1);
-  EXPECT_EQ(f.devices.calls, (Lines{"mci set  CDAudio  door  open", "mci set  CDAudio  door  closed",
-                                    "mci set  CDAudio  door  open"}));
+  EXPECT_EQ(f.devices.calls,
+            (Lines{"mci set  CDAudio  door  open", "mci set  CDAudio  door  closed",
+                   "mci set  CDAudio  door  open"}));
   EXPECT_TRUE(f.service.Functions().State().cd_door_open);
 }
 

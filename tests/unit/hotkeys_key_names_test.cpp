@@ -12,13 +12,12 @@ namespace {
 // The names users see, written out once more by hand so that a slip in the code's table shows.
 std::map<int, std::string> ExpectedKeyNames() {
   std::map<int, std::string> names = {
-      {9, "Tab"},      {13, "回车"},  {19, "Pause Break"}, {32, "空格"},   {33, "PgUp"},
-      {34, "PgDn"},    {35, "End"},   {36, "Home"},        {37, "左"},     {38, "上"},
-      {39, "右"},      {40, "下"},    {45, "Insert"},      {46, "Delete"}, {106, "小 *"},
-      {107, "小 +"},   {109, "小 -"}, {111, "小 /"},       {145, "Scroll Lock"},
-      {186, ";"},      {187, "="},    {188, ","},          {189, "-"},     {190, "."},
-      {191, "/"},      {192, "~"},    {219, "["},          {220, "\\"},    {221, "]"},
-      {222, "'"},
+      {9, "Tab"},    {13, "回车"},  {19, "Pause Break"}, {32, "空格"},         {33, "PgUp"},
+      {34, "PgDn"},  {35, "End"},   {36, "Home"},        {37, "左"},           {38, "上"},
+      {39, "右"},    {40, "下"},    {45, "Insert"},      {46, "Delete"},       {106, "小 *"},
+      {107, "小 +"}, {109, "小 -"}, {111, "小 /"},       {145, "Scroll Lock"}, {186, ";"},
+      {187, "="},    {188, ","},    {189, "-"},          {190, "."},           {191, "/"},
+      {192, "~"},    {219, "["},    {220, "\\"},         {221, "]"},           {222, "'"},
   };
   for (int c = '0'; c <= '9'; ++c) names[c] = std::string(1, static_cast<char>(c));
   for (int c = 'A'; c <= 'Z'; ++c) names[c] = std::string(1, static_cast<char>(c));

@@ -38,9 +38,16 @@ TEST(HotkeyRecordsTest, CountIsAWholeNumberWithinWhatCanBeRegistered) {
     const char* value;
     int count;
   };
-  const Case cases[] = {{"", 0},        {"abc", 0},       {"3", 3},   {" 4 ", 4},
-                        {"-2", 0},      {"2.6", 3},       {"1e9", kHighestHotkeyNumber},
-                        {"49151", 49151}, {"49152", 49151}, {"99999999999", 0}};
+  const Case cases[] = {{"", 0},
+                        {"abc", 0},
+                        {"3", 3},
+                        {" 4 ", 4},
+                        {"-2", 0},
+                        {"2.6", 3},
+                        {"1e9", kHighestHotkeyNumber},
+                        {"49151", 49151},
+                        {"49152", 49151},
+                        {"99999999999", 0}};
   for (const auto& c : cases) {
     MemoryFileSystem fs;
     fs.Put(kPath, std::string("[HOT]\nALL=") + c.value + "\n");
@@ -61,14 +68,14 @@ TEST(HotkeyRecordsTest, KindIsDecidedInTheFixedOrder) {
       {{"notepad.exe", "1", "1", "1"}, HotkeyKind::WebAddress},
       {{">", "", "1", "1"}, HotkeyKind::EarlyFunction},  // a paste text ">" raises the volume
       {{")", "", "", "1"}, HotkeyKind::EarlyFunction},
-      {{"?", "", "1", ""}, HotkeyKind::EndProcess},      // "?" is tested after the flags
+      {{"?", "", "1", ""}, HotkeyKind::EndProcess},  // "?" is tested after the flags
       {{"notepad", "", "1", "1"}, HotkeyKind::EndProcess},
       {{"notepad", "", "yes", ""}, HotkeyKind::Program},  // only "1" ends a process
       {{"#", "", "", "x"}, HotkeyKind::PasteText},        // any non-empty paste flag
       {{"#", "", "", ""}, HotkeyKind::LateFunction},
       {{"((", "", "", ""}, HotkeyKind::LateFunction},
       {{"(((", "", "", ""}, HotkeyKind::Program},
-      {{"JY", "", "", ""}, HotkeyKind::Program},          // codes compare exactly
+      {{"JY", "", "", ""}, HotkeyKind::Program},  // codes compare exactly
       {{"", "", "", ""}, HotkeyKind::Program},
       {{"C:\\Tools\\app.exe", "", "", ""}, HotkeyKind::Program},
   };
@@ -87,10 +94,10 @@ TEST(HotkeyRecordsTest, TheTwentyFourFunctionsHaveTheirCodesAndGroups) {
     EXPECT_EQ(FunctionForCode(entry.code, entry.before_flags), entry.function);
     EXPECT_FALSE(FunctionForCode(entry.code, !entry.before_flags));
   }
-  EXPECT_EQ(before, (std::set<std::string_view>{">", "<", "jy", ")", "[", "]", "\\", "/", ",",
-                                                 "."}));
+  EXPECT_EQ(before,
+            (std::set<std::string_view>{">", "<", "jy", ")", "[", "]", "\\", "/", ",", "."}));
   EXPECT_EQ(after, (std::set<std::string_view>{"#", "%", "(", "?", "!", "~", "$", "^", "*", "@",
-                                                "((", "&"}));
+                                               "((", "&"}));
   EXPECT_TRUE(SystemFunctionAt(SystemFunction::EndProcess).code.empty());
   EXPECT_TRUE(SystemFunctionAt(SystemFunction::PasteText).code.empty());
 }

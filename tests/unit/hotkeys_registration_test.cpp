@@ -53,12 +53,12 @@ TEST(HotkeyRegistrationTest, WithHotkeysSwitchedOffTheTimerKeepsCheckingUntilThe
 TEST(HotkeyRegistrationTest, BadRecordsAreSkippedAndTheOthersRegister) {
   HotkeysFixture f(
       "[TAVO]\nyj=1\n[HOT]\nALL=7\n"
-      "1m=Ctrl\n1c=\n"            // empty key code
-      "2m=Ctrl\n2c=abc\n"         // not a number
-      "3m=Alt+Ctrl\n3c=66\n"      // unknown modifier name: registered without modifiers
+      "1m=Ctrl\n1c=\n"        // empty key code
+      "2m=Ctrl\n2c=abc\n"     // not a number
+      "3m=Alt+Ctrl\n3c=66\n"  // unknown modifier name: registered without modifiers
       "4m=Shift\n4c=67\n"
-      "5m=Ctrl\n5c=999\n"         // no such key
-      "6m=Shift\n6c=67\n");       // the same combination as 4
+      "5m=Ctrl\n5c=999\n"    // no such key
+      "6m=Shift\n6c=67\n");  // the same combination as 4
   // ALL is 7 but record 7 has no keys at all.
   f.StartAndTick();
   EXPECT_EQ(f.hotkeys.registered.size(), 2u);
@@ -118,10 +118,11 @@ TEST(HotkeyRegistrationTest, ApplyHotkeySplitsTheCombinationAtTheFirstComma) {
   auto& reg = f.service.Registration();
   EXPECT_TRUE(reg.ApplyHotkey(1, "Ctrl+Alt,65", HotkeyOperation::Add));
   EXPECT_FALSE(reg.ApplyHotkey(2, "Shift,1,2", HotkeyOperation::Add));  // "1,2" is no number
-  EXPECT_TRUE(reg.ApplyHotkey(3, "70", HotkeyOperation::Add));                // no comma: key only
+  EXPECT_TRUE(reg.ApplyHotkey(3, "70", HotkeyOperation::Add));          // no comma: key only
   EXPECT_FALSE(reg.ApplyHotkey(4, "Ctrl,", HotkeyOperation::Add));
   EXPECT_FALSE(reg.ApplyHotkey(5, "Ctrl", HotkeyOperation::Add));
-  EXPECT_EQ(f.hotkeys.calls, (std::vector<std::string>{"register 1 3,65 ok", "register 3 0,70 ok"}));
+  EXPECT_EQ(f.hotkeys.calls,
+            (std::vector<std::string>{"register 1 3,65 ok", "register 3 0,70 ok"}));
 }
 
 TEST(HotkeyRegistrationTest, DelUnhooksButKeepsTheCombinationsHeld) {

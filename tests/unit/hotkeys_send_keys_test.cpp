@@ -25,10 +25,14 @@ std::string Utf8Of(std::uint32_t cp) {
 
 std::string KeyWord(std::uint32_t code) {
   switch (code) {
-    case 16: return "shift";
-    case 17: return "ctrl";
-    case 18: return "alt";
-    default: return std::to_string(code);
+    case 16:
+      return "shift";
+    case 17:
+      return "ctrl";
+    case 18:
+      return "alt";
+    default:
+      return std::to_string(code);
   }
 }
 
@@ -102,9 +106,26 @@ TEST(SendKeysTest, AModifierWithoutAKeyIsPressedAndReleased) {
 }
 
 TEST(SendKeysTest, TextsThatBreakTheNotationTypeNothing) {
-  for (const char* text : {"{", "a{b", "}", "a}b", "{}", "{}x", "(", "a(b", ")", "ab)",
-                           "((a)", "{NOSUCHKEY}", "{F0}", "{F17}", "{LEFT x}", "{LEFT -1}",
-                           "{LEFT 99999999}", "++a", "^(^a)", "{ab 2 3}"}) {
+  for (const char* text : {"{",
+                           "a{b",
+                           "}",
+                           "a}b",
+                           "{}",
+                           "{}x",
+                           "(",
+                           "a(b",
+                           ")",
+                           "ab)",
+                           "((a)",
+                           "{NOSUCHKEY}",
+                           "{F0}",
+                           "{F17}",
+                           "{LEFT x}",
+                           "{LEFT -1}",
+                           "{LEFT 99999999}",
+                           "++a",
+                           "^(^a)",
+                           "{ab 2 3}"}) {
     EXPECT_EQ(Parsed(text), "<invalid>") << "text: " << text;
   }
 }

@@ -1,7 +1,6 @@
 // The hotkeys' Win32 adapters against the real system, in a window of the test's own.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <functional>
 #include <string>
@@ -151,9 +150,9 @@ TEST(Win32HotkeyPortTest, AKeyPressOfARegisteredRecordRunsItThroughTheService) {
   testing::FakeWindowCommandPort window_commands;
   testing::FakeMemory memory;
   testing::FakeMainWindowLink main_window;
-  HotkeyService service(profile, HotkeyPorts{hotkeys, shell, processes, environment, input,
-                                             clipboard, devices, windows, window_commands, memory,
-                                             main_window});
+  HotkeyService service(
+      profile, HotkeyPorts{hotkeys, shell, processes, environment, input, clipboard, devices,
+                           windows, window_commands, memory, main_window});
   g_on_message = [&](UINT message, WPARAM wparam) {
     service.OnWindowMessage(message, static_cast<std::uintptr_t>(wparam));
   };
@@ -225,8 +224,8 @@ TEST(Win32InputTest, TextTypedWhileTheHotkeysModifiersAreHeldIsStillText) {
 }
 
 TEST(Win32InputTest, CharactersOutsideTheBasicPlaneGoOutAsTwoHalves) {
-  const auto inputs = Win32Input::KeyInputs({{KeyEvent::Kind::Character, 0x1F600, false},
-                                             {KeyEvent::Kind::Key, VK_LEFT, true}});
+  const auto inputs = Win32Input::KeyInputs(
+      {{KeyEvent::Kind::Character, 0x1F600, false}, {KeyEvent::Kind::Key, VK_LEFT, true}});
   ASSERT_EQ(inputs.size(), 3u);
   EXPECT_EQ(inputs[0].ki.wScan, 0xD83D);
   EXPECT_EQ(inputs[1].ki.wScan, 0xDE00);

@@ -1,8 +1,9 @@
 // The hotkeys on a real main window: start-up arms the registration, real key presses reach the
 // dispatcher, and every message still reaches the parts and the window behind the hotkeys.
-#include <windows.h>
+#include "win32/hotkeys_part.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,6 @@
 #include "core/text_encoding.h"
 #include "fakes/fake_ports.h"
 #include "shell/app_identity.h"
-#include "win32/hotkeys_part.h"
 #include "win32/main_window.h"
 #include "win32/win32_ports.h"
 
@@ -83,8 +83,8 @@ struct Instance {
   testing::FakeFileHold file_hold;
   testing::FakeClock clock;
   testing::FakeProcesses processes;
-  AppPorts ports{shell,    windows,   prompts, memory, environment,
-                 registry, file_hold, clock,   NativeFileSystem()};
+  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
+                 file_hold, clock,   NativeFileSystem()};
   Profile profile;
   int ended = 0;
   MainWindow window{profile, ports, [this] { ++ended; }};
