@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test layer:
 #   1. native unit tests (Linux, AddressSanitizer + UndefinedBehaviorSanitizer)
-#   2. Win32 tests (built with mingw-w64, run under Wine by CTest, windowless)
+#   2. Win32 tests (built with mingw-w64, run under Wine by CTest on a virtual screen)
 #   3. end-to-end tests (the real zevo.exe on a headless Wine desktop, driven with pytest)
 # Every layer runs even when an earlier one fails; the last line is "N passed, N failed" over all
 # layers, and the exit status is non-zero on any failure.
@@ -102,23 +102,26 @@ if cmake --preset windows -B "$windows_dir" >"$results/windows-configure.log" 2>
   cmake --build "$windows_dir" -j 2; then
   windows_built=1
   run_dir="$build_root/wine-ctest"
-  if ./scripts/prepare-prefix.sh --null-graphics "$run_dir"; then
+  if ./scripts/prepare-prefix.sh "$run_dir"; then
     rm -f "$results/win32.xml"
     (
       # shellcheck source=scripts/wine-env.sh
       source scripts/wine-env.sh
-      zevo_wine_env "$run_dir"
-      unset DISPLAY
-      # A persistent server: each test exe then starts in milliseconds. Wine's services are
-      # started here, with no pipes, so none of them holds on to CTest's output pipes.
+      # A screen of its own even for these windowless suites: hotkeys, input and the clipboard
+      # are served by Wine's X11 driver and fail under the null graphics driver.
+      zevo_start_xvfb "$(zevo_free_display)" || exit 1
+      zevo_wine_env "$run_dir" ":$ZEVO_XVFB_DISPLAY"
+      # A persistent server: each test exe then starts in milliseconds. Wine's services and its
+      # desktop are started here, with no pipes, so none of them holds on to CTest's pipes.
       wineserver -p </dev/null >/dev/null 2>&1
       wine cmd /c exit </dev/null >/dev/null 2>&1
+      wine explorer "/desktop=Default,$ZEVO_SCREEN_SIZE" </dev/null >/dev/null 2>&1 &
       ctest --test-dir "$windows_dir" -j 2 --timeout 300 --output-on-failure \
         --output-junit "$results/win32.xml" >"$results/win32-ctest.log" 2>&1
       wineserver -k 2>/dev/null
+      zevo_stop_xvfb
       true
     )
-    show_ctest_log "$results/win32-ctest.log"
     count_junit win32 "$results/win32.xml" $((SECONDS - t))
   else
     layer_failed win32 "Wine prefix could not be prepared"

@@ -4,6 +4,7 @@
 #   zevo_wine_env DIR [DISPLAY]  exports WINEPREFIX=DIR/prefix and the rest for a run folder DIR
 #   zevo_free_display            prints a display number no X server uses
 #   zevo_start_xvfb N            starts Xvfb :N (1280x800x24), waits for it, sets ZEVO_XVFB_PID
+#                                and ZEVO_XVFB_DISPLAY (N)
 #   zevo_stop_xvfb               ends the Xvfb started above, by its pid
 
 ZEVO_ROOT=${ZEVO_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
@@ -40,6 +41,7 @@ zevo_free_display() {
 
 zevo_start_xvfb() {
   local n=$1 i
+  ZEVO_XVFB_DISPLAY=$n
   Xvfb ":$n" -screen 0 "${ZEVO_SCREEN_SIZE}x24" -nolisten tcp >/dev/null 2>&1 &
   ZEVO_XVFB_PID=$!
   for ((i = 0; i < 100; i++)); do
