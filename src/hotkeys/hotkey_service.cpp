@@ -29,37 +29,38 @@ void HotkeyService::DispatchHotkey(int number) {
   HotkeyRecordFlags record;
   record.target = ReadHotkeyField(profile_, number, HotkeyField::Target);
   record.web_flag = ReadHotkeyField(profile_, number, HotkeyField::WebFlag);
-  if (!record.web_flag.empty()) return functions_.OpenWebAddress(record.target, false);
-
-  if (const auto early = FunctionForCode(record.target, true)) {
-    return functions_.Run(*early, number);
-  }
-
   record.end_process_flag = ReadHotkeyField(profile_, number, HotkeyField::EndProcessFlag);
-  if (ClassifyHotkey(record) == HotkeyKind::EndProcess) {
-    for (int i = 0; i < kEndProcessRepeats; ++i) {
-      // Read again each time, under the key's other spelling; the key is the same.
-      const std::string name = ReadProfile(kHotkeySection, std::to_string(number) + "P", profile_);
-      // An empty name is a prefix of every process name; it must end nothing.
-      if (name.empty()) continue;
-      static_cast<void>(EndProcessByName(ports_.processes, name));
-    }
-    return;
-  }
-
   record.paste_text_flag = ReadHotkeyField(profile_, number, HotkeyField::PasteTextFlag);
+
   switch (ClassifyHotkey(record)) {
+    case HotkeyKind::WebAddress:
+      return functions_.OpenWebAddress(record.target, false);
+    case HotkeyKind::EarlyFunction:
+      return functions_.Run(*FunctionForCode(record.target, true), number);
+    case HotkeyKind::EndProcess:
+      return EndProcesses(number);
     case HotkeyKind::PasteText:
       return functions_.TypeText(record.target);
     case HotkeyKind::LateFunction:
       return functions_.Run(*FunctionForCode(record.target, false), number);
-    default:
+    case HotkeyKind::Program:
       return OpenProgram(record.target);
+  }
+}
+
+void HotkeyService::EndProcesses(int number) {
+  for (int i = 0; i < kEndProcessRepeats; ++i) {
+    // Read again each time, under the key's other spelling; the key is the same.
+    const std::string name = ReadProfile(kHotkeySection, std::to_string(number) + "P", profile_);
+    // An empty name is a prefix of every process name; it must end nothing.
+    if (name.empty()) continue;
+    static_cast<void>(EndProcessByName(ports_.processes, name));
   }
 }
 
 // The program starts in its own folder; a folder opens in itself.
 void HotkeyService::OpenProgram(const std::string& target) {
+  if (target.empty()) return;  // the shell would open the current folder instead
   ShellOpenRequest request;
   request.owner = ports_.main_window.Handle();
   request.file = target;

@@ -37,6 +37,8 @@ class HotkeyService {
   SystemFunctions& Functions() { return functions_; }
 
  private:
+  // Ends up to kEndProcessRepeats processes named by the record's target.
+  void EndProcesses(int number);
   void OpenProgram(const std::string& target);
 
   Profile& profile_;

@@ -102,11 +102,15 @@ TEST(DispatchTest, EndProcessEndsUpToTenProcessesWhoseNamesBeginWithTheTarget) {
   EXPECT_TRUE(f.shell.opened.empty());
 }
 
-TEST(DispatchTest, AnEndProcessRecordWithoutANameEndsNothing) {
-  HotkeysFixture f(OneRecord("1p=\n1b=1\n"));
-  f.processes.running = {{4, "explorer.exe"}, {10, "notepad.exe"}};
-  f.service.DispatchHotkey(1);
-  EXPECT_TRUE(f.processes.terminated.empty());
+TEST(DispatchTest, RecordsWithoutATargetDoNothing) {
+  HotkeysFixture end(OneRecord("1p=\n1b=1\n"));
+  end.processes.running = {{4, "explorer.exe"}, {10, "notepad.exe"}};
+  end.service.DispatchHotkey(1);
+  EXPECT_TRUE(end.processes.terminated.empty());  // "" begins every process name
+
+  HotkeysFixture program(OneRecord("1p=\n"));
+  program.service.DispatchHotkey(1);
+  EXPECT_TRUE(program.shell.opened.empty());  // the shell would open the current folder
 }
 
 TEST(DispatchTest, APasteRecordTypesItsTextAndABrokenTextTypesNothing) {
