@@ -3,7 +3,7 @@ test writes the "HOT" section, starts zevo.exe and watches the programs the keys
 
 import time
 
-from zevo_e2e import wait_for
+from zevo_e2e import flatten, wait_for
 
 NOTEPAD = "notepad.exe"
 MINES = "winemine.exe"
@@ -109,3 +109,19 @@ def test_nothing_is_registered_until_hotkeys_are_switched_on(desktop):
     desktop.write_ini(content)
     press_until(desktop, "ctrl+alt+a", lambda: count(desktop, NOTEPAD) == 1,
                 "the hotkeys were not registered once switched on")
+
+
+def test_paste_text_hotkey_types_its_text_into_the_window_in_front(desktop):
+    start(desktop, settings({"m": "Ctrl+Alt", "c": "86", "p": "你好 ZEVO~+(ok){(}1{)}", "a": "1"}))
+    notepad = desktop.start_program(NOTEPAD)
+    window = desktop.wait_window(pid=notepad.pid, visible=True)
+    desktop.probe("focus", "--hwnd", window["hwnd"])
+
+    def typed():
+        current = desktop.windows(pid=notepad.pid)[0]
+        edits = [c for c in flatten([current]) if c.get("class") == "Edit"]
+        return edits and edits[0]["text"]
+
+    # The keys are held while the text is typed; it still arrives as text, not as shortcuts.
+    text = press_until(desktop, "ctrl+alt+v", typed, "nothing was typed")
+    assert text == "你好 ZEVO\r\nOK(1)"
