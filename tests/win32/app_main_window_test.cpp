@@ -1,0 +1,287 @@
+// The main window for real: its class, styles and size, start-up and the single-instance check
+// between two windows, the closing paths, timers and the parts that plug into it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/profile.h"
+#include "fakes/fake_ports.h"
+#include "shell/app_identity.h"
+#include "win32/main_window.h"
+#include "win32/wide.h"
+#include "win32/win32_ports.h"
+
+namespace zevo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeClock;
+using testing::FakeEnvironment;
+using testing::FakeFileHold;
+using testing::FakeMemory;
+using testing::FakePrompts;
+using testing::FakeRegistry;
+using testing::FakeShell;
+
+class WindowScratch {
+ public:
+  WindowScratch() {
+    wchar_t temp[MAX_PATH]{};
+    ::GetTempPathW(MAX_PATH, temp);
+    path_ = fs::path(temp) / (L"zevo-window-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(++count_));
+    fs::create_directories(path_);
+  }
+  ~WindowScratch() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  std::string Utf8(const std::wstring& name = L"") const {
+    return Narrow((name.empty() ? path_ : path_ / name).wstring());
+  }
+  void Write(const std::wstring& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::wstring& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  bool Exists(const std::wstring& name) const { return fs::exists(path_ / name); }
+
+ private:
+  static inline int count_ = 0;
+  fs::path path_;
+};
+
+// One program instance: its settings file in the scratch folder, its marker in the same folder
+// (standing for "tmp"), real windows, recording fakes for everything else.
+struct Instance {
+  explicit Instance(const WindowScratch& scratch)
+      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+    environment.program_folder = scratch.Utf8();
+    environment.temp_folder = scratch.Utf8();
+    registry.values[std::string(kFirstRunKey)] = "1.7";
+  }
+  FakeShell shell;
+  Win32Windows windows;
+  FakePrompts prompts;
+  FakeMemory memory;
+  FakeEnvironment environment;
+  FakeRegistry registry;
+  FakeFileHold file_hold;
+  FakeClock clock;
+  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
+                 file_hold, clock,   NativeFileSystem()};
+  Profile profile;
+  int ended = 0;
+  MainWindow window{profile, ports, [this] { ++ended; }};
+};
+
+// Lets the window's messages run until `done` or `milliseconds` have passed.
+template <typename Condition>
+bool PumpUntil(Condition done, ULONGLONG milliseconds = 2000) {
+  const ULONGLONG deadline = ::GetTickCount64() + milliseconds;
+  MSG msg;
+  while (!done() && ::GetTickCount64() < deadline) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::Sleep(5);
+  }
+  return done();
+}
+
+RECT RectOf(HWND hwnd) {
+  RECT rect{};
+  ::GetWindowRect(hwnd, &rect);
+  return rect;
+}
+
+TEST(AppMainWindowTest, CreatesTheDesignedWindowHiddenAndOutOfTheTaskbar) {
+  WindowScratch scratch;
+  Instance app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  const HWND hwnd = app.window.Hwnd();
+
+  wchar_t class_name[64]{};
+  ::GetClassNameW(hwnd, class_name, 64);
+  EXPECT_EQ(Narrow(class_name), "ZevoMainWindow");
+  EXPECT_EQ(app.windows.Title(app.window.Id()), "桌面图标Lumo 1.7");
+  EXPECT_TRUE(app.windows.IsOurMainWindow(app.window.Id()));
+
+  const auto style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
+  const auto ex_style = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(ex_style & WS_EX_ACCEPTFILES);
+  EXPECT_FALSE(ex_style & WS_EX_APPWINDOW);
+  EXPECT_NE(::GetWindow(hwnd, GW_OWNER), nullptr) << "an owned window has no taskbar button";
+  EXPECT_FALSE(::IsWindowVisible(hwnd)) << "shown only after start-up";
+
+  const RECT rect = RectOf(hwnd);
+  EXPECT_EQ(rect.left, app.window.Px(3615));
+  EXPECT_EQ(rect.top, app.window.Px(1500));
+  EXPECT_EQ(rect.right - rect.left, app.window.Px(9165));
+  EXPECT_EQ(rect.bottom - rect.top, app.window.Px(5850));
+  EXPECT_EQ(app.window.BackColour(), RGB(0, 192, 0));
+}
+
+TEST(AppMainWindowTest, FirstStartWithoutSettingsStaysHiddenInTheTray) {
+  WindowScratch scratch;
+  Instance app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  ASSERT_EQ(app.window.Start(), StartupResult::Running);
+  EXPECT_FALSE(::IsWindowVisible(app.window.Hwnd()));
+  EXPECT_TRUE(app.window.GetTray().HiddenInTray());
+  EXPECT_FALSE(scratch.Exists(L"tavorin.ini")) << "\"run\" is off";
+}
+
+TEST(AppMainWindowTest, SavedGeometryIsAppliedAtTheWindowsDpiAndShown) {
+  WindowScratch scratch;
+  scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\nh=4500\r\nw=6000\r\nl=1500\r\nt=750\r\n");
+  Instance app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  ASSERT_EQ(app.window.Start(), StartupResult::Running);
+  const RECT rect = RectOf(app.window.Hwnd());
+  EXPECT_EQ(rect.left, app.window.Px(1500));
+  EXPECT_EQ(rect.top, app.window.Px(750));
+  EXPECT_EQ(rect.right - rect.left, app.window.Px(6000));
+  EXPECT_EQ(rect.bottom - rect.top, app.window.Px(4500));
+  EXPECT_TRUE(::IsWindowVisible(app.window.Hwnd()));
+}
+
+TEST(AppMainWindowTest, SecondInstanceBringsTheFirstTo230By10AndTouchesNothing) {
+  WindowScratch scratch;
+  scratch.Write(L"TAVO.INI", "[TAVO]\r\nrun=1\r\nS=0\r\n");
+  Instance first(scratch);
+  ASSERT_TRUE(first.window.Create());
+  ASSERT_EQ(first.window.Start(), StartupResult::Running);
+  const std::string settings_before = scratch.Read(L"TAVO.INI");
+  const std::string marker_before = scratch.Read(L"tavorin.ini");
+  EXPECT_NE(marker_before.find(std::to_string(first.window.Id())), std::string::npos);
+  ::ShowWindow(first.window.Hwnd(), SW_MINIMIZE);
+
+  Instance second(scratch);
+  ASSERT_TRUE(second.window.Create());
+  EXPECT_EQ(second.window.Start(), StartupResult::AnotherInstanceShown);
+
+  const RECT rect = RectOf(first.window.Hwnd());
+  EXPECT_EQ(rect.left, 230);
+  EXPECT_EQ(rect.top, 10);
+  EXPECT_TRUE(::IsWindowVisible(first.window.Hwnd()));
+  EXPECT_FALSE(::IsIconic(first.window.Hwnd()));
+  EXPECT_FALSE(::IsWindowVisible(second.window.Hwnd()));
+  EXPECT_EQ(scratch.Read(L"TAVO.INI"), settings_before);
+  EXPECT_EQ(scratch.Read(L"tavorin.ini"), marker_before);
+}
+
+TEST(AppMainWindowTest, AStaleMarkerNamingAStrangersWindowIsOverwritten) {
+  WindowScratch scratch;
+  const HWND stranger = ::CreateWindowExW(0, L"STATIC", L"别人的窗口", WS_POPUP | WS_VISIBLE, 50,
+                                          60, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(stranger, nullptr);
+  scratch.Write(L"TAVO.INI", "[TAVO]\r\nrun=1\r\nS=0\r\n");
+  scratch.Write(L"tavorin.ini",
+                "[check]\r\nvalue=" + std::to_string(ToWindowId(stranger)) + "\r\n");
+
+  Instance app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  EXPECT_EQ(app.window.Start(), StartupResult::Running);
+  EXPECT_EQ(RectOf(stranger).left, 50) << "a stranger's window is never moved";
+  Profile marker(scratch.Utf8(L"tavorin.ini"));
+  EXPECT_EQ(marker.Read("check", "value"), std::to_string(app.window.Id()));
+  ::DestroyWindow(stranger);
+}
+
+TEST(AppMainWindowTest, ClosingTheWindowSavesGeometryTheTrayMenuDoesNot) {
+  {
+    WindowScratch scratch;
+    scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\n");
+    Instance app(scratch);
+    ASSERT_TRUE(app.window.Create());
+    ASSERT_EQ(app.window.Start(), StartupResult::Running);
+    ::SendMessageW(app.window.Hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(app.ended, 1);
+    EXPECT_FALSE(::IsWindowVisible(app.window.Hwnd()));
+    const RECT rect = RectOf(app.window.Hwnd());
+    const int dpi = static_cast<int>(app.window.Dpi());
+    Profile saved(scratch.Utf8(L"TAVO.INI"));
+    EXPECT_EQ(saved.Read("TAVO", "h"), std::to_string((rect.bottom - rect.top) * 1440 / dpi));
+    EXPECT_EQ(saved.Read("TAVO", "w"), std::to_string((rect.right - rect.left) * 1440 / dpi));
+    EXPECT_EQ(saved.Read("TAVO", "l"), std::to_string(rect.left * 1440 / dpi));
+    EXPECT_EQ(saved.Read("TAVO", "t"), std::to_string(rect.top * 1440 / dpi));
+  }
+  {
+    WindowScratch scratch;
+    scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\n");
+    Instance app(scratch);
+    ASSERT_TRUE(app.window.Create());
+    ASSERT_EQ(app.window.Start(), StartupResult::Running);
+    ::SendMessageW(app.window.Hwnd(), WM_COMMAND, MainWindow::kTrayClose, 0);
+    EXPECT_EQ(app.ended, 1);
+    Profile saved(scratch.Utf8(L"TAVO.INI"));
+    EXPECT_EQ(saved.Read("TAVO", "h"), "");
+    EXPECT_NE(saved.Read("TAVO", "ZEVO"), "") << "the shutdown visit still ran";
+  }
+}
+
+TEST(AppMainWindowTest, TimersOneShotStopsItselfRepeatingRunsUntilStopped) {
+  WindowScratch scratch;
+  Instance app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  int once = 0, repeated = 0;
+  const TimerId one_shot = app.window.StartOneShot(20, [&] { ++once; });
+  const TimerId repeating = app.window.StartTimer(20, [&] { ++repeated; });
+  EXPECT_NE(one_shot, repeating);
+  ASSERT_TRUE(PumpUntil([&] { return repeated >= 3; }));
+  app.window.StopTimer(repeating);
+  const int at_stop = repeated;
+  PumpUntil([] { return false; }, 300);  // long enough for several more ticks
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(repeated, at_stop);
+}
+
+class RecordingPart : public MainWindowPart {
+ public:
+  std::vector<std::string>& log;
+  explicit RecordingPart(std::vector<std::string>& l) : log(l) {}
+  void OnCreate(MainWindow& window) override {
+    log.push_back(window.Hwnd() ? "create with window" : "create without window");
+  }
+  void ContributeStartup(MainWindow&, StartupHooks& hooks) override {
+    hooks.LoadGroupList = [this] { log.push_back("LoadGroupList"); };
+  }
+  std::optional<LRESULT> OnMessage(MainWindow&, UINT message, WPARAM, LPARAM) override {
+    if (message == WM_APP + 50) return 7;
+    return std::nullopt;
+  }
+  bool OnCommand(MainWindow&, UINT id, UINT, HWND) override {
+    if (id != command_range::kLauncher + 1) return false;
+    log.push_back("command " + std::to_string(id));
+    return true;
+  }
+};
+
+TEST(AppMainWindowTest, PartsPlugIntoCreationStartUpMessagesAndCommands) {
+  WindowScratch scratch;
+  scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\n");
+  Instance app(scratch);
+  std::vector<std::string> log;
+  app.window.AddPart(std::make_unique<RecordingPart>(log));
+  ASSERT_TRUE(app.window.Create());
+  ASSERT_EQ(app.window.Start(), StartupResult::Running);
+  EXPECT_EQ(::SendMessageW(app.window.Hwnd(), WM_APP + 50, 0, 0), 7);
+  ::SendMessageW(app.window.Hwnd(), WM_COMMAND, command_range::kLauncher + 1, 0);
+  ::SendMessageW(app.window.Hwnd(), WM_COMMAND, command_range::kLauncher + 2, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"create with window", "LoadGroupList", "command 1001"}));
+}
+
+}  // namespace
+}  // namespace zevo
