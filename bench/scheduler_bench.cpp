@@ -108,18 +108,18 @@ std::string TaskFile(Due due) {
     const bool this_one = due != Due::Nothing && n == 176;
     std::string interval = "3600";
     if (this_one) interval = due == Due::IntervalTask ? "1" : "";
-    text += k + "p=C:\\Tools\\app" + k + ".exe\r\n" + k + "m=任务" + k + "\r\n" + k + "t=" +
-            (this_one ? "08:00" : "23:00") + "\r\n" + k + "r=1\r\n" + k + "ms=2\r\n" + k +
-            "ws=1\r\n" + k + "sj=" + interval + "\r\n" + k + "qs=-1\r\n" + k + "sb=0\r\n" +
-            k + "j=\r\n" + k + "de=\r\n";
+    text += k + "p=C:\\Tools\\app" + k + ".exe\r\n" + k + "m=任务" + k + "\r\n" + k +
+            "t=" + (this_one ? "08:00" : "23:00") + "\r\n" + k + "r=1\r\n" + k + "ms=2\r\n" + k +
+            "ws=1\r\n" + k + "sj=" + interval + "\r\n" + k + "qs=-1\r\n" + k + "sb=0\r\n" + k +
+            "j=\r\n" + k + "de=\r\n";
   }
   return Utf8ToAnsi(text);
 }
 
 struct Rig {
   explicit Rig(Due due) {
-    dir = std::filesystem::temp_directory_path() /
-          ("zevo-sched-bench-" + std::to_string(::getpid()));
+    dir =
+        std::filesystem::temp_directory_path() / ("zevo-sched-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     path = (dir / "TAVO.INI").string();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << TaskFile(due);

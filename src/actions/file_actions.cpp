@@ -82,10 +82,9 @@ std::optional<FileOperationRequest> BuildFileRequest(const FileTaskValues& task,
   request.owner = owner;
   request.operation = FileOperationFor(task.action);
   request.source = task.source;
-  request.destination = TextIs(task.rename, "1")
-                            ? TimeStampedName(task.destination, now,
-                                              files.FirstFileName(task.source))
-                            : task.destination;
+  request.destination = TextIs(task.rename, "1") ? TimeStampedName(task.destination, now,
+                                                                   files.FirstFileName(task.source))
+                                                 : task.destination;
   request.flags = task.no_progress.empty() ? FlagsFor(*option)
                                            : kFofSilent | kFofNoConfirmation | kFofNoErrorUi;
   return request;

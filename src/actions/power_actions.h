@@ -24,7 +24,9 @@ constexpr unsigned ExitFlagsFor(PowerKind kind) {
 inline void EnableShutdownPrivilege(PowerPort& power) { power.EnableShutdownPrivilege(); }
 
 // Leaves Windows at once; the caller has enabled the shutdown privilege before.
-inline void PowerAction(PowerPort& power, PowerKind kind) { power.LeaveWindows(ExitFlagsFor(kind)); }
+inline void PowerAction(PowerPort& power, PowerKind kind) {
+  power.LeaveWindows(ExitFlagsFor(kind));
+}
 
 // The countdown window's caption for each kind.
 std::string CountdownCaption(PowerKind kind);

@@ -24,11 +24,9 @@ bool EndProcessByName(ProcessPort& processes, std::string_view name);
 // to letter case (no prefix match: "notepad" counts no notepad.exe).
 int CountProcesses(ProcessPort& processes, std::string_view name);
 
-// Which text box the process picker fills.
-enum class PickerTarget : int { TaskCheckProcess = 1, TaskEndProcess = 2, HotkeyPath = 3 };
-
 // The process picker's list: the names of the table, in table order. Double-clicking an entry
-// yields the text that goes into the target box.
+// yields the text the caller puts into its box (the task window's process boxes, the hotkey
+// editor's path box).
 class ProcessPickerModel {
  public:
   void Fill(const std::vector<ProcessEntry>& table);

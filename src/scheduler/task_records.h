@@ -22,8 +22,8 @@ inline constexpr int kMaxTaskNumber = 352;
 
 // The letters of a task's keys, in the order a deletion removes them.
 inline constexpr std::array<std::string_view, 31> kTaskKeyLetters = {
-    "p",  "m",  "t",  "r",  "ms", "we", "j",  "wz", "ws", "zq", "sb", "da", "ST", "qs", "e", "sj",
-    "de", "j1", "j2", "k",  "kk", "l",  "mp", "pc", "pv", "sc", "nl", "gj", "h",  "mb", "jd"};
+    "p",  "m",  "t",  "r", "ms", "we", "j",  "wz", "ws", "zq", "sb", "da", "ST", "qs", "e", "sj",
+    "de", "j1", "j2", "k", "kk", "l",  "mp", "pc", "pv", "sc", "nl", "gj", "h",  "mb", "jd"};
 
 // Built-in actions a task's "p" may name; compared exactly, so "&d" is never taken for "&".
 namespace action_code {

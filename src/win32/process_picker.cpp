@@ -33,14 +33,13 @@ class PickerWindow : public WindowBase {
     if (icon) ::SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     RECT client{};
     ::GetClientRect(Hwnd(), &client);
-    list_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY |
-                                  LBS_NOINTEGRALHEIGHT,
-                              0, 0, client.right, client.bottom, Hwnd(),
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)),
-                              wc.hInstance, nullptr);
-    ::SendMessageW(list_, WM_SETFONT,
-                   reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+    list_ = ::CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0, client.right,
+        client.bottom, Hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), wc.hInstance,
+        nullptr);
+    ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
+                   TRUE);
     for (const std::string& name : model_.Names()) {
       ::SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
     }

@@ -49,8 +49,8 @@ void ReminderWindow::Load(HICON icon) {
   list_font_.reset(MakeFont(L"宋体", 9, false, window_dpi));
   const int label_width = px(3255);
   label_ = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER,
-                             (client.right - label_width) / 2, px(60), label_width, px(855),
-                             Hwnd(), nullptr, wc.hInstance, nullptr);
+                             (client.right - label_width) / 2, px(60), label_width, px(855), Hwnd(),
+                             nullptr, wc.hInstance, nullptr);
   ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(label_font_.get()), TRUE);
   const int list_width = px(4215);
   history_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",

@@ -14,9 +14,9 @@ SchedulerPart::~SchedulerPart() = default;
 void SchedulerPart::OnCreate(MainWindow& window) {
   window_ = &window;
   AppPorts& ports = window.Ports();
-  scheduler_ = std::make_unique<Scheduler>(SchedulerPorts{
-      window.GetProfile(), ports.clock, ports.shell, processes_, power_, files_, music_, *this,
-      *this, ports.environment, ports.file_hold, window.Id()});
+  scheduler_ = std::make_unique<Scheduler>(
+      SchedulerPorts{window.GetProfile(), ports.clock, ports.shell, processes_, power_, files_,
+                     music_, *this, *this, ports.environment, ports.file_hold, window.Id()});
   // The minute timer runs from the window's creation; it checks nothing before start-up.
   scheduler_->EnsureClock();
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr wchar_t kAlias[] = L"zevo_music";
 constexpr wchar_t kNotifyClass[] = L"ZevoMusicNotify";
+constexpr UINT kReplayMessage = WM_APP + 1;
 
 bool IsMidi(const std::wstring& path) {
   const std::size_t dot = path.find_last_of(L'.');
@@ -45,9 +46,15 @@ Win32Music::~Win32Music() {
 
 LRESULT CALLBACK Win32Music::NotifyProc(HWND hwnd, UINT message, WPARAM wparam,
                                         LPARAM lparam) noexcept {
+  auto* self = reinterpret_cast<Win32Music*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == MM_MCINOTIFY) {
-    auto* self = reinterpret_cast<Win32Music*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self && wparam == MCI_NOTIFY_SUCCESSFUL) self->OnPlayFinished();
+    // Replaying from inside the device's own notice is not reliable everywhere: the next play
+    // starts once the notice has been handled.
+    if (self && wparam == MCI_NOTIFY_SUCCESSFUL) ::PostMessageW(hwnd, kReplayMessage, 0, 0);
+    return 0;
+  }
+  if (message == kReplayMessage) {
+    if (self) self->OnPlayFinished();
     return 0;
   }
   return ::DefWindowProcW(hwnd, message, wparam, lparam);
@@ -104,10 +111,10 @@ void Win32Music::SetPlayCount(int count) {
 
 void Win32Music::StartPlay(bool from_start) {
   if (!open_) return;
-  std::wstring command = std::wstring(L"play ") + kAlias;
-  if (from_start) command += L" from 0";
-  command += L" notify";
-  if (Send(command) && from_start) ++plays_started_;
+  // Seek first rather than "play from 0": a device that reached the end plays again, and
+  // reports the end again, only after a seek to the start.
+  if (from_start) Send(std::wstring(L"seek ") + kAlias + L" to start");
+  if (Send(std::wstring(L"play ") + kAlias + L" notify") && from_start) ++plays_started_;
 }
 
 void Win32Music::OnPlayFinished() {

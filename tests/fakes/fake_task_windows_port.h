@@ -22,11 +22,16 @@ class FakeTaskWindows : public TaskWindowsPort {
 
   static std::string Name(ProgramWindow window) {
     switch (window) {
-      case ProgramWindow::SettingsDialog: return "settings";
-      case ProgramWindow::TaskDialog: return "tasks";
-      case ProgramWindow::ReminderWindow: return "reminder";
-      case ProgramWindow::CountdownWindow: return "countdown";
-      case ProgramWindow::ProcessPicker: return "picker";
+      case ProgramWindow::SettingsDialog:
+        return "settings";
+      case ProgramWindow::TaskDialog:
+        return "tasks";
+      case ProgramWindow::ReminderWindow:
+        return "reminder";
+      case ProgramWindow::CountdownWindow:
+        return "countdown";
+      case ProgramWindow::ProcessPicker:
+        return "picker";
     }
     return "?";
   }

@@ -27,23 +27,17 @@ TEST(FileActions, OperationAndFlagsFollowTheCodeTheOptionAndTheProgressChoice) {
     unsigned flags;
   };
   const std::vector<Case> cases = {
-      {"&d", "0", "", FileOperation::Delete, 0x410},
-      {"&d", "1", "", FileOperation::Delete, 0x450},
-      {"%", "1", "", FileOperation::Delete, 0x450},
-      {"!", "3", "", FileOperation::Copy, 0x410},
-      {"@", "4", "", FileOperation::Move, 0x600},
-      {"@", "7", "", FileOperation::Move, 0},
-      {"!", "3.0", "", FileOperation::Copy, 0x410},
-      {"!", "2.5", "", FileOperation::Copy, 0},
+      {"&d", "0", "", FileOperation::Delete, 0x410},  {"&d", "1", "", FileOperation::Delete, 0x450},
+      {"%", "1", "", FileOperation::Delete, 0x450},   {"!", "3", "", FileOperation::Copy, 0x410},
+      {"@", "4", "", FileOperation::Move, 0x600},     {"@", "7", "", FileOperation::Move, 0},
+      {"!", "3.0", "", FileOperation::Copy, 0x410},   {"!", "2.5", "", FileOperation::Copy, 0},
       {"&d", "1", "0", FileOperation::Delete, 0x414},  // no progress: and no recycle bin
-      {"@", "4", "x", FileOperation::Move, 0x414},
-      {"?", "0", "", FileOperation::None, 0x410},
+      {"@", "4", "x", FileOperation::Move, 0x414},    {"?", "0", "", FileOperation::None, 0x410},
   };
   for (const Case& c : cases) {
     FakeFileOps files;
-    const auto request =
-        BuildFileRequest({c.p, "C:\\a\\b.txt", "D:\\bak", c.nl, "", c.jd}, kOwner, kSeptSixth,
-                         files);
+    const auto request = BuildFileRequest({c.p, "C:\\a\\b.txt", "D:\\bak", c.nl, "", c.jd}, kOwner,
+                                          kSeptSixth, files);
     ASSERT_TRUE(request.has_value()) << c.p << " " << c.nl;
     EXPECT_EQ(request->operation, c.operation) << c.p;
     EXPECT_EQ(request->flags, c.flags) << c.p << " nl " << c.nl << " jd " << c.jd;

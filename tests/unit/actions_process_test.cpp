@@ -12,7 +12,7 @@ using ::testing::IsEmpty;
 
 FakeProcesses System() {
   FakeProcesses p;
-  p.running = {{0, "[System Process]"}, {4, "System"},       {100, "explorer.exe"},
+  p.running = {{0, "[System Process]"}, {4, "System"},           {100, "explorer.exe"},
                {201, "Notepad.exe"},    {202, "calculator.exe"}, {203, "calc.exe"},
                {204, " notepad.exe "},  {205, "NOTEPAD.EXE"}};
   return p;

@@ -15,8 +15,12 @@ using ::testing::IsEmpty;
 // A plain launch task: the shell opens "C:\Tools\n.exe" when it comes due.
 std::vector<std::string> LaunchTask(int n, const std::string& t, const std::string& ms) {
   const std::string k = std::to_string(n);
-  return {k + "p=C:\\Tools\\app" + k + ".exe", k + "m=task " + k, k + "t=" + t, k + "r=1",
-          k + "ms=" + ms, k + "ws=1"};
+  return {k + "p=C:\\Tools\\app" + k + ".exe",
+          k + "m=task " + k,
+          k + "t=" + t,
+          k + "r=1",
+          k + "ms=" + ms,
+          k + "ws=1"};
 }
 
 int LaunchesOf(const SchedulerRig& rig, int n) {
@@ -77,8 +81,13 @@ TEST(TaskClock, TriggersComeDueOnlyOnTheirDayAndExactTime) {
       {"day 31", {"1t=08:05", "1ms=4", "1da=31"}, 2026, 1, 31, 7, true},
       {"day with leading zero", {"1t=08:05", "1ms=4", "1da=01"}, 2026, 3, 1, 1, false},
       {"disabled", {"1t=08:05", "1ms=2", "1r="}, 2026, 12, 13, 1, false},
-      {"interval type is honoured", {"1t=08:05", "1ms=1", "1sj=60", "1sb=0", "1qs=1"},
-       2026, 12, 13, 1, true},
+      {"interval type is honoured",
+       {"1t=08:05", "1ms=1", "1sj=60", "1sb=0", "1qs=1"},
+       2026,
+       12,
+       13,
+       1,
+       true},
       {"interval type without interval", {"1t=08:05", "1ms=1"}, 2026, 12, 13, 1, false},
   };
   for (const auto& c : cases) {
@@ -132,8 +141,8 @@ TEST(TaskClock, SecondsCounterRunsOnlyWhenSomeTaskHadADelayAtStartup) {
 
 // An interval task starting at 08:00 that opens its program every `sj` seconds.
 void IntervalTask(SchedulerRig& rig, const std::string& qs, const std::string& sj = "60") {
-  Put(rig, {"ALL=1", "1p=C:\\Tools\\app1.exe", "1t=08:00", "1r=1", "1ms=2", "1ws=1",
-            "1sj=" + sj, "1qs=" + qs, "1sb=0"});
+  Put(rig, {"ALL=1", "1p=C:\\Tools\\app1.exe", "1t=08:00", "1r=1", "1ms=2", "1ws=1", "1sj=" + sj,
+            "1qs=" + qs, "1sb=0"});
 }
 
 TEST(TaskClock, IntervalTaskRunsItsCountOfTimesIntervalApart) {
@@ -231,9 +240,8 @@ TEST(TaskClock, ReloadTimerRefreshesTheCacheButNotTheCount) {
 
 TEST(TaskClock, TablesCoverEveryNumberUpTo352AndNothingBeyond) {
   SchedulerRig rig;
-  Put(rig, {"ALL=400", "352p=C:\\Tools\\app352.exe", "352t=08:00", "352r=1", "352ms=2",
-            "352ws=1", "353p=C:\\Tools\\app353.exe", "353t=08:00", "353r=1", "353ms=2",
-            "353ws=1"});
+  Put(rig, {"ALL=400", "352p=C:\\Tools\\app352.exe", "352t=08:00", "352r=1", "352ms=2", "352ws=1",
+            "353p=C:\\Tools\\app353.exe", "353t=08:00", "353r=1", "353ms=2", "353ws=1"});
   rig.StartAt(8, 0);
   EXPECT_EQ(rig.scheduler.TaskCount(), 352);
   EXPECT_EQ(LaunchesOf(rig, 352), 1);
@@ -254,23 +262,21 @@ TEST(TaskClock, HandWrittenSectionWithBadValuesLetsTheGoodTasksRun) {
   }
   // Holes and broken neighbours around a good task.
   SchedulerRig rig;
-  Put(rig, {"ALL=9",
-            // 1: hole; 2: window mode no number; 3: interval no number
-            "2p=C:\\Tools\\app2.exe", "2t=08:00", "2r=1", "2ms=2", "2ws=big",
-            "3p=C:\\Tools\\app3.exe", "3t=08:00", "3r=1", "3ms=2", "3ws=1", "3sj=often",
-            "3qs=x", "3sb=0",
-            // 4: reminder with music that is not there and values that are no numbers
-            "4p=+", "4t=08:00", "4r=1", "4ms=2", "4ws=1", "4mp=C:\\none.mp3", "4pv=loud",
-            "4pc=twice",
-            // 5: check process with nothing named
-            "5p=**", "5t=08:00", "5r=1", "5ms=2", "5ws=1", "5j1=1",
-            // 6: a path that names nothing
-            "6p=C:\\nothing\\here.exe", "6t=08:00", "6r=1", "6ms=2", "6ws=1",
-            // 7: file action with an option that is no number
-            "7p=!", "7t=08:00", "7r=1", "7ms=2", "7ws=1", "7sc=C:\\a.txt", "7nl=copy",
-            "7mb=C:\\b",
-            // 9: the good one
-            "9p=C:\\Tools\\app9.exe", "9t=08:00", "9r=1", "9ms=2", "9ws=1"});
+  Put(rig,
+      {"ALL=9",
+       // 1: hole; 2: window mode no number; 3: interval no number
+       "2p=C:\\Tools\\app2.exe", "2t=08:00", "2r=1", "2ms=2", "2ws=big", "3p=C:\\Tools\\app3.exe",
+       "3t=08:00", "3r=1", "3ms=2", "3ws=1", "3sj=often", "3qs=x", "3sb=0",
+       // 4: reminder with music that is not there and values that are no numbers
+       "4p=+", "4t=08:00", "4r=1", "4ms=2", "4ws=1", "4mp=C:\\none.mp3", "4pv=loud", "4pc=twice",
+       // 5: check process with nothing named
+       "5p=**", "5t=08:00", "5r=1", "5ms=2", "5ws=1", "5j1=1",
+       // 6: a path that names nothing
+       "6p=C:\\nothing\\here.exe", "6t=08:00", "6r=1", "6ms=2", "6ws=1",
+       // 7: file action with an option that is no number
+       "7p=!", "7t=08:00", "7r=1", "7ms=2", "7ws=1", "7sc=C:\\a.txt", "7nl=copy", "7mb=C:\\b",
+       // 9: the good one
+       "9p=C:\\Tools\\app9.exe", "9t=08:00", "9r=1", "9ms=2", "9ws=1"});
   rig.StartAt(8, 0);
   rig.Advance(180);
   EXPECT_EQ(LaunchesOf(rig, 9), 1);

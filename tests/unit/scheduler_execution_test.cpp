@@ -15,9 +15,9 @@ using ::testing::IsEmpty;
 // Task 1, daily at 08:00, enabled, normal window, plus the given keys; task 2 is a neighbour
 // that must never be touched.
 void DailyTask(SchedulerRig& rig, std::vector<std::string> keys) {
-  const std::vector<std::string> base = {"ALL=2", "1m=task", "1t=08:00", "1r=1", "1ms=2",
-                                         "1ws=1", "2p=C:\\Other\\b.exe", "2m=other", "2t=09:00",
-                                         "2r=1", "2ms=2", "2ws=1"};
+  const std::vector<std::string> base = {
+      "ALL=2",    "1m=task",  "1t=08:00", "1r=1",  "1ms=2", "1ws=1", "2p=C:\\Other\\b.exe",
+      "2m=other", "2t=09:00", "2r=1",     "2ms=2", "2ws=1"};
   std::vector<std::string> lines = keys;
   for (const std::string& line : base) {
     const std::string name = line.substr(0, line.find('=') + 1);
@@ -99,7 +99,8 @@ TEST(TaskExecution, WebAddressWithNewWindowOpensInternetExplorerOrTheDefaultBrow
 TEST(TaskExecution, EndProcessTaskEndsUpToTenAtItsTimeButOnePerIntervalRun) {
   SchedulerRig rig;
   DailyTask(rig, {"1p=)", "1j=NOTEPAD"});
-  for (std::uint32_t pid = 10; pid < 13; ++pid) rig.processes.running.push_back({pid, "notepad.exe"});
+  for (std::uint32_t pid = 10; pid < 13; ++pid)
+    rig.processes.running.push_back({pid, "notepad.exe"});
   rig.processes.running.push_back({20, "calc.exe"});
   RunAtEight(rig);
   EXPECT_THAT(rig.processes.terminated, ElementsAre(10u, 11u, 12u));
@@ -157,9 +158,9 @@ TEST(TaskExecution, IntervalRunsRepeatTheActionWithoutTheAfterRunStep) {
   int texts = 0;
   for (const auto& call : rig.windows.calls) texts += call == "text 站起来";
   EXPECT_EQ(texts, 3);
-  EXPECT_THAT(rig.music.calls, ElementsAre("load C:\\m.mp3", "volume -500", "count 2",
-                                           "load C:\\m.mp3", "volume -500", "count 2",
-                                           "load C:\\m.mp3", "volume -500", "count 2"));
+  EXPECT_THAT(rig.music.calls,
+              ElementsAre("load C:\\m.mp3", "volume -500", "count 2", "load C:\\m.mp3",
+                          "volume -500", "count 2", "load C:\\m.mp3", "volume -500", "count 2"));
 }
 
 TEST(TaskExecution, JunkCleanupTaskWritesAndStartsTheBatch) {
@@ -272,11 +273,14 @@ TEST(TaskExecution, PowerTaskActsAtOnceOrOpensTheCountdown) {
       {"*", nullptr, {"privilege", "exit 12"}, {}},
       {"(", nullptr, {"privilege", "exit 2"}, {}},
       {"&", nullptr, {"privilege", "exit 0"}, {}},
-      {"*", "15",
+      {"*",
+       "15",
        {"privilege"},
        {"close settings", "close tasks", "close reminder", "countdown 1 kind 0"}},
-      {"&", "0", {"privilege"}, {"close settings", "close tasks", "close reminder",
-                                 "countdown 1 kind 2"}},
+      {"&",
+       "0",
+       {"privilege"},
+       {"close settings", "close tasks", "close reminder", "countdown 1 kind 2"}},
       // A countdown that is no number cannot be counted: as without one.
       {"(", "soon", {"privilege", "exit 2"}, {}},
   };
@@ -305,9 +309,9 @@ TEST(TaskExecution, AfterRunDeletesOrDisablesOrLeavesTheTask) {
   {
     SchedulerRig rig;
     std::vector<std::string> keys = {"1p=C:\\T\\a.exe", "1de=1"};
-    for (const char* extra : {"we=1", "j=x", "wz=w", "zq=1-1", "sb=0", "da=1", "ST=5", "qs=1",
-                              "e=1", "sj=", "j1=1", "j2=1", "k=k", "kk=kk", "l=l", "mp=m",
-                              "pc=1", "pv=-1", "sc=s", "nl=0", "gj=3", "h=1", "mb=b", "jd=0"}) {
+    for (const char* extra : {"we=1", "j=x",   "wz=w", "zq=1-1", "sb=0", "da=1",  "ST=5", "qs=1",
+                              "e=1",  "sj=",   "j1=1", "j2=1",   "k=k",  "kk=kk", "l=l",  "mp=m",
+                              "pc=1", "pv=-1", "sc=s", "nl=0",   "gj=3", "h=1",   "mb=b", "jd=0"}) {
       keys.push_back(std::string("1") + extra);
     }
     DailyTask(rig, keys);

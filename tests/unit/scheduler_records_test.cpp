@@ -108,12 +108,12 @@ TEST(TaskRecords, EnableAndDisableWriteOrRemoveTheFlag) {
 }
 
 TEST(TaskRecords, CheckedProcessNameEndsInExeOnce) {
-  for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
-           {"notepad", "notepad.exe"},
-           {"notepad.exe", "notepad.exe"},
-           {"NOTEPAD.EXE", "NOTEPAD.EXE.exe"},
-           {"a.exe.exe", "a.exe"},
-           {"", ".exe"}}) {
+  for (const auto& [typed, stored] :
+       std::vector<std::pair<std::string, std::string>>{{"notepad", "notepad.exe"},
+                                                        {"notepad.exe", "notepad.exe"},
+                                                        {"NOTEPAD.EXE", "NOTEPAD.EXE.exe"},
+                                                        {"a.exe.exe", "a.exe"},
+                                                        {"", ".exe"}}) {
     EXPECT_EQ(CheckedProcessName(typed), stored) << typed;
   }
 }

@@ -43,8 +43,8 @@ struct SchedulerRig {
   FakeTaskTimers timers;
   FakeEnvironment environment;
   FakeFileHold marker;
-  Scheduler scheduler{SchedulerPorts{profile, clock, shell, processes, power, files, music,
-                                     windows, timers, environment, marker, kMainWindow}};
+  Scheduler scheduler{SchedulerPorts{profile, clock, shell, processes, power, files, music, windows,
+                                     timers, environment, marker, kMainWindow}};
 
   SchedulerRig() { SetDate(2026, 12, 13, 1); }
 

@@ -3,10 +3,9 @@
 // started under a name of its own; nothing ever leaves Windows.
 #include <windows.h>
 // The shell's file operation needs windows.h before it.
-#include <shellapi.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <shellapi.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -239,6 +238,54 @@ TEST(MusicAdapter, MissingOrNonAudioFilesStaySilent) {
   EXPECT_FALSE(music.IsOpen());
 }
 
+// A short silent wave file: 8 kHz, 8-bit mono.
+std::string SilentWave(int milliseconds) {
+  const std::uint32_t samples = 8 * static_cast<std::uint32_t>(milliseconds);
+  std::string wave = "RIFF";
+  const auto put32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) wave.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  const auto put16 = [&](std::uint16_t v) {
+    wave.push_back(static_cast<char>(v & 0xFF));
+    wave.push_back(static_cast<char>(v >> 8));
+  };
+  put32(36 + samples);
+  wave += "WAVEfmt ";
+  put32(16);
+  put16(1);     // PCM
+  put16(1);     // mono
+  put32(8000);  // samples per second
+  put32(8000);  // bytes per second
+  put16(1);     // block align
+  put16(8);     // bits per sample
+  wave += "data";
+  put32(samples);
+  wave.append(samples, static_cast<char>(0x80));
+  return wave;
+}
+
+TEST(MusicAdapter, PlaysAWaveFileItsCountOfTimesUntilStopped) {
+  ScratchFolder scratch;
+  WriteText(scratch / "叮.wav", SilentWave(200));
+  Win32Music music;
+  ASSERT_TRUE(music.Load(scratch / "叮.wav"));
+  EXPECT_TRUE(music.IsOpen());
+  music.SetVolume(-1500);
+  music.SetPlayCount(3);
+  const ULONGLONG deadline = ::GetTickCount64() + 10000;
+  while (music.PlaysStarted() < 3 && ::GetTickCount64() < deadline) Pump(20);
+  EXPECT_EQ(music.PlaysStarted(), 3);
+  Pump(1000);
+  EXPECT_EQ(music.PlaysStarted(), 3) << "no play beyond the count";
+
+  // Stopped before its count is used up, it does not start again.
+  ASSERT_TRUE(music.Load(scratch / "叮.wav"));
+  music.SetPlayCount(50);
+  music.Stop();
+  Pump(1000);
+  EXPECT_EQ(music.PlaysStarted(), 1);
+}
+
 TEST(MusicAdapter, VolumeScaleMapsHundredthsOfADecibel) {
   EXPECT_EQ(Win32Music::MciVolume(0), 1000);
   EXPECT_EQ(Win32Music::MciVolume(-1), 999);
@@ -269,8 +316,8 @@ TEST(CountdownWindowView, ShowsTheCountTicksAndCancels) {
   EXPECT_TRUE(power.calls.empty());
 
   countdown.Open(PowerKind::ShutDown, "2", nullptr);
-  ::SendMessageW(countdown.Hwnd(), WM_COMMAND,
-                 MAKEWPARAM(CountdownWindow::kConfirmId, BN_CLICKED), 0);
+  ::SendMessageW(countdown.Hwnd(), WM_COMMAND, MAKEWPARAM(CountdownWindow::kConfirmId, BN_CLICKED),
+                 0);
   EXPECT_THAT(power.calls, ElementsAre("exit 12"));
   ::SendMessageW(countdown.Hwnd(), WM_TIMER, 1, 0);
   ::SendMessageW(countdown.Hwnd(), WM_TIMER, 1, 0);
