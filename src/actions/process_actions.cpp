@@ -26,6 +26,7 @@ std::string_view TrimBlanks(std::string_view text) {
 std::vector<ProcessEntry> ListProcesses(ProcessPort& processes) { return processes.List(); }
 
 bool EndProcessByName(ProcessPort& processes, std::string_view name) {
+  if (name.empty()) return false;
   const std::string wanted = AsciiLower(name);
   for (const ProcessEntry& entry : processes.List()) {
     const std::string listed = AsciiLower(TrimBlanks(entry.name));

@@ -15,9 +15,10 @@ std::vector<ProcessEntry> ListProcesses(ProcessPort& processes);
 
 // Ends the first running process, in enumeration order, whose executable name (blanks trimmed)
 // starts with `name`, compared without regard to letter case: "NOTE" ends notepad.exe. A name
-// longer than the executable's never matches; an empty name matches the first entry. At most one
-// process ends per call; when the first match cannot be ended nothing else is tried. True when
-// a process was ended.
+// longer than the executable's never matches. An empty name ends nothing: it would match every
+// process, and only the idle pseudo-process listed first on Windows keeps that harmless. At most
+// one process ends per call; when the first match cannot be ended nothing else is tried. True
+// when a process was ended.
 bool EndProcessByName(ProcessPort& processes, std::string_view name);
 
 // How many running processes have exactly the executable name `name`, compared without regard

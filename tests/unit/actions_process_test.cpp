@@ -8,7 +8,6 @@ namespace zevo::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 FakeProcesses System() {
   FakeProcesses p;
@@ -37,17 +36,17 @@ TEST(ProcessActions, EndByNameMatchesAPrefixWithoutRegardToCaseOnePerCall) {
   }
 }
 
-TEST(ProcessActions, EndByNameStopsAtAFirstMatchThatCannotBeEnded) {
-  // The empty name matches the idle pseudo-process, which cannot be ended: nothing ends.
-  FakeProcesses p = System();
-  p.running.erase(p.running.begin());  // the fake can end anything it lists...
+TEST(ProcessActions, EndByNameStopsAtAFirstMatchThatCannotBeEndedAndEmptyEndsNothing) {
   struct Guarded : FakeProcesses {
     bool Terminate(std::uint32_t pid) override { return pid != 4 && FakeProcesses::Terminate(pid); }
   } guarded;
-  guarded.running = p.running;
-  EXPECT_FALSE(EndProcessByName(guarded, ""));
+  guarded.running = System().running;
+  // "System" cannot be ended: the call ends nothing else, though "sys" matches no other process.
   EXPECT_FALSE(EndProcessByName(guarded, "sys"));
-  EXPECT_THAT(guarded.terminated, IsEmpty());
+  // An empty name would match whatever is listed first; it ends nothing, wherever it runs.
+  guarded.running.erase(guarded.running.begin(), guarded.running.begin() + 2);
+  EXPECT_FALSE(EndProcessByName(guarded, ""));
+  EXPECT_TRUE(guarded.terminated.empty());
   EXPECT_TRUE(EndProcessByName(guarded, "explorer"));
   EXPECT_THAT(guarded.terminated, ElementsAre(100u));
 }
