@@ -84,8 +84,13 @@ class NullHost : public LauncherHost {
   int TwipsPerPixel() override { return 15; }
 };
 
-class Quiet : public ShellPort, public WindowPort, public PromptPort, public MemoryPort,
-              public FileListingPort, public ShortcutPort, public SoundPort {
+class Quiet : public ShellPort,
+              public WindowPort,
+              public PromptPort,
+              public MemoryPort,
+              public FileListingPort,
+              public ShortcutPort,
+              public SoundPort {
  public:
   bool Open(const ShellOpenRequest&) override { return true; }
   bool RunCommand(const std::string&, ShowMode) override { return true; }

@@ -14,7 +14,9 @@ std::string MarkKey(int n) { return std::to_string(n) + "e"; }
 bool SameSectionName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -30,10 +32,9 @@ std::string IconStore::GroupName(int k) {
 }
 
 IconRecord IconStore::ReadRecord(std::string_view group, int n) {
-  return IconRecord{ReadProfile(group, TargetKey(n), profile_),
-                    ReadProfile(group, CaptionKey(n), profile_),
-                    ReadProfile(group, IconKey(n), profile_),
-                    ReadProfile(group, MarkKey(n), profile_)};
+  return IconRecord{
+      ReadProfile(group, TargetKey(n), profile_), ReadProfile(group, CaptionKey(n), profile_),
+      ReadProfile(group, IconKey(n), profile_), ReadProfile(group, MarkKey(n), profile_)};
 }
 
 std::string IconStore::ReadTarget(std::string_view group, int n) {

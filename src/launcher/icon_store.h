@@ -45,8 +45,8 @@ class IconStore {
   Profile& Settings() { return profile_; }
 
   // Groups, as "统计" and "组名" list them.
-  int GroupCount();                 // "统计"/"b"; 0 when it is no number
-  std::string GroupName(int k);     // "组名"/k
+  int GroupCount();              // "统计"/"b"; 0 when it is no number
+  std::string GroupName(int k);  // "组名"/k
 
   IconRecord ReadRecord(std::string_view group, int n);
   std::string ReadTarget(std::string_view group, int n);

@@ -50,7 +50,9 @@ HoverFrameLines RaisedFrameColours(const HoverFrameLines& current) {
 }
 
 WindowPlacement SlideOutOfSight(WindowPlacement w, int screen_width, int tolerance) {
-  auto near = [tolerance](int value, int expected) { return std::abs(value - expected) <= tolerance; };
+  auto near = [tolerance](int value, int expected) {
+    return std::abs(value - expected) <= tolerance;
+  };
   const int right_docked_left = screen_width - w.width + 10;
   const bool docked = near(w.top, -10) || near(w.left, -10) || near(w.left, right_docked_left);
   if (!docked) w.top = -10;

@@ -32,8 +32,8 @@ inline constexpr Colour kFrameDark{99, 99, 99};
 
 TwipsRect GroupButtonRect(int k);  // k = 1..10
 TwipsRect GroupListRect();
-TwipsRect PageTabRect(int k);      // k = 1..10
-TwipsRect SlotRect(int slot);      // slot = 1..32, 8 to a row
+TwipsRect PageTabRect(int k);  // k = 1..10
+TwipsRect SlotRect(int slot);  // slot = 1..32, 8 to a row
 TwipsRect CaptionRect(int slot);
 TwipsRect StatusLineRect();
 

@@ -235,10 +235,17 @@ void LauncherModel::OnSlotPress(int s, MouseButton button, bool ctrl_only) {
 
   if (pending_ != PendingEdit::None) {
     switch (pending_) {
-      case PendingEdit::Copy: RunCommand(LauncherCommand::CopyIcon); break;
-      case PendingEdit::Cut: RunCommand(LauncherCommand::CutIcon); break;
-      case PendingEdit::Swap: RunCommand(LauncherCommand::SwapIcon); break;
-      case PendingEdit::None: break;
+      case PendingEdit::Copy:
+        RunCommand(LauncherCommand::CopyIcon);
+        break;
+      case PendingEdit::Cut:
+        RunCommand(LauncherCommand::CutIcon);
+        break;
+      case PendingEdit::Swap:
+        RunCommand(LauncherCommand::SwapIcon);
+        break;
+      case PendingEdit::None:
+        break;
     }
     return;
   }
@@ -326,9 +333,10 @@ void LauncherModel::LaunchSlot() {
   }
   if (NumericTestPasses(ReadSetting("so"), 1)) ports_.sound.PlayAsync(kClickSound);
 
-  const std::string mark = current_group_.empty()
-                               ? std::string()
-                               : ReadProfile(current_group_, MarkKey(pressed_record_), ports_.profile);
+  const std::string mark =
+      current_group_.empty()
+          ? std::string()
+          : ReadProfile(current_group_, MarkKey(pressed_record_), ports_.profile);
   if (!mark.empty()) {
     ShellOpenRequest browser{kNoWindow, "open", kWebBrowser, target, "", ShowMode::Normal};
     if (!ports_.shell.Open(browser)) {
@@ -401,9 +409,14 @@ void LauncherModel::AddPathAt(const std::string& path, int depth) {
     return;
   }
   switch (drop_mode_) {
-    case DropMode::FirstFree: AddToFreeSlot(path); break;
-    case DropMode::HoveredSlot: AddToHoveredSlot(path); break;
-    case DropMode::None: break;
+    case DropMode::FirstFree:
+      AddToFreeSlot(path);
+      break;
+    case DropMode::HoveredSlot:
+      AddToHoveredSlot(path);
+      break;
+    case DropMode::None:
+      break;
   }
 }
 
@@ -436,8 +449,9 @@ void LauncherModel::AddToHoveredSlot(const std::string& path) {
   if (n < 1 || n > kRecordsPerGroup || s < 1 || s > kSlotsPerPage) return;
   if (!hover_path_.empty()) {
     LeaveTopmost();
-    const PromptAnswer answer = ports_.prompts.Message(
-        "是否替换 " + captions_[s - 1] + " 图标", "提示 ", PromptIcon::Question, PromptButtons::YesNo);
+    const PromptAnswer answer =
+        ports_.prompts.Message("是否替换 " + captions_[s - 1] + " 图标", "提示 ",
+                               PromptIcon::Question, PromptButtons::YesNo);
     if (answer != PromptAnswer::Yes) {
       // The question took the window out of the topmost band; No must put it back as Yes does.
       host_.ApplyTopmost();

@@ -60,6 +60,10 @@ class LauncherModel {
   void OpenPage(int k);
   void LoadPage(int first, int last);
   void LoadSlot(int slot, int record);
+  // The page shown, loaded again (icons at a new size after a DPI change).
+  void ReloadPage() {
+    LoadPage(RecordNumber(1, current_page_), RecordNumber(kSlotsPerPage, current_page_));
+  }
   void UpdatePageTabs();
   void ShowPageOfNewRecord();
   void ShowBorder(const TwipsRect& control);

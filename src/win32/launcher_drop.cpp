@@ -85,7 +85,9 @@ HRESULT LauncherDropTarget::QueryInterface(REFIID riid, void** object) {
   return E_NOINTERFACE;
 }
 
-ULONG LauncherDropTarget::AddRef() { return static_cast<ULONG>(::InterlockedIncrement(&references_)); }
+ULONG LauncherDropTarget::AddRef() {
+  return static_cast<ULONG>(::InterlockedIncrement(&references_));
+}
 
 ULONG LauncherDropTarget::Release() {
   // The part owns the object; the count only keeps OLE's bookkeeping honest.

@@ -109,6 +109,7 @@ std::optional<LRESULT> LauncherPart::OnMessage(MainWindow& window, UINT message,
     case WM_DPICHANGED:
       view_.Layout(HIWORD(wparam));
       icon_cache_.Clear();
+      model_->ReloadPage();
       return std::nullopt;
     default:
       return std::nullopt;

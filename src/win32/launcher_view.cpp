@@ -25,7 +25,9 @@ struct Cell {
   HFONT font = nullptr;
 };
 
-Cell* CellOf(HWND hwnd) { return reinterpret_cast<Cell*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
+Cell* CellOf(HWND hwnd) {
+  return reinterpret_cast<Cell*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
 
 // Transparent look: the main window paints its background (colour now, a picture later) into
 // the cell's area first.
@@ -57,7 +59,8 @@ void PaintCell(HWND hwnd, Cell& cell) {
     if (HICON icon = IconHandleOf(cell.picture)) {
       int cx = rc.right, cy = rc.bottom;
       if (cell.view->NaturalSize()) {
-        cx = cy = std::min<int>(MulDiv(32, static_cast<int>(cell.view->CurrentDpi()), 96), rc.right);
+        cx = cy =
+            std::min<int>(MulDiv(32, static_cast<int>(cell.view->CurrentDpi()), 96), rc.right);
       }
       ::DrawIconEx(dc, 0, 0, icon, cx, cy, 0, nullptr, DI_NORMAL);
     }
@@ -112,7 +115,8 @@ LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
       case WM_LBUTTONUP:
       case WM_RBUTTONDOWN:
       case WM_RBUTTONUP:
-        if (cell && cell->view) cell->view->OnCellMouse(cell->kind, cell->index, message, wparam, hwnd);
+        if (cell && cell->view)
+          cell->view->OnCellMouse(cell->kind, cell->index, message, wparam, hwnd);
         return 0;
       case WM_NCHITTEST:
         // The highlight frame never takes the mouse from what it frames.
@@ -191,12 +195,14 @@ bool Win32LauncherView::Create(HWND main_window) {
     buttons_[k - 1] = CreateStyledButton(main_, id_base_ + kGroupButtonOffset + k, L"", RECT{},
                                          ToColorref(kGroupButtonBack), caption_font_.get(), false);
   }
-  list_ = ::CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 1,
-                            1, main_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + kGroupListOffset)),
-                            ::GetModuleHandleW(nullptr), nullptr);
+  list_ = ::CreateWindowExW(
+      0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 1, 1, main_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + kGroupListOffset)),
+      ::GetModuleHandleW(nullptr), nullptr);
   int id = id_base_ + 100;
   for (int k = 1; k <= 10; ++k) {
-    tabs_[k - 1] = CreateCell(main_, id++, Cell{this, CellKind::Tab, k, nullptr, false, 0, nullptr}, false);
+    tabs_[k - 1] =
+        CreateCell(main_, id++, Cell{this, CellKind::Tab, k, nullptr, false, 0, nullptr}, false);
     ::SetWindowTextW(tabs_[k - 1], std::to_wstring(k).c_str());
   }
   for (int s = 1; s <= 32; ++s) {
@@ -208,7 +214,8 @@ bool Win32LauncherView::Create(HWND main_window) {
     lines_[i] = CreateCell(main_, id++, Cell{this, CellKind::Line, i}, false);
   }
   // The frame lies over the slots it marks.
-  for (HWND line : lines_) ::SetWindowPos(line, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (HWND line : lines_)
+    ::SetWindowPos(line, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Layout(dpi_);
   return true;
 }
@@ -218,7 +225,8 @@ void Win32LauncherView::Layout(UINT dpi) {
   caption_font_.reset(MakeFont(dpi_, 90, false));
   tab_font_.reset(MakeFont(dpi_, 105, true));
   auto place = [this](HWND hwnd, const TwipsRect& r) {
-    if (hwnd) MoveTo(hwnd, Px(r.left), Px(r.top), Px(r.Right()) - Px(r.left), Px(r.Bottom()) - Px(r.top));
+    if (hwnd)
+      MoveTo(hwnd, Px(r.left), Px(r.top), Px(r.Right()) - Px(r.left), Px(r.Bottom()) - Px(r.top));
   };
   auto set_font = [](HWND hwnd, HFONT font) {
     if (Cell* cell = CellOf(hwnd)) cell->font = font;
@@ -294,7 +302,8 @@ void Win32LauncherView::SetSlotPressed(int slot, bool pressed) {
 
 void Win32LauncherView::SetTabVisible(int k, bool visible) {
   HWND tab = tabs_.at(k - 1);
-  if ((::IsWindowVisible(tab) != FALSE) != visible) ::ShowWindow(tab, visible ? SW_SHOWNA : SW_HIDE);
+  if ((::IsWindowVisible(tab) != FALSE) != visible)
+    ::ShowWindow(tab, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Win32LauncherView::SetTabBorder(int k, bool border) { SetCellBorder(tabs_.at(k - 1), border); }
@@ -358,9 +367,10 @@ void Win32LauncherView::ShowMenu(bool icon_menu) {
         current = menu.get();
         break;
       case MenuEntry::Item:
-        ::AppendMenuW(current, model_->CommandEnabled(entry.command) ? MF_ENABLED : MF_GRAYED,
-                      static_cast<UINT_PTR>(id_base_ + kMenuOffset + static_cast<int>(entry.command)),
-                      Wide(entry.caption).c_str());
+        ::AppendMenuW(
+            current, model_->CommandEnabled(entry.command) ? MF_ENABLED : MF_GRAYED,
+            static_cast<UINT_PTR>(id_base_ + kMenuOffset + static_cast<int>(entry.command)),
+            Wide(entry.caption).c_str());
         break;
     }
   }
@@ -400,15 +410,16 @@ bool Win32LauncherView::OnCommand(UINT id, UINT code) {
   return false;
 }
 
-void Win32LauncherView::OnCellMouse(CellKind kind, int index, UINT message, WPARAM keys, HWND cell) {
+void Win32LauncherView::OnCellMouse(CellKind kind, int index, UINT message, WPARAM keys,
+                                    HWND cell) {
   if (!model_) return;
   if (message == WM_MOUSEMOVE && pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
   switch (kind) {
     case CellKind::Slot:
       if (message == WM_MOUSEMOVE) model_->OnSlotMouseMove(index);
       if (message == WM_LBUTTONDOWN) {
-        const bool ctrl_only = (keys & MK_CONTROL) && !(keys & MK_SHIFT) &&
-                               ::GetKeyState(VK_MENU) >= 0;
+        const bool ctrl_only =
+            (keys & MK_CONTROL) && !(keys & MK_SHIFT) && ::GetKeyState(VK_MENU) >= 0;
         pressed_slot_ = index;
         ::SetCapture(cell);
         model_->OnSlotPress(index, MouseButton::Left, ctrl_only);

@@ -38,7 +38,8 @@ void Paint(HWND hwnd, ButtonState& state) {
   ::SetTextColor(dc, ::GetSysColor(::IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   HGDIOBJ old = state.font ? ::SelectObject(dc, state.font) : nullptr;
   if (state.pressed) ::OffsetRect(&rc, 1, 1);
-  ::DrawTextW(dc, text, -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  ::DrawTextW(dc, text, -1, &rc,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   if (old) ::SelectObject(dc, old);
   ::EndPaint(hwnd, &ps);
 }
@@ -49,8 +50,8 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     case WM_NCCREATE: {
       auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
       ::SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(new ButtonState(
-                              *static_cast<ButtonState*>(create->lpCreateParams))));
+                          reinterpret_cast<LONG_PTR>(
+                              new ButtonState(*static_cast<ButtonState*>(create->lpCreateParams))));
       break;
     }
     case WM_NCDESTROY:
@@ -130,11 +131,10 @@ HWND CreateStyledButton(HWND parent, int id, const std::wstring& caption, RECT r
                         HFONT font, bool visible) {
   if (!RegisterStyledButtonClass()) return nullptr;
   ButtonState initial{back, font};
-  return ::CreateWindowExW(0, kStyledButtonClass, caption.c_str(),
-                           WS_CHILD | WS_TABSTOP | (visible ? WS_VISIBLE : 0), r.left, r.top,
-                           r.right - r.left, r.bottom - r.top, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           ::GetModuleHandleW(nullptr), &initial);
+  return ::CreateWindowExW(
+      0, kStyledButtonClass, caption.c_str(), WS_CHILD | WS_TABSTOP | (visible ? WS_VISIBLE : 0),
+      r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), &initial);
 }
 
 void SetStyledButtonColour(HWND button, COLORREF back) {

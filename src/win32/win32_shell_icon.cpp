@@ -16,7 +16,8 @@ namespace zevo {
 namespace {
 
 // mingw-w64's uuid library lacks this one.
-constexpr IID kImageListIid = {0x46EB5926, 0x582E, 0x4017, {0x9F, 0xDF, 0xE8, 0x99, 0x8D, 0xAA, 0x09, 0x50}};
+constexpr IID kImageListIid = {
+    0x46EB5926, 0x582E, 0x4017, {0x9F, 0xDF, 0xE8, 0x99, 0x8D, 0xAA, 0x09, 0x50}};
 
 }  // namespace
 
@@ -68,7 +69,8 @@ std::optional<ListedEntry> Win32FileListing::Find(const std::string& path) {
   HANDLE found = ::FindFirstFileW(Wide(path).c_str(), &data);
   if (found == INVALID_HANDLE_VALUE) return std::nullopt;
   ::FindClose(found);
-  return ListedEntry{Narrow(data.cFileName), (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
+  return ListedEntry{Narrow(data.cFileName),
+                     (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
 }
 
 void Win32Sound::PlayAsync(const std::string& wave_path) {

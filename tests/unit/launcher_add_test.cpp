@@ -15,7 +15,8 @@ TEST_F(Add, DropOnBackgroundFillsFirstFreeSlotAndRecord) {
   StartWith("[G]\n1=C:\\a.exe\n1m=a\n3=C:\\c.exe\n3m=c\ncount=2\n");
   model.OnBackgroundMouseMove();
   model.OnDropHookFile("  C:\\Windows\\notepad.exe ");
-  EXPECT_EQ(model.Store().ReadRecord("G", 2), (IconRecord{"C:\\Windows\\notepad.exe", "notepad", "", ""}));
+  EXPECT_EQ(model.Store().ReadRecord("G", 2),
+            (IconRecord{"C:\\Windows\\notepad.exe", "notepad", "", ""}));
   EXPECT_EQ(profile.Read("G", "count"), "3");
   EXPECT_EQ(view.captions[1], "notepad");
   EXPECT_EQ(SlotIcon(2), "C:\\Windows\\notepad.exe");
@@ -26,7 +27,8 @@ TEST_F(Add, ShortcutAddsItsTargetUnderTheShortcutsName) {
   StartWith("[G]\n");
   model.OnBackgroundMouseMove();
   model.OnFilesDropped({"C:\\Users\\me\\Desktop\\Editor.lnk"});
-  EXPECT_EQ(model.Store().ReadRecord("G", 1), (IconRecord{"C:\\Windows\\notepad.exe", "Editor", "", ""}));
+  EXPECT_EQ(model.Store().ReadRecord("G", 1),
+            (IconRecord{"C:\\Windows\\notepad.exe", "Editor", "", ""}));
   // The shortcut's name does not stick to the next add.
   model.OnFilesDropped({"C:\\Windows\\notepad.exe"});
   EXPECT_EQ(profile.Read("G", "2m"), "notepad");
@@ -59,7 +61,8 @@ TEST_F(Add, UrlWithoutAddressDoesNotMarkAnEarlierRecord) {
   StartWith("[G]\n");
   model.OnBackgroundMouseMove();
   model.OnFilesDropped({"C:\\Windows\\notepad.exe", "C:\\bad.url"});
-  EXPECT_EQ(model.Store().ReadRecord("G", 1), (IconRecord{"C:\\Windows\\notepad.exe", "notepad", "", ""}));
+  EXPECT_EQ(model.Store().ReadRecord("G", 1),
+            (IconRecord{"C:\\Windows\\notepad.exe", "notepad", "", ""}));
 }
 
 TEST_F(Add, HoveredSlotAsksBeforeReplacing) {
@@ -79,7 +82,8 @@ TEST_F(Add, HoveredSlotAsksBeforeReplacing) {
 
   prompts.answers = {PromptAnswer::Yes};
   model.OnDropHookFile("C:\\Windows\\notepad.exe");
-  EXPECT_EQ(model.Store().ReadRecord("G", 5), (IconRecord{"C:\\Windows\\notepad.exe", "notepad", "", ""}));
+  EXPECT_EQ(model.Store().ReadRecord("G", 5),
+            (IconRecord{"C:\\Windows\\notepad.exe", "notepad", "", ""}));
   EXPECT_EQ(view.captions[4], "notepad");
   EXPECT_EQ(profile.Read("G", "count"), "1");
 }

@@ -34,7 +34,8 @@ TEST_F(Launch, ProgramStartsInItsFolderAndModeDecidesTheWindow) {
     host.calls.clear();
     StartWith(std::string("[TAVO]\nso=0\nwindows=") + c.mode + "\n[G]\n1=C:\\Tools\\app.exe\n");
     Click(1);
-    EXPECT_EQ(shell.OpenLines(), std::vector<std::string>{"open C:\\Tools\\app.exe in C:\\Tools\\ show 1"})
+    EXPECT_EQ(shell.OpenLines(),
+              std::vector<std::string>{"open C:\\Tools\\app.exe in C:\\Tools\\ show 1"})
         << c.mode;
     EXPECT_EQ(shell.opened.at(0).owner, host.window);
     EXPECT_EQ(host.calls, c.host_calls) << c.mode;
@@ -46,8 +47,9 @@ TEST_F(Launch, FolderAndMissingTargetsStartInThemselves) {
   StartWith("[TAVO]\nwindows=2\nso=0\n[G]\n1=D:\\Music\n2=C:\\gone.exe\n");
   Click(1);
   Click(2);
-  EXPECT_EQ(shell.OpenLines(), (std::vector<std::string>{"open D:\\Music in D:\\Music show 1",
-                                                        "open C:\\gone.exe in C:\\gone.exe show 1"}));
+  EXPECT_EQ(shell.OpenLines(),
+            (std::vector<std::string>{"open D:\\Music in D:\\Music show 1",
+                                      "open C:\\gone.exe in C:\\gone.exe show 1"}));
 }
 
 TEST_F(Launch, WebMarkedRecordOpensInBrowserWithFallback) {

@@ -1,8 +1,9 @@
 // The launcher's design layout, highlight frame, slide-out and path names.
+#include "launcher/launcher_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "core/units.h"
-#include "launcher/launcher_layout.h"
 #include "launcher/path_names.h"
 
 namespace zevo {
@@ -60,11 +61,11 @@ TEST(LauncherLayoutTest, SlideOutLeavesFortyTwipsAtTheDockedEdge) {
     WindowPlacement in;
     WindowPlacement out;
   } cases[] = {
-      {{3000, -10, 9000, 6000}, {3000, -5960, 9000, 6000}},           // docked at the top
-      {{-10, 500, 9000, 6000}, {-8960, 500, 9000, 6000}},             // docked at the left
+      {{3000, -10, 9000, 6000}, {3000, -5960, 9000, 6000}},  // docked at the top
+      {{-10, 500, 9000, 6000}, {-8960, 500, 9000, 6000}},    // docked at the left
       {{screen - 9000 + 10, 500, 9000, 6000}, {screen - 40, 500, 9000, 6000}},  // right
-      {{3000, 1500, 9000, 6000}, {3000, -5960, 9000, 6000}},          // nowhere: to the top
-      {{-10, -10, 9000, 6000}, {-8960, -5960, 9000, 6000}},           // a corner: both
+      {{3000, 1500, 9000, 6000}, {3000, -5960, 9000, 6000}},  // nowhere: to the top
+      {{-10, -10, 9000, 6000}, {-8960, -5960, 9000, 6000}},   // a corner: both
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SlideOutOfSight(c.in, screen), c.out) << c.in.left << "," << c.in.top;

@@ -53,9 +53,9 @@ class LauncherRig : public ::testing::Test {
   FakeSound sound;
   FakeLauncherView view;
   FakeLauncherHost host;
-  LauncherModel model{LauncherPorts{profile, shell, windows, prompts, memory, icons, listing,
-                                    shortcuts, sound},
-                      view, host};
+  LauncherModel model{
+      LauncherPorts{profile, shell, windows, prompts, memory, icons, listing, shortcuts, sound},
+      view, host};
 };
 
 // "n=target\nnm=caption\n" for records first..last of one group.

@@ -15,7 +15,10 @@ constexpr const char* kIni = "C:\\ZEVO\\TAVO.INI";
 
 class IconStoreTest : public ::testing::Test {
  protected:
-  void Seed(const std::string& utf8) { fs.Put(kIni, Utf8ToAnsi(utf8)); profile.Invalidate(); }
+  void Seed(const std::string& utf8) {
+    fs.Put(kIni, Utf8ToAnsi(utf8));
+    profile.Invalidate();
+  }
   std::string File() { return AnsiToUtf8(fs.Bytes(kIni)); }
 
   testing::MemoryFileSystem fs;
@@ -77,8 +80,9 @@ TEST_F(IconStoreTest, RecordCountTreatsBrokenCountAsNone) {
 }
 
 TEST_F(IconStoreTest, TransferCarriesIconAndMarkOrRemovesThem) {
-  Seed("[G]\n1=http://a\n1m=网\n1g=ico\\1.ico\n1e=1\n2=C:\\b.exe\n2m=b\n"
-       "3=old\n3g=x.ico\n3e=1\n4=old\n4g=keep.ico\n");
+  Seed(
+      "[G]\n1=http://a\n1m=网\n1g=ico\\1.ico\n1e=1\n2=C:\\b.exe\n2m=b\n"
+      "3=old\n3g=x.ico\n3e=1\n4=old\n4g=keep.ico\n");
   store.TransferRecord("G", 1, "G", 3, false);
   EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{"http://a", "网", "ico\\1.ico", "1"}));
   store.TransferRecord("G", 2, "G", 3, false);
@@ -99,8 +103,10 @@ TEST_F(IconStoreTest, TransferOntoItselfKeepsTheRecord) {
 }
 
 TEST_F(IconStoreTest, MoveGroupRecordsLeavesEmptyOldHeading) {
-  Seed("[统计]\nb=1\n[组名]\n1=旧 组\n[旧 组]\n1=C:\\a.exe\n1m=a\n5=http://b\n5m=b\n5g=ico\\1.ico\n5e=1\n"
-       "count=2\n[TAVO]\nwi=-1\n");
+  Seed(
+      "[统计]\nb=1\n[组名]\n1=旧 组\n[旧 "
+      "组]\n1=C:\\a.exe\n1m=a\n5=http://b\n5m=b\n5g=ico\\1.ico\n5e=1\n"
+      "count=2\n[TAVO]\nwi=-1\n");
   store.MoveGroupRecords("旧 组", "新[组]", 1);
   EXPECT_EQ(profile.Read("组名", "1"), "新[组]");
   EXPECT_EQ(profile.Entries("旧 组").size(), 0u);

@@ -21,7 +21,7 @@ TEST_F(Window, StartShowsButtonsFirstGroupHomePageAndTabs) {
   EXPECT_EQ(view.captions[0], "图标1");
   EXPECT_EQ(view.captions[31], "图标32");
   EXPECT_EQ(SlotIcon(1), "C:\\f1.exe");
-  EXPECT_EQ(SlotIcon(2), "");  // no such file: a picture without an icon
+  EXPECT_EQ(SlotIcon(2), "");                          // no such file: a picture without an icon
   EXPECT_EQ(view.VisibleTabs(), std::vector<int>{1});  // a full home page offers page 1
 }
 
@@ -30,7 +30,7 @@ TEST_F(Window, TabsFollowCount) {
     const char* count;
     std::vector<int> tabs;
   } cases[] = {
-      {"31", {}}, {"32", {1}}, {"64", {1, 2}}, {"352", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"31", {}},  {"32", {1}}, {"64", {1, 2}}, {"352", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"abc", {}}, {"", {}},
   };
   for (const auto& c : cases) {
@@ -100,8 +100,9 @@ TEST_F(Window, NoGroupsLeavesGridEmptyAndNoTabs) {
 TEST_F(Window, SlotPictureRules) {
   AddFile("C:\\t.exe");
   icons_shell.AddFile("D:\\my.ico");
-  StartWith("[G]\n1=C:\\t.exe\n1g=D:\\my.ico\n2=C:\\t.exe\n2g=D:\\gone.ico\n3m=只有名字\n"
-            "4=C:\\missing.exe\n");
+  StartWith(
+      "[G]\n1=C:\\t.exe\n1g=D:\\my.ico\n2=C:\\t.exe\n2g=D:\\gone.ico\n3m=只有名字\n"
+      "4=C:\\missing.exe\n");
   EXPECT_EQ(SlotIcon(1), "D:\\my.ico");
   EXPECT_EQ(SlotIcon(2), "C:\\t.exe");  // the custom icon file was deleted
   EXPECT_EQ(SlotIcon(3), "");

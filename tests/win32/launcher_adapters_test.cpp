@@ -1,10 +1,9 @@
 // The launcher's adapters and its view on the real platform, in a scratch folder.
 #include <windows.h>
 // The shell headers need windows.h before them.
+#include <gtest/gtest.h>
 #include <objbase.h>
 #include <shlobj.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -181,8 +180,8 @@ TEST(LauncherAdapters, StyledButtonReportsClickHoverAndRightPress) {
   ::SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(500, 5));  // released outside: no click
   ::SendMessageW(button, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
   EXPECT_EQ(parent.commands,
-            (std::vector<std::pair<int, int>>{{42, kStyledButtonMouseMove}, {42, BN_CLICKED},
-                                              {42, kStyledButtonRightPress}}));
+            (std::vector<std::pair<int, int>>{
+                {42, kStyledButtonMouseMove}, {42, BN_CLICKED}, {42, kStyledButtonRightPress}}));
 }
 
 TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
@@ -211,9 +210,9 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   testing::FakeLauncherHost host;
   host.window = reinterpret_cast<WindowId>(parent.hwnd);
   Win32LauncherView view(1000, shell_icons);
-  LauncherModel model(LauncherPorts{profile, shell, windows, prompts, memory, cache, listing,
-                                    shortcuts, sound},
-                      view, host);
+  LauncherModel model(
+      LauncherPorts{profile, shell, windows, prompts, memory, cache, listing, shortcuts, sound},
+      view, host);
   view.SetModel(&model);
   parent.view = &view;
   ASSERT_TRUE(view.Create(parent.hwnd));

@@ -3,10 +3,9 @@
 // mean anything, so it is disabled in the suite and run on demand:
 //   wine zevo_win32_tests.exe --gtest_also_run_disabled_tests --gtest_filter=LauncherTiming.*
 // It prints the figures; it asserts only that each switch shows the right page.
-#include <windows.h>
-#include <objbase.h>
-
 #include <gtest/gtest.h>
+#include <objbase.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,11 +64,15 @@ TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
       std::filesystem::path(temp) / (L"zevo-timing-" + std::to_wstring(::GetCurrentProcessId()));
   std::filesystem::create_directories(folder);
   // About the reference file's size: 50 groups of 352 icons; the first one shown.
-  const char* targets[] = {"C:\\windows\\notepad.exe", "C:\\windows\\regedit.exe",
-                           "C:\\windows\\system32\\cmd.exe", "C:\\windows\\explorer.exe",
-                           "C:\\windows", "C:\\windows\\system32\\winemine.exe"};
+  const char* targets[] = {"C:\\windows\\notepad.exe",
+                           "C:\\windows\\regedit.exe",
+                           "C:\\windows\\system32\\cmd.exe",
+                           "C:\\windows\\explorer.exe",
+                           "C:\\windows",
+                           "C:\\windows\\system32\\winemine.exe"};
   std::string text = "[统计]\r\nb=50\r\n[组名]\r\n";
-  for (int g = 1; g <= 50; ++g) text += std::to_string(g) + "=常用工具组" + std::to_string(g) + "\r\n";
+  for (int g = 1; g <= 50; ++g)
+    text += std::to_string(g) + "=常用工具组" + std::to_string(g) + "\r\n";
   for (int g = 1; g <= 50; ++g) {
     text += "[常用工具组" + std::to_string(g) + "]\r\n";
     for (int n = 1; n <= 352; ++n) {
@@ -104,9 +107,9 @@ TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
   Win32Sound sound;
   testing::FakeLauncherHost host;
   Win32LauncherView view(1000, shell_icons);
-  LauncherModel model(LauncherPorts{profile, shell, windows, prompts, memory, cache, listing,
-                                    shortcuts, sound},
-                      view, host);
+  LauncherModel model(
+      LauncherPorts{profile, shell, windows, prompts, memory, cache, listing, shortcuts, sound},
+      view, host);
   view.SetModel(&model);
   ASSERT_TRUE(view.Create(window));
 
