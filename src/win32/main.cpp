@@ -9,7 +9,9 @@
 #include "shell/app_ports.h"
 #include "shell/startup.h"
 #include "shell/write_failure_notifier.h"
+#include "win32/app_parts.h"
 #include "win32/main_window.h"
+#include "win32/win32_actions.h"
 #include "win32/win32_ports.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -27,6 +29,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Win32Registry registry;
   Win32FileHold file_hold;
   Win32Clock clock;
+  Win32Processes processes;  // shared by the hotkeys and the scheduler
   FileSystem& files = NativeFileSystem();
   AppPorts ports{shell, windows, prompts, memory, environment, registry, file_hold, clock, files};
 
@@ -35,8 +38,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   profile.OnWriteFailure([&](const WriteFailure& failure) { write_failures.Notify(failure); });
 
   MainWindow window(profile, ports, [] { ::ExitProcess(0); });
-  // The subsystems' parts, in the order they see the window's messages (drop handling first,
-  // then the hotkeys):
+  AddLauncherPart(window);
+  AddHotkeysPart(window, processes);
+  AddSchedulerPart(window, processes);
 
   if (!window.Create()) return 1;
   prompts.SetOwner(window.Hwnd());
