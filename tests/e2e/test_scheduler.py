@@ -33,9 +33,10 @@ def notepads(desktop):
 
 
 def this_minute():
-    """The current "hh:mm", with at least ten seconds of the minute left for start-up."""
+    """The current "hh:mm", with at least twenty seconds of the minute left for start-up (Wine
+    on a busy machine can take several seconds to bring the program up)."""
     now = time.localtime()
-    if now.tm_sec > 50:
+    if now.tm_sec > 40:
         time.sleep(61 - now.tm_sec)
         now = time.localtime()
     return time.strftime("%H:%M", now)
