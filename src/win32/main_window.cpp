@@ -286,6 +286,15 @@ std::optional<LRESULT> MainWindow::OwnHandling(UINT message, WPARAM wparam, LPAR
   }
 }
 
+void MainWindow::OnDpiChanged(UINT dpi) noexcept {
+  for (auto& part : parts_) {
+    try {
+      part->OnDpiChanged(*this, dpi);
+    } catch (...) {
+    }
+  }
+}
+
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   try {
     for (auto& part : parts_) {

@@ -21,7 +21,9 @@
 //     handling; return a value to answer the message and stop it there. The launcher's drop
 //     handling is added first and the hotkeys after it, so they see messages in that order;
 //   - OnCommand: WM_COMMAND from menus and controls; return true when the id was yours. Menu ids
-//     are taken from the part's own range in `command_range` below.
+//     are taken from the part's own range in `command_range` below;
+//   - OnDpiChanged: the window has moved to a monitor of another DPI and already has the size
+//     Windows suggested; lay out the controls again with Px().
 // Nothing a part does may throw out of these calls: the window catches and drops exceptions at
 // its boundary, so a fault in one part cannot take the window procedure down.
 #include <windows.h>
@@ -72,6 +74,7 @@ class MainWindowPart {
                          HWND /*control*/) {
     return false;
   }
+  virtual void OnDpiChanged(MainWindow& /*window*/, UINT /*dpi*/) {}
 };
 
 using TimerId = UINT_PTR;
@@ -133,6 +136,7 @@ class MainWindow : public WindowBase, public MainWindowFrame {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept override;
+  void OnDpiChanged(UINT dpi) noexcept override;
   std::optional<LRESULT> OwnHandling(UINT message, WPARAM wparam, LPARAM lparam);
   void OnTimer(TimerId id);
   void OnTrayMessage(UINT mouse_message);

@@ -75,6 +75,8 @@ struct GateCase {
   std::vector<std::string> absent;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+
 class StartupGateTest : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(StartupGateTest, KeyDecidesStep) {
@@ -125,6 +127,8 @@ struct GeometryCase {
   const char* file;
   std::vector<std::string> applied;
 };
+
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupGeometryTest : public ::testing::TestWithParam<GeometryCase> {};
 
@@ -180,6 +184,8 @@ struct MarkerCase {
   bool handle_is_ours;       // the marker's handle is a main window of this program
   const char* marker_after;  // nullptr: no marker file afterwards
 };
+
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
 class StartupMarkerTest : public ::testing::TestWithParam<MarkerCase> {};
 

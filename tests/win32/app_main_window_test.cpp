@@ -267,6 +267,7 @@ class RecordingPart : public MainWindowPart {
     log.push_back("command " + std::to_string(id));
     return true;
   }
+  void OnDpiChanged(MainWindow&, UINT dpi) override { log.push_back("dpi " + std::to_string(dpi)); }
 };
 
 TEST(AppMainWindowTest, PartsPlugIntoCreationStartUpMessagesAndCommands) {
@@ -281,6 +282,23 @@ TEST(AppMainWindowTest, PartsPlugIntoCreationStartUpMessagesAndCommands) {
   ::SendMessageW(app.window.Hwnd(), WM_COMMAND, command_range::kLauncher + 1, 0);
   ::SendMessageW(app.window.Hwnd(), WM_COMMAND, command_range::kLauncher + 2, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"create with window", "LoadGroupList", "command 1001"}));
+}
+
+TEST(AppMainWindowTest, ANewDpiTakesTheSuggestedRectangleAndTellsTheParts) {
+  WindowScratch scratch;
+  Instance app(scratch);
+  std::vector<std::string> log;
+  app.window.AddPart(std::make_unique<RecordingPart>(log));
+  ASSERT_TRUE(app.window.Create());
+  RECT suggested{100, 120, 100 + 917, 120 + 585};
+  ::SendMessageW(app.window.Hwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+  const RECT rect = RectOf(app.window.Hwnd());
+  EXPECT_EQ(rect.left, 100);
+  EXPECT_EQ(rect.top, 120);
+  EXPECT_EQ(rect.right - rect.left, 917);
+  EXPECT_EQ(rect.bottom - rect.top, 585);
+  EXPECT_EQ(log.back(), "dpi 144");
 }
 
 }  // namespace
