@@ -2,17 +2,28 @@
 
 namespace zevo {
 
-void Tray::AddTrayIcon() { (void)icon_.Add(); }
+void Tray::AddTrayIcon() {
+  icon_wanted_ = true;
+  (void)icon_.Add();
+}
 
 void Tray::HideToTray() {
   hidden_in_tray_ = true;
   hidden_by_toggle_ = true;
+  icon_wanted_ = true;
   (void)icon_.Add();
   frame_.Hide();
   memory_.Trim();
 }
 
-void Tray::RemoveTrayIcon() { icon_.Remove(); }
+void Tray::RemoveTrayIcon() {
+  icon_wanted_ = false;
+  icon_.Remove();
+}
+
+void Tray::OnTaskbarRecreated() {
+  if (icon_wanted_) (void)icon_.Add();
+}
 
 TrayReaction Tray::OnTrayMouse(TrayMouse event) {
   switch (event) {

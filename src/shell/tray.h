@@ -29,6 +29,10 @@ class Tray {
   // window to the tray.
   void OnResized(bool minimised, Settings& settings);
 
+  // The shell lost every notification icon (Explorer restarted): put ours back if it was there,
+  // or a window hidden in the tray could never be brought back.
+  void OnTaskbarRecreated();
+
   void ClearHiddenInTray() { hidden_in_tray_ = false; }
   bool HiddenInTray() const { return hidden_in_tray_; }
   // Shared with the hotkey that hides and shows the program.
@@ -41,6 +45,7 @@ class Tray {
   MemoryPort& memory_;
   bool hidden_in_tray_ = false;
   bool hidden_by_toggle_ = false;
+  bool icon_wanted_ = false;
 };
 
 }  // namespace zevo

@@ -296,7 +296,9 @@ void MainWindow::OnDpiChanged(UINT dpi) noexcept {
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  static const UINT taskbar_created = ::RegisterWindowMessageW(L"TaskbarCreated");
   try {
+    if (message == taskbar_created && taskbar_created != 0) tray_.OnTaskbarRecreated();
     for (auto& part : parts_) {
       if (auto answer = part->OnMessage(*this, message, wparam, lparam)) return *answer;
     }

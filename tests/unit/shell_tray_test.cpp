@@ -70,6 +70,19 @@ TEST(TrayTest, ResizeClearsHiddenInTray) {
   EXPECT_TRUE(rig.tray.HiddenByToggle()) << "only a click on the icon clears the toggle flag";
 }
 
+TEST(TrayTest, IconComesBackWhenTheTaskbarIsRecreated) {
+  TrayRig rig;
+  rig.tray.OnTaskbarRecreated();
+  EXPECT_FALSE(rig.icon.present) << "no icon was there before";
+  rig.tray.HideToTray();
+  rig.icon.present = false;  // Explorer restarted and forgot every icon
+  rig.tray.OnTaskbarRecreated();
+  EXPECT_TRUE(rig.icon.present);
+  rig.tray.RemoveTrayIcon();
+  rig.tray.OnTaskbarRecreated();
+  EXPECT_FALSE(rig.icon.present) << "a removed icon stays removed";
+}
+
 TEST(TrayTest, RemoveDeletesTheIcon) {
   TrayRig rig;
   rig.tray.AddTrayIcon();
