@@ -221,7 +221,7 @@ void LauncherModel::SetEnabled(LauncherCommand command, bool enabled) {
   enabled_[Index(command)] = enabled;
 }
 
-void LauncherModel::OnSlotPress(int s, MouseButton button, bool ctrl_only) {
+void LauncherModel::OnSlotPress(int s, PointerButton button, bool ctrl_only) {
   if (s < 1 || s > kSlotsPerPage) return;
   pressed_slot_ = s;
   pressed_record_ = RecordNumber(s, current_page_);
@@ -249,12 +249,12 @@ void LauncherModel::OnSlotPress(int s, MouseButton button, bool ctrl_only) {
     }
     return;
   }
-  if (button == MouseButton::Left && ctrl_only && has_target && start_icon_drag_) {
+  if (button == PointerButton::Left && ctrl_only && has_target && start_icon_drag_) {
     start_icon_drag_();
     return;
   }
-  if (button == MouseButton::Left && !has_target) ports_.windows.BeginDrag(host_.MainWindow());
-  if (button == MouseButton::Right) {
+  if (button == PointerButton::Left && !has_target) ports_.windows.BeginDrag(host_.MainWindow());
+  if (button == PointerButton::Right) {
     right_click_record_ = hover_record_;
     right_click_slot_ = hover_slot_;
   }
@@ -262,16 +262,16 @@ void LauncherModel::OnSlotPress(int s, MouseButton button, bool ctrl_only) {
                        LauncherCommand::EditIcon, LauncherCommand::DeleteIcon}) {
     SetEnabled(command, has_target);
   }
-  if (button == MouseButton::Right) view_.ShowIconMenu();
-  if (button == MouseButton::Left && has_target) view_.SetSlotPressed(s, true);
+  if (button == PointerButton::Right) view_.ShowIconMenu();
+  if (button == PointerButton::Left && has_target) view_.SetSlotPressed(s, true);
 }
 
-void LauncherModel::OnSlotRelease(int /*slot*/, MouseButton button) {
-  if (button == MouseButton::Left && hover_slot_ >= 1) view_.SetSlotPressed(hover_slot_, false);
+void LauncherModel::OnSlotRelease(int /*slot*/, PointerButton button) {
+  if (button == PointerButton::Left && hover_slot_ >= 1) view_.SetSlotPressed(hover_slot_, false);
 }
 
-void LauncherModel::OnCaptionPress(int /*slot*/, MouseButton button) {
-  if (button == MouseButton::Left && hover_path_.empty()) {
+void LauncherModel::OnCaptionPress(int /*slot*/, PointerButton button) {
+  if (button == PointerButton::Left && hover_path_.empty()) {
     ports_.windows.BeginDrag(host_.MainWindow());
   }
 }

@@ -25,7 +25,7 @@ namespace zevo {
 
 enum class DropMode { None, FirstFree, HoveredSlot };
 enum class PendingEdit { None, Copy, Cut, Swap };
-enum class MouseButton { Left, Right, Middle };
+enum class PointerButton { Left, Right, Middle };
 
 inline constexpr const char* kWindowTitle = "桌面图标Lumo 1.7";
 inline constexpr const char* kWebAddressIcon = "ico\\1.ico";
@@ -74,9 +74,9 @@ class LauncherModel {
   void OnGroupButtonMouseMove(int k);
   void OnGroupButtonRightPress(int k);
   void OnSlotMouseMove(int slot);
-  void OnSlotPress(int slot, MouseButton button, bool ctrl_only);
-  void OnSlotRelease(int slot, MouseButton button);
-  void OnCaptionPress(int slot, MouseButton button);
+  void OnSlotPress(int slot, PointerButton button, bool ctrl_only);
+  void OnSlotRelease(int slot, PointerButton button);
+  void OnCaptionPress(int slot, PointerButton button);
   void OnTabMouseMove(int k);
   void OnBackgroundMouseMove();
 

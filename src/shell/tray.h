@@ -34,6 +34,9 @@ class Tray {
   void OnTaskbarRecreated();
 
   void ClearHiddenInTray() { hidden_in_tray_ = false; }
+  // The hotkey that hides the program marks the window hidden in the tray too, so the tray
+  // menu is offered while it is away.
+  void SetHiddenInTray(bool hidden) { hidden_in_tray_ = hidden; }
   bool HiddenInTray() const { return hidden_in_tray_; }
   // Shared with the hotkey that hides and shows the program.
   bool HiddenByToggle() const { return hidden_by_toggle_; }

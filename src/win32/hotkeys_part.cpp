@@ -60,8 +60,7 @@ void HotkeysPart::SetHiddenByToggle(bool hidden) {
 }
 
 void HotkeysPart::SetHiddenInTray(bool hidden) {
-  if (set_hidden_in_tray) return set_hidden_in_tray(hidden);
-  if (window_ && !hidden) window_->GetTray().ClearHiddenInTray();
+  if (window_) window_->GetTray().SetHiddenInTray(hidden);
 }
 
 void HotkeysPart::ShowWindow() {

@@ -38,10 +38,6 @@ class HotkeysPart : public MainWindowPart, private MainWindowLink {
   // settings dialog and the task window.
   std::function<void()> close_settings_dialog;
   std::function<void()> close_task_dialog;
-  // Marks the window as hidden in the tray (or not), so the tray menu is offered while the
-  // hotkey keeps it hidden. The tray only lets the flag be cleared from outside; until it can be
-  // set, the main window fills this hook.
-  std::function<void(bool hidden)> set_hidden_in_tray;
 
  private:
   // MainWindowLink

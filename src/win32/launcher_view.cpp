@@ -422,7 +422,7 @@ void Win32LauncherView::OnCellMouse(CellKind kind, int index, UINT message, WPAR
             (keys & MK_CONTROL) && !(keys & MK_SHIFT) && ::GetKeyState(VK_MENU) >= 0;
         pressed_slot_ = index;
         ::SetCapture(cell);
-        model_->OnSlotPress(index, MouseButton::Left, ctrl_only);
+        model_->OnSlotPress(index, PointerButton::Left, ctrl_only);
         // Moving the window or starting an icon drag took the capture; no click follows.
         if (::GetCapture() != cell) pressed_slot_ = 0;
       }
@@ -430,17 +430,17 @@ void Win32LauncherView::OnCellMouse(CellKind kind, int index, UINT message, WPAR
         const bool click = pressed_slot_ == index;
         pressed_slot_ = 0;
         if (::GetCapture() == cell) ::ReleaseCapture();
-        model_->OnSlotRelease(index, MouseButton::Left);
+        model_->OnSlotRelease(index, PointerButton::Left);
         POINT at;
         ::GetCursorPos(&at);
         RECT rc;
         ::GetWindowRect(cell, &rc);
         if (click && ::PtInRect(&rc, at)) model_->LaunchSlot();
       }
-      if (message == WM_RBUTTONDOWN) model_->OnSlotPress(index, MouseButton::Right, false);
+      if (message == WM_RBUTTONDOWN) model_->OnSlotPress(index, PointerButton::Right, false);
       break;
     case CellKind::Caption:
-      if (message == WM_LBUTTONDOWN) model_->OnCaptionPress(index, MouseButton::Left);
+      if (message == WM_LBUTTONDOWN) model_->OnCaptionPress(index, PointerButton::Left);
       break;
     case CellKind::Tab:
       if (message == WM_MOUSEMOVE) model_->OnTabMouseMove(index);

@@ -5,11 +5,15 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <memory>
+
 #include "core/profile.h"
 #include "shell/app_ports.h"
 #include "shell/startup.h"
 #include "shell/write_failure_notifier.h"
-#include "win32/app_parts.h"
+#include "win32/hotkeys_part.h"
+#include "win32/launcher_part.h"
+#include "win32/scheduler_part.h"
 #include "win32/main_window.h"
 #include "win32/win32_actions.h"
 #include "win32/win32_ports.h"
@@ -38,11 +42,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   profile.OnWriteFailure([&](const WriteFailure& failure) { write_failures.Notify(failure); });
 
   MainWindow window(profile, ports, [] { ::ExitProcess(0); });
-  AddLauncherPart(window);
-  AddHotkeysPart(window, processes);
-  AddSchedulerPart(window, processes);
+  // The subsystems' parts, in the order they see the window's messages: the launcher's drop
+  // handling first, then the hotkeys, then the scheduler.
+  auto launcher_owned = std::make_unique<LauncherPart>();
+  auto scheduler_owned = std::make_unique<SchedulerPart>(processes);
+  LauncherPart& launcher = *launcher_owned;
+  SchedulerPart& scheduler = *scheduler_owned;
+  window.AddPart(std::move(launcher_owned));
+  window.AddPart(std::make_unique<HotkeysPart>(processes));
+  window.AddPart(std::move(scheduler_owned));
 
   if (!window.Create()) return 1;
+  launcher.Model()->SetCommandHandler(LauncherCommand::StopMusic, [&] { scheduler.StopMusic(); });
   prompts.SetOwner(window.Hwnd());
   if (window.Start() == StartupResult::AnotherInstanceShown) ::ExitProcess(0);
 

@@ -10,8 +10,8 @@ class Launch : public LauncherRig {
  protected:
   void Click(int slot) {
     model.OnSlotMouseMove(slot);
-    model.OnSlotPress(slot, MouseButton::Left, false);
-    model.OnSlotRelease(slot, MouseButton::Left);
+    model.OnSlotPress(slot, PointerButton::Left, false);
+    model.OnSlotRelease(slot, PointerButton::Left);
     model.LaunchSlot();
   }
 };

@@ -59,7 +59,7 @@ TEST_F(Window, ListSelectionGoesHomeSoSlotFiveIsRecordFive) {
   EXPECT_EQ(model.CurrentGroup(), "H");
   EXPECT_EQ(model.CurrentPage(), 0);
   EXPECT_EQ(view.title, "H");
-  model.OnSlotPress(5, MouseButton::Left, false);
+  model.OnSlotPress(5, PointerButton::Left, false);
   EXPECT_EQ(model.PressedRecord(), 5);
   EXPECT_EQ(model.HoverPath(), "C:\\h5.exe");
 }
@@ -165,7 +165,7 @@ TEST_F(Window, PressStatesAndMenus) {
   model.SetCommandHandler(LauncherCommand::Locate, [] {});
   StartWith("[G]\n1=C:\\a.exe\n1m=a\n");
 
-  model.OnSlotPress(1, MouseButton::Right, false);
+  model.OnSlotPress(1, PointerButton::Right, false);
   EXPECT_EQ(model.RightClickSlot(), model.HoverSlot());
   EXPECT_EQ(view.icon_menus, 1);
   EXPECT_TRUE(model.CommandEnabled(LauncherCommand::DeleteIcon));
@@ -174,27 +174,27 @@ TEST_F(Window, PressStatesAndMenus) {
   EXPECT_FALSE(model.CommandEnabled(LauncherCommand::CopyIcon));  // nobody handles it yet
   EXPECT_TRUE(model.CommandEnabled(LauncherCommand::AddIcon));
 
-  model.OnSlotPress(2, MouseButton::Right, false);
+  model.OnSlotPress(2, PointerButton::Right, false);
   EXPECT_FALSE(model.CommandEnabled(LauncherCommand::DeleteIcon));
   EXPECT_FALSE(model.CommandEnabled(LauncherCommand::EditIcon));
   EXPECT_FALSE(model.CommandEnabled(LauncherCommand::Locate));
   EXPECT_TRUE(windows.calls.empty());  // a right press never drags the window
 
   model.OnSlotMouseMove(1);
-  model.OnSlotPress(1, MouseButton::Left, false);
+  model.OnSlotPress(1, PointerButton::Left, false);
   EXPECT_TRUE(view.pressed[0]);
-  model.OnSlotRelease(1, MouseButton::Left);
+  model.OnSlotRelease(1, PointerButton::Left);
   EXPECT_FALSE(view.pressed[0]);
 }
 
 TEST_F(Window, LeftPressOnEmptySlotOrCaptionDragsTheWindow) {
   StartWith("[G]\n1=C:\\a.exe\n");
-  model.OnSlotPress(2, MouseButton::Left, false);
+  model.OnSlotPress(2, PointerButton::Left, false);
   EXPECT_EQ(windows.calls, std::vector<std::string>{"drag 4660"});
   model.OnSlotMouseMove(1);
-  model.OnCaptionPress(1, MouseButton::Left);  // over an icon: no drag
+  model.OnCaptionPress(1, PointerButton::Left);  // over an icon: no drag
   model.OnBackgroundMouseMove();
-  model.OnCaptionPress(1, MouseButton::Left);
+  model.OnCaptionPress(1, PointerButton::Left);
   EXPECT_EQ(windows.calls.size(), 2u);
 }
 
@@ -202,8 +202,8 @@ TEST_F(Window, CtrlPressStartsIconDragWhenWired) {
   int drags = 0;
   model.SetIconDragHandler([&] { ++drags; });
   StartWith("[G]\n1=C:\\a.exe\n");
-  model.OnSlotPress(1, MouseButton::Left, true);
-  model.OnSlotPress(2, MouseButton::Left, true);  // empty slot: moves the window instead
+  model.OnSlotPress(1, PointerButton::Left, true);
+  model.OnSlotPress(2, PointerButton::Left, true);  // empty slot: moves the window instead
   EXPECT_EQ(drags, 1);
   EXPECT_FALSE(view.pressed[0]);
   EXPECT_EQ(windows.calls.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(Window, PressWithPendingEditRunsThatCommandOnly) {
   model.OnSlotMouseMove(5);
   EXPECT_TRUE(view.pending_cursor);
   EXPECT_TRUE(view.frame_visible);  // an empty slot is framed while an edit waits
-  model.OnSlotPress(5, MouseButton::Right, false);
+  model.OnSlotPress(5, PointerButton::Right, false);
   EXPECT_EQ(pastes, 1);
   EXPECT_EQ(view.icon_menus, 0);
 }
