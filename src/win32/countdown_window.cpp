@@ -116,15 +116,9 @@ LRESULT CountdownWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lpara
     case WM_CLOSE:
       Close();
       return 0;
-    case WM_ERASEBKGND: {
-      RECT client{};
-      ::GetClientRect(Hwnd(), &client);
-      ::FillRect(reinterpret_cast<HDC>(wparam), &client, back_.get());
-      return 1;
-    }
+    case WM_ERASEBKGND:
     case WM_CTLCOLORSTATIC:
-      ::SetBkColor(reinterpret_cast<HDC>(wparam), kBack);
-      return reinterpret_cast<LRESULT>(back_.get());
+      return *SolidBackground(message, wparam, back_.get(), kBack);
     case WM_DESTROY:
       timer_running_ = false;  // the window's timers die with it
       number_ = nullptr;

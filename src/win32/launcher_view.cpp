@@ -1,5 +1,7 @@
 #include "win32/launcher_view.h"
 
+#include "win32/drawn_control.h"
+
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -25,9 +27,7 @@ struct Cell {
   HFONT font = nullptr;
 };
 
-Cell* CellOf(HWND hwnd) {
-  return reinterpret_cast<Cell*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
+Cell* CellOf(HWND hwnd) { return DrawnControlState<Cell>(hwnd); }
 
 // Transparent look: the main window paints its background (colour now, a picture later) into
 // the cell's area first.
@@ -84,32 +84,11 @@ void PaintCell(HWND hwnd, Cell& cell) {
 }
 
 LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
-  Cell* cell = CellOf(hwnd);
   try {
+    if (const auto handled = HandleDrawnControl<Cell>(hwnd, message, wparam, lparam, PaintCell))
+      return *handled;
+    Cell* cell = CellOf(hwnd);
     switch (message) {
-      case WM_NCCREATE: {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
-        auto* initial = static_cast<Cell*>(create->lpCreateParams);
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Cell(*initial)));
-        break;
-      }
-      case WM_NCDESTROY:
-        delete cell;
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        break;
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
-        if (cell) {
-          PaintCell(hwnd, *cell);
-          return 0;
-        }
-        break;
-      case WM_SETTEXT: {
-        const LRESULT result = ::DefWindowProcW(hwnd, message, wparam, lparam);
-        ::InvalidateRect(hwnd, nullptr, FALSE);
-        return result;
-      }
       case WM_MOUSEMOVE:
       case WM_LBUTTONDOWN:
       case WM_LBUTTONUP:

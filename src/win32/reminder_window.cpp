@@ -121,15 +121,9 @@ LRESULT ReminderWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam
     case WM_CLOSE:
       Close();
       return 0;
-    case WM_ERASEBKGND: {
-      RECT client{};
-      ::GetClientRect(Hwnd(), &client);
-      ::FillRect(reinterpret_cast<HDC>(wparam), &client, back_.get());
-      return 1;
-    }
+    case WM_ERASEBKGND:
     case WM_CTLCOLORSTATIC:
-      ::SetBkColor(reinterpret_cast<HDC>(wparam), kBack);
-      return reinterpret_cast<LRESULT>(back_.get());
+      return *SolidBackground(message, wparam, back_.get(), kBack);
     case WM_DESTROY:
       label_ = nullptr;
       history_ = nullptr;

@@ -1,5 +1,7 @@
 #include "win32/styled_button.h"
 
+#include "win32/drawn_control.h"
+
 #include <windowsx.h>
 
 namespace zevo {
@@ -12,9 +14,7 @@ struct ButtonState {
   bool tracking = false;
 };
 
-ButtonState* StateOf(HWND hwnd) {
-  return reinterpret_cast<ButtonState*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
+ButtonState* StateOf(HWND hwnd) { return DrawnControlState<ButtonState>(hwnd); }
 
 void Notify(HWND hwnd, WORD code) {
   const HWND parent = ::GetParent(hwnd);
@@ -45,32 +45,10 @@ void Paint(HWND hwnd, ButtonState& state) {
 }
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  if (const auto handled = HandleDrawnControl<ButtonState>(hwnd, message, wparam, lparam, Paint))
+    return *handled;
   ButtonState* state = StateOf(hwnd);
   switch (message) {
-    case WM_NCCREATE: {
-      auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
-      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(
-                              new ButtonState(*static_cast<ButtonState*>(create->lpCreateParams))));
-      break;
-    }
-    case WM_NCDESTROY:
-      delete state;
-      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      break;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      if (state) {
-        Paint(hwnd, *state);
-        return 0;
-      }
-      break;
-    case WM_SETTEXT: {
-      const LRESULT result = ::DefWindowProcW(hwnd, message, wparam, lparam);
-      ::InvalidateRect(hwnd, nullptr, FALSE);
-      return result;
-    }
     case WM_MOUSEMOVE:
       Notify(hwnd, kStyledButtonMouseMove);
       return 0;

@@ -67,4 +67,19 @@ LRESULT CALLBACK WindowBase::Trampoline(HWND hwnd, UINT message, WPARAM wparam,
   return result;
 }
 
+std::optional<LRESULT> WindowBase::SolidBackground(UINT message, WPARAM wparam, HBRUSH brush,
+                                                   COLORREF colour) const noexcept {
+  if (message == WM_ERASEBKGND) {
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    ::FillRect(reinterpret_cast<HDC>(wparam), &client, brush);
+    return 1;
+  }
+  if (message == WM_CTLCOLORSTATIC) {
+    ::SetBkColor(reinterpret_cast<HDC>(wparam), colour);
+    return reinterpret_cast<LRESULT>(brush);
+  }
+  return std::nullopt;
+}
+
 }  // namespace zevo

@@ -4,6 +4,7 @@
 // suggests before the window hears of the new DPI.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace zevo {
@@ -29,6 +30,10 @@ class WindowBase {
   virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept;
   // After the window has moved to the rectangle Windows suggested for a new DPI.
   virtual void OnDpiChanged(UINT /*dpi*/) noexcept {}
+  // A plain coloured window: fills the client area with `brush` and gives its labels the same
+  // back colour. Answers WM_ERASEBKGND and WM_CTLCOLORSTATIC; nullopt for other messages.
+  std::optional<LRESULT> SolidBackground(UINT message, WPARAM wparam, HBRUSH brush,
+                                         COLORREF colour) const noexcept;
 
  private:
   static LRESULT CALLBACK Trampoline(HWND hwnd, UINT message, WPARAM wparam,

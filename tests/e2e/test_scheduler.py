@@ -79,8 +79,10 @@ def test_an_interval_task_repeats_its_count_of_times(desktop):
 
 
 def test_reminders_show_their_window_and_a_second_one_adds_the_history(desktop):
+    # The second reminder comes well after the first, so a slow start cannot make the first
+    # window show the second text already.
     zevo = start(desktop, after_startup(1, p="+", wz="第一条提醒"),
-                 after_startup(5, p="+", wz="第二条提醒"))
+                 after_startup(12, p="+", wz="第二条提醒"))
     first = wait_for(lambda: window_of_class(desktop, zevo.pid, "ZevoReminder"), 20,
                      "the reminder window did not appear")
     assert re.fullmatch(r"文字提醒  \d\d:\d\d", first["text"]), first["text"]
@@ -94,7 +96,7 @@ def test_reminders_show_their_window_and_a_second_one_adds_the_history(desktop):
             return window if child(window, "ListBox")["visible"] else None
         return None
 
-    second = wait_for(history_shown, 20, "the second reminder did not show the history")
+    second = wait_for(history_shown, 30, "the second reminder did not show the history")
     assert re.fullmatch(r"文字提醒  \d\d:\d\d", second["text"]), second["text"]
     # The window shook and came back to where it was.
     wait_for(lambda: window_of_class(desktop, zevo.pid, "ZevoReminder")["rect"] == first["rect"],
