@@ -116,7 +116,9 @@ if cmake --preset windows -B "$windows_dir" >"$results/windows-configure.log" 2>
       wineserver -p </dev/null >/dev/null 2>&1
       wine cmd /c exit </dev/null >/dev/null 2>&1
       wine explorer "/desktop=Default,$ZEVO_SCREEN_SIZE" </dev/null >/dev/null 2>&1 &
-      ctest --test-dir "$windows_dir" -j 2 --timeout 300 --output-on-failure \
+      # One at a time: these suites share one desktop, one keyboard state and one foreground
+      # window, and a key held by one test must not reach another.
+      ctest --test-dir "$windows_dir" -j 1 --timeout 300 --output-on-failure \
         --output-junit "$results/win32.xml" >"$results/win32-ctest.log" 2>&1
       wineserver -k 2>/dev/null
       zevo_stop_xvfb
