@@ -11,13 +11,6 @@ constexpr wchar_t kClass[] = L"ZevoCountdown";
 constexpr COLORREF kBack = RGB(192, 192, 0);
 constexpr UINT_PTR kTickTimer = 1;
 
-HFONT MakeFont(const wchar_t* face, double points, bool bold, UINT dpi) {
-  return ::CreateFontW(-static_cast<int>(points * dpi / 72.0 + 0.5), 0, 0, 0,
-                       bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face);
-}
-
 }  // namespace
 
 void CountdownWindow::Open(PowerKind kind, const std::string& countdown_text, HICON icon) {
@@ -39,10 +32,7 @@ void CountdownWindow::Open(PowerKind kind, const std::string& countdown_text, HI
                       RECT{left, top, left + width, top + height})) {
     return;
   }
-  if (icon) {
-    ::SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    ::SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-  }
+  SetIcons(icon);
   CreateControls();
   ::SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   ::ShowWindow(Hwnd(), SW_SHOW);
@@ -58,8 +48,8 @@ void CountdownWindow::CreateControls() {
   ::GetClientRect(Hwnd(), &client);
   const int dpi = static_cast<int>(Dpi());
   const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
-  number_font_.reset(MakeFont(L"黑体", 26.25, true, static_cast<UINT>(dpi)));
-  button_font_.reset(MakeFont(L"宋体", 9, false, static_cast<UINT>(dpi)));
+  number_font_.reset(MakePointFont(L"黑体", 26.25, true, static_cast<UINT>(dpi)));
+  button_font_.reset(MakePointFont(L"宋体", 9, false, static_cast<UINT>(dpi)));
   number_ = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER, 0, px(120),
                               client.right, px(660), Hwnd(), nullptr, ::GetModuleHandleW(nullptr),
                               nullptr);

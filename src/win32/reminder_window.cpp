@@ -13,13 +13,6 @@ constexpr UINT_PTR kShakeStepTimer = 2;
 constexpr UINT kShakeDelayMs = 150;
 constexpr UINT kShakeStepMs = 40;
 
-HFONT MakeFont(const wchar_t* face, double points, bool bold, UINT dpi) {
-  return ::CreateFontW(-static_cast<int>(points * dpi / 72.0 + 0.5), 0, 0, 0,
-                       bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face);
-}
-
 }  // namespace
 
 void ReminderWindow::Load(HICON icon) {
@@ -38,15 +31,12 @@ void ReminderWindow::Load(HICON icon) {
                       Wide(model_.Caption()), nullptr, place)) {
     return;
   }
-  if (icon) {
-    ::SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    ::SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-  }
+  SetIcons(icon);
   RECT client{};
   ::GetClientRect(Hwnd(), &client);
   const UINT window_dpi = Dpi();
-  label_font_.reset(MakeFont(L"宋体", 12, true, window_dpi));
-  list_font_.reset(MakeFont(L"宋体", 9, false, window_dpi));
+  label_font_.reset(MakePointFont(L"宋体", 12, true, window_dpi));
+  list_font_.reset(MakePointFont(L"宋体", 9, false, window_dpi));
   const int label_width = px(3255);
   label_ = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER,
                              (client.right - label_width) / 2, px(60), label_width, px(855), Hwnd(),

@@ -2,6 +2,13 @@
 
 namespace zevo {
 
+HFONT MakePointFont(const wchar_t* face, double points, bool bold, UINT dpi) {
+  return ::CreateFontW(-static_cast<int>(points * dpi / 72.0 + 0.5), 0, 0, 0,
+                       bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
 WindowBase::~WindowBase() {
   if (hwnd_) {
     // Detach first: the messages of the destruction must not reach a half-destroyed object.
@@ -80,6 +87,12 @@ std::optional<LRESULT> WindowBase::SolidBackground(UINT message, WPARAM wparam, 
     return reinterpret_cast<LRESULT>(brush);
   }
   return std::nullopt;
+}
+
+void WindowBase::SetIcons(HICON icon) const noexcept {
+  if (!icon) return;
+  ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  ::SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
 }  // namespace zevo

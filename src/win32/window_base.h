@@ -9,6 +9,9 @@
 
 namespace zevo {
 
+// A font `points` high at `dpi`, rounded to whole pixels.
+HFONT MakePointFont(const wchar_t* face, double points, bool bold, UINT dpi);
+
 class WindowBase {
  public:
   WindowBase() = default;
@@ -34,6 +37,8 @@ class WindowBase {
   // back colour. Answers WM_ERASEBKGND and WM_CTLCOLORSTATIC; nullopt for other messages.
   std::optional<LRESULT> SolidBackground(UINT message, WPARAM wparam, HBRUSH brush,
                                          COLORREF colour) const noexcept;
+  // The caption and Alt+Tab show `icon`; a null icon leaves the class's own.
+  void SetIcons(HICON icon) const noexcept;
 
  private:
   static LRESULT CALLBACK Trampoline(HWND hwnd, UINT message, WPARAM wparam,
