@@ -8,6 +8,17 @@
 
 namespace zevo {
 
+// Registers a self-drawn control's class with the arrow cursor; registering twice is harmless.
+inline bool RegisterDrawnControlClass(const wchar_t* class_name, WNDPROC proc) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = class_name;
+  return ::RegisterClassExW(&wc) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
 template <class State>
 State* DrawnControlState(HWND hwnd) {
   return reinterpret_cast<State*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
