@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,11 +13,11 @@
 #include "win32/main_window.h"
 #include "win32/wide.h"
 #include "win32/win32_ports.h"
+#include "win32_test_support.h"
 
 namespace zevo {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::FakeClock;
 using testing::FakeEnvironment;
 using testing::FakeFileHold;
@@ -28,41 +25,12 @@ using testing::FakeMemory;
 using testing::FakePrompts;
 using testing::FakeRegistry;
 using testing::FakeShell;
-
-class WindowScratch {
- public:
-  WindowScratch() {
-    wchar_t temp[MAX_PATH]{};
-    ::GetTempPathW(MAX_PATH, temp);
-    path_ = fs::path(temp) / (L"zevo-window-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(++count_));
-    fs::create_directories(path_);
-  }
-  ~WindowScratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string Utf8(const std::wstring& name = L"") const {
-    return Narrow((name.empty() ? path_ : path_ / name).wstring());
-  }
-  void Write(const std::wstring& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::wstring& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  bool Exists(const std::wstring& name) const { return fs::exists(path_ / name); }
-
- private:
-  static inline int count_ = 0;
-  fs::path path_;
-};
+using testing::PumpUntil;
 
 // One program instance: its settings file in the scratch folder, its marker in the same folder
 // (standing for "tmp"), real windows, recording fakes for everything else.
 struct Instance {
-  explicit Instance(const WindowScratch& scratch)
+  explicit Instance(const testing::ScratchFolder& scratch)
       : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
     environment.program_folder = scratch.Utf8();
     environment.temp_folder = scratch.Utf8();
@@ -83,21 +51,6 @@ struct Instance {
   MainWindow window{profile, ports, [this] { ++ended; }};
 };
 
-// Lets the window's messages run until `done` or `milliseconds` have passed.
-template <typename Condition>
-bool PumpUntil(Condition done, ULONGLONG milliseconds = 2000) {
-  const ULONGLONG deadline = ::GetTickCount64() + milliseconds;
-  MSG msg;
-  while (!done() && ::GetTickCount64() < deadline) {
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-    ::Sleep(5);
-  }
-  return done();
-}
-
 RECT RectOf(HWND hwnd) {
   RECT rect{};
   ::GetWindowRect(hwnd, &rect);
@@ -105,7 +58,7 @@ RECT RectOf(HWND hwnd) {
 }
 
 TEST(AppMainWindowTest, CreatesTheDesignedWindowHiddenAndOutOfTheTaskbar) {
-  WindowScratch scratch;
+  testing::ScratchFolder scratch(L"zevo-window");
   Instance app(scratch);
   ASSERT_TRUE(app.window.Create());
   const HWND hwnd = app.window.Hwnd();
@@ -134,7 +87,7 @@ TEST(AppMainWindowTest, CreatesTheDesignedWindowHiddenAndOutOfTheTaskbar) {
 }
 
 TEST(AppMainWindowTest, FirstStartWithoutSettingsStaysHiddenInTheTray) {
-  WindowScratch scratch;
+  testing::ScratchFolder scratch(L"zevo-window");
   Instance app(scratch);
   ASSERT_TRUE(app.window.Create());
   ASSERT_EQ(app.window.Start(), StartupResult::Running);
@@ -144,7 +97,7 @@ TEST(AppMainWindowTest, FirstStartWithoutSettingsStaysHiddenInTheTray) {
 }
 
 TEST(AppMainWindowTest, SavedGeometryIsAppliedAtTheWindowsDpiAndShown) {
-  WindowScratch scratch;
+  testing::ScratchFolder scratch(L"zevo-window");
   scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\nh=4500\r\nw=6000\r\nl=1500\r\nt=750\r\n");
   Instance app(scratch);
   ASSERT_TRUE(app.window.Create());
@@ -158,7 +111,7 @@ TEST(AppMainWindowTest, SavedGeometryIsAppliedAtTheWindowsDpiAndShown) {
 }
 
 TEST(AppMainWindowTest, SecondInstanceBringsTheFirstTo230By10AndTouchesNothing) {
-  WindowScratch scratch;
+  testing::ScratchFolder scratch(L"zevo-window");
   scratch.Write(L"TAVO.INI", "[TAVO]\r\nrun=1\r\nS=0\r\n");
   Instance first(scratch);
   ASSERT_TRUE(first.window.Create());
@@ -183,7 +136,7 @@ TEST(AppMainWindowTest, SecondInstanceBringsTheFirstTo230By10AndTouchesNothing) 
 }
 
 TEST(AppMainWindowTest, AStaleMarkerNamingAStrangersWindowIsOverwritten) {
-  WindowScratch scratch;
+  testing::ScratchFolder scratch(L"zevo-window");
   const HWND stranger = ::CreateWindowExW(0, L"STATIC", L"别人的窗口", WS_POPUP | WS_VISIBLE, 50,
                                           60, 200, 100, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(stranger, nullptr);
@@ -202,7 +155,7 @@ TEST(AppMainWindowTest, AStaleMarkerNamingAStrangersWindowIsOverwritten) {
 
 TEST(AppMainWindowTest, ClosingTheWindowSavesGeometryTheTrayMenuDoesNot) {
   {
-    WindowScratch scratch;
+    testing::ScratchFolder scratch(L"zevo-window");
     scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\n");
     Instance app(scratch);
     ASSERT_TRUE(app.window.Create());
@@ -219,7 +172,7 @@ TEST(AppMainWindowTest, ClosingTheWindowSavesGeometryTheTrayMenuDoesNot) {
     EXPECT_EQ(saved.Read("TAVO", "t"), std::to_string(rect.top * 1440 / dpi));
   }
   {
-    WindowScratch scratch;
+    testing::ScratchFolder scratch(L"zevo-window");
     scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\n");
     Instance app(scratch);
     ASSERT_TRUE(app.window.Create());
@@ -233,14 +186,14 @@ TEST(AppMainWindowTest, ClosingTheWindowSavesGeometryTheTrayMenuDoesNot) {
 }
 
 TEST(AppMainWindowTest, TimersOneShotStopsItselfRepeatingRunsUntilStopped) {
-  WindowScratch scratch;
+  testing::ScratchFolder scratch(L"zevo-window");
   Instance app(scratch);
   ASSERT_TRUE(app.window.Create());
   int once = 0, repeated = 0;
   const TimerId one_shot = app.window.StartOneShot(20, [&] { ++once; });
   const TimerId repeating = app.window.StartTimer(20, [&] { ++repeated; });
   EXPECT_NE(one_shot, repeating);
-  ASSERT_TRUE(PumpUntil([&] { return repeated >= 3; }));
+  ASSERT_TRUE(PumpUntil([&] { return repeated >= 3; }, 2000));
   app.window.StopTimer(repeating);
   const int at_stop = repeated;
   PumpUntil([] { return false; }, 300);  // long enough for several more ticks
@@ -271,7 +224,7 @@ class RecordingPart : public MainWindowPart {
 };
 
 TEST(AppMainWindowTest, PartsPlugIntoCreationStartUpMessagesAndCommands) {
-  WindowScratch scratch;
+  testing::ScratchFolder scratch(L"zevo-window");
   scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\n");
   Instance app(scratch);
   std::vector<std::string> log;
@@ -285,7 +238,7 @@ TEST(AppMainWindowTest, PartsPlugIntoCreationStartUpMessagesAndCommands) {
 }
 
 TEST(AppMainWindowTest, ANewDpiTakesTheSuggestedRectangleAndTellsTheParts) {
-  WindowScratch scratch;
+  testing::ScratchFolder scratch(L"zevo-window");
   Instance app(scratch);
   std::vector<std::string> log;
   app.window.AddPart(std::make_unique<RecordingPart>(log));

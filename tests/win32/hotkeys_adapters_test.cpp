@@ -17,9 +17,13 @@
 #include "hotkeys/hotkey_service.h"
 #include "hotkeys/send_keys.h"
 #include "win32/win32_hotkey_ports.h"
+#include "win32_test_support.h"
 
 namespace zevo {
 namespace {
+
+using testing::PressKeys;
+using testing::PumpUntil;
 
 struct Seen {
   UINT message;
@@ -80,43 +84,10 @@ class TestWindow {
   HWND edit_ = nullptr;
 };
 
-// Runs the message loop until the condition holds or the time is up.
-bool PumpUntil(const std::function<bool()>& condition, DWORD timeout_ms = 3000) {
-  const ULONGLONG end = ::GetTickCount64() + timeout_ms;
-  while (!condition()) {
-    if (::GetTickCount64() > end) return false;
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-    ::Sleep(5);
-  }
-  return true;
-}
-
 int CountSeen(UINT message) {
   int n = 0;
   for (const auto& s : g_seen) n += s.message == message;
   return n;
-}
-
-void PressCombination(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (WORD vk : keys) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    inputs.push_back(in);
-  }
-  for (auto it = keys.end(); it != keys.begin();) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = *--it;
-    in.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(in);
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 TEST(Win32HotkeyPortTest, ACombinationIsHeldByOneIdentifierAtATime) {
@@ -160,11 +131,11 @@ TEST(Win32HotkeyPortTest, AKeyPressOfARegisteredRecordRunsItThroughTheService) {
   service.Registration().Tick();
   ASSERT_FALSE(service.Registration().TimerArmed());
 
-  PressCombination({VK_CONTROL, VK_MENU, VK_F9});
+  PressKeys({VK_CONTROL, VK_MENU, VK_F9});
   ASSERT_TRUE(PumpUntil([&] { return shell.opened.size() == 1; })) << "no hotkey message";
   EXPECT_EQ(shell.opened[0].file, "first.exe");
 
-  PressCombination({VK_F10});
+  PressKeys({VK_F10});
   ASSERT_TRUE(PumpUntil([&] { return shell.opened.size() == 2; }));
   EXPECT_EQ(shell.opened[1].file, "f10.exe");
 

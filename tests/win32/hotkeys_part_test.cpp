@@ -5,49 +5,22 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/profile.h"
-#include "core/text_encoding.h"
 #include "fakes/fake_ports.h"
 #include "shell/app_identity.h"
 #include "win32/main_window.h"
 #include "win32/win32_ports.h"
+#include "win32_test_support.h"
 
 namespace zevo {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Scratch {
- public:
-  Scratch() {
-    wchar_t temp[MAX_PATH]{};
-    ::GetTempPathW(MAX_PATH, temp);
-    path_ = fs::path(temp) / (L"zevo-hotkeys-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(++count_));
-    fs::create_directories(path_);
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string Utf8(const std::wstring& name = L"") const {
-    const std::wstring wide = (name.empty() ? path_ : path_ / name).wstring();
-    return Utf16ToUtf8(std::u16string(wide.begin(), wide.end()));
-  }
-  void Write(const std::wstring& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary | std::ios::trunc) << bytes;
-  }
-
- private:
-  static inline int count_ = 0;
-  fs::path path_;
-};
+using testing::PressKeys;
+using testing::PumpUntil;
 
 // Sees the messages the parts before it let through.
 class SpyPart : public MainWindowPart {
@@ -60,7 +33,7 @@ class SpyPart : public MainWindowPart {
 };
 
 struct Instance {
-  explicit Instance(const Scratch& scratch, const std::string& ini)
+  explicit Instance(const testing::ScratchFolder& scratch, const std::string& ini)
       : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
     scratch.Write(L"TAVO.INI", ini);
     environment.program_folder = scratch.Utf8();
@@ -100,44 +73,12 @@ struct Instance {
   }
 };
 
-template <typename Condition>
-bool PumpUntil(Condition done, DWORD timeout_ms = 3000) {
-  const ULONGLONG deadline = ::GetTickCount64() + timeout_ms;
-  MSG msg;
-  while (!done() && ::GetTickCount64() < deadline) {
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-    ::Sleep(5);
-  }
-  return done();
-}
-
-void Press(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (WORD vk : keys) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    inputs.push_back(in);
-  }
-  for (auto it = keys.end(); it != keys.begin();) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = *--it;
-    in.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(in);
-  }
-  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 std::string Settings(const std::string& yj, const std::string& records) {
   return "[TAVO]\r\n" + yj + "windows=2\r\nS=0\r\nrun=0\r\n[HOT]\r\n" + records;
 }
 
 TEST(HotkeysPartTest, StartUpRegistersAndAPressRunsTheRecordAndGoesOnToTheWindow) {
-  Scratch scratch;
+  testing::ScratchFolder scratch(L"zevo-hotkeys");
   Instance app(scratch, Settings("yj=1\r\n", "ALL=1\r\n1m=Ctrl+Alt\r\n1c=120\r\n1p=tool.exe\r\n"));
   ASSERT_TRUE(app.window.Create());
   ASSERT_EQ(app.window.Start(), StartupResult::Running);
@@ -145,7 +86,7 @@ TEST(HotkeysPartTest, StartUpRegistersAndAPressRunsTheRecordAndGoesOnToTheWindow
   EXPECT_TRUE(app.part->Service()->Registration().TimerArmed());
   ASSERT_TRUE(PumpUntil([&] { return !app.part->Service()->Registration().TimerArmed(); }));
 
-  Press({VK_CONTROL, VK_MENU, VK_F9});
+  PressKeys({VK_CONTROL, VK_MENU, VK_F9});
   ASSERT_TRUE(PumpUntil([&] { return app.Opened().size() == 1; }));
   EXPECT_EQ(app.Opened()[0], "tool.exe");
   EXPECT_EQ(app.shell.opened.back().owner, app.window.Id());
@@ -153,7 +94,7 @@ TEST(HotkeysPartTest, StartUpRegistersAndAPressRunsTheRecordAndGoesOnToTheWindow
 }
 
 TEST(HotkeysPartTest, TheTimerWaitsForHotkeysToBeSwitchedOn) {
-  Scratch scratch;
+  testing::ScratchFolder scratch(L"zevo-hotkeys");
   const std::string records = "ALL=1\r\n1m=\r\n1c=121\r\n1p=f10.exe\r\n";
   Instance app(scratch, Settings("", records));
   ASSERT_TRUE(app.window.Create());
@@ -164,12 +105,12 @@ TEST(HotkeysPartTest, TheTimerWaitsForHotkeysToBeSwitchedOn) {
 
   scratch.Write(L"TAVO.INI", Settings("yj=1\r\n", records));
   ASSERT_TRUE(PumpUntil([&] { return !app.part->Service()->Registration().TimerArmed(); }));
-  Press({VK_F10});
+  PressKeys({VK_F10});
   ASSERT_TRUE(PumpUntil([&] { return app.Opened().size() == 1; }));
 }
 
 TEST(HotkeysPartTest, HideShowAndQuitActOnTheMainWindow) {
-  Scratch scratch;
+  testing::ScratchFolder scratch(L"zevo-hotkeys");
   Instance app(scratch, Settings("yj=1\r\n",
                                  "ALL=2\r\n1m=Ctrl+Alt\r\n1c=72\r\n1p=*\r\n"
                                  "2m=Ctrl+Alt\r\n2c=81\r\n2p=@\r\n"));
@@ -178,16 +119,16 @@ TEST(HotkeysPartTest, HideShowAndQuitActOnTheMainWindow) {
   ASSERT_TRUE(::IsWindowVisible(app.window.Hwnd()));
   ASSERT_TRUE(PumpUntil([&] { return !app.part->Service()->Registration().TimerArmed(); }));
 
-  Press({VK_CONTROL, VK_MENU, 'H'});
+  PressKeys({VK_CONTROL, VK_MENU, 'H'});
   ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(app.window.Hwnd()); }));
   EXPECT_TRUE(app.window.GetTray().HiddenByToggle());
 
-  Press({VK_CONTROL, VK_MENU, 'H'});
+  PressKeys({VK_CONTROL, VK_MENU, 'H'});
   ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(app.window.Hwnd()); }));
   EXPECT_FALSE(app.window.GetTray().HiddenByToggle());
   EXPECT_FALSE(app.window.GetTray().HiddenInTray());
 
-  Press({VK_CONTROL, VK_MENU, 'Q'});
+  PressKeys({VK_CONTROL, VK_MENU, 'Q'});
   ASSERT_TRUE(PumpUntil([&] { return app.ended == 1; }));
 }
 
