@@ -9,40 +9,18 @@
 #include <fstream>
 #include <string>
 
-#include "core/profile.h"
-#include "fakes/fake_launcher_view.h"
-#include "fakes/fake_ports.h"
-#include "launcher/launcher_model.h"
+#include "launcher_test_rig.h"
 #include "win32/launcher_view.h"
 #include "win32/styled_button.h"
 #include "win32/wide.h"
 #include "win32/win32_shell_icon.h"
 #include "win32/win32_shortcut.h"
+#include "win32_test_support.h"
 
 namespace zevo {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    wchar_t temp[MAX_PATH]{};
-    ::GetTempPathW(MAX_PATH, temp);
-    path_ = fs::path(temp) / (L"zevo-launcher-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(::GetTickCount64()));
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string Utf8(const std::wstring& name) const { return Narrow((path_ / name).wstring()); }
-  fs::path Path(const std::wstring& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
 
 class ComApartment {
  public:
@@ -79,7 +57,7 @@ bool WriteLink(const fs::path& link_path, const std::wstring& target) {
 
 TEST(LauncherAdapters, ShortcutsResolveToTargetsAndAddresses) {
   ComApartment com;
-  ScratchFolder scratch;
+  testing::ScratchFolder scratch(L"zevo-launcher");
   const std::wstring target = scratch.Path(L"工具 程序.exe").wstring();
   WriteBytes(target, "MZ");
   ASSERT_TRUE(WriteLink(scratch.Path(L"编辑器.lnk"), target));
@@ -97,7 +75,7 @@ TEST(LauncherAdapters, ShortcutsResolveToTargetsAndAddresses) {
 }
 
 TEST(LauncherAdapters, ListingGivesStoredNamesOnly) {
-  ScratchFolder scratch;
+  testing::ScratchFolder scratch(L"zevo-launcher");
   WriteBytes(scratch.Path(L"App.EXE"), "MZ");
   fs::create_directories(scratch.Path(L"游戏"));
   Win32FileListing listing;
@@ -117,7 +95,7 @@ TEST(LauncherAdapters, ListingGivesStoredNamesOnly) {
 
 TEST(LauncherAdapters, ShellIconsForFilesAndNothingForMissingPaths) {
   ComApartment com;
-  ScratchFolder scratch;
+  testing::ScratchFolder scratch(L"zevo-launcher");
   WriteBytes(scratch.Path(L"a.txt"), "x");
   Win32ShellIcon icons;
   icons.SetPixelSize(48);
@@ -186,7 +164,7 @@ TEST(LauncherAdapters, StyledButtonReportsClickHoverAndRightPress) {
 
 TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   ComApartment com;
-  ScratchFolder scratch;
+  testing::ScratchFolder scratch(L"zevo-launcher");
   const std::string ini = scratch.Utf8(L"TAVO.INI");
   std::string text = "[统计]\r\nb=2\r\n[组名]\r\n1=常用\r\n2=游戏\r\n[常用]\r\n";
   for (int n = 1; n <= 33; ++n) {
@@ -197,23 +175,11 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   WriteBytes(scratch.Path(L"TAVO.INI"), Utf8ToAnsi(text));
 
   Parent parent;
-  Profile profile(ini);
-  testing::FakeShell shell;
-  testing::FakeWindows windows;
-  testing::FakePrompts prompts;
-  testing::FakeMemory memory;
-  Win32ShellIcon shell_icons;
-  ShellIconCache cache(shell_icons);
-  Win32FileListing listing;
-  Win32Shortcuts shortcuts;
-  Win32Sound sound;
-  testing::FakeLauncherHost host;
-  host.window = reinterpret_cast<WindowId>(parent.hwnd);
-  Win32LauncherView view(1000, shell_icons);
-  LauncherModel model(
-      LauncherPorts{profile, shell, windows, prompts, memory, cache, listing, shortcuts, sound},
-      view, host);
-  view.SetModel(&model);
+  testing::LauncherRig rig(ini);
+  rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
+  Win32LauncherView& view = rig.view;
+  LauncherModel& model = rig.model;
+  const testing::FakeShell& shell = rig.shell;
   parent.view = &view;
   ASSERT_TRUE(view.Create(parent.hwnd));
   model.ShowGroupButtons();

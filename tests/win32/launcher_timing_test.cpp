@@ -14,15 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/profile.h"
 #include "core/text_encoding.h"
-#include "fakes/fake_launcher_view.h"
-#include "fakes/fake_ports.h"
-#include "launcher/launcher_model.h"
-#include "win32/launcher_view.h"
+#include "launcher_test_rig.h"
 #include "win32/wide.h"
-#include "win32/win32_shell_icon.h"
-#include "win32/win32_shortcut.h"
 
 namespace zevo {
 namespace {
@@ -95,22 +89,9 @@ TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
                                   400, nullptr, nullptr, wc.hInstance, nullptr);
   ASSERT_NE(window, nullptr);
 
-  Profile profile(Narrow(ini.wstring()));
-  testing::FakeShell shell;
-  testing::FakeWindows windows;
-  testing::FakePrompts prompts;
-  testing::FakeMemory memory;
-  Win32ShellIcon shell_icons;
-  ShellIconCache cache(shell_icons);
-  Win32FileListing listing;
-  Win32Shortcuts shortcuts;
-  Win32Sound sound;
-  testing::FakeLauncherHost host;
-  Win32LauncherView view(1000, shell_icons);
-  LauncherModel model(
-      LauncherPorts{profile, shell, windows, prompts, memory, cache, listing, shortcuts, sound},
-      view, host);
-  view.SetModel(&model);
+  testing::LauncherRig rig(Narrow(ini.wstring()));
+  Win32LauncherView& view = rig.view;
+  LauncherModel& model = rig.model;
   ASSERT_TRUE(view.Create(window));
 
   LARGE_INTEGER start, end;
