@@ -4,24 +4,13 @@
 
 #include <string>
 
-#include "core/profile.h"
-#include "fakes/fake_clipboard_port.h"
-#include "fakes/fake_device_control_port.h"
-#include "fakes/fake_hotkey_port.h"
-#include "fakes/fake_input_port.h"
-#include "fakes/fake_main_window_link.h"
-#include "fakes/fake_ports.h"
-#include "fakes/fake_window_command_port.h"
-#include "fakes/memory_file_system.h"
-#include "hotkeys/hotkey_service.h"
 #include "hotkeys/send_keys.h"
+#include "unit/hotkeys_fixture.h"
 
 namespace {
 
 using namespace zevo;
 using namespace zevo::testing;
-
-constexpr const char* kPath = "C:\\ZEVO\\TAVO.INI";
 
 // `records` hotkeys, Ctrl+Alt with A, B, C ... and then other modifiers, each starting a program.
 std::string HotSection(int records, const std::string& count) {
@@ -35,29 +24,9 @@ std::string HotSection(int records, const std::string& count) {
   return ini;
 }
 
-struct Rig {
-  explicit Rig(const std::string& ini) { fs.Put(kPath, ini); }
-  MemoryFileSystem fs;
-  Profile profile{kPath, fs};
-  FakeHotkeyPort hotkeys;
-  FakeShell shell;
-  FakeProcesses processes;
-  FakeEnvironment environment;
-  FakeInputPort input;
-  FakeClipboardPort clipboard;
-  FakeDeviceControlPort devices;
-  FakeWindows windows;
-  FakeWindowCommandPort window_commands;
-  FakeMemory memory;
-  FakeMainWindowLink main_window;
-  HotkeyService service{
-      profile, HotkeyPorts{hotkeys, shell, processes, environment, input, clipboard, devices,
-                           windows, window_commands, memory, main_window}};
-};
-
 void BM_HotkeyPress(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
-  Rig rig(HotSection(records, std::to_string(records)));
+  HotkeysFixture rig(HotSection(records, std::to_string(records)));
   for (auto _ : state) {
     rig.service.DispatchHotkey(records);
     rig.shell.opened.clear();
@@ -67,7 +36,7 @@ BENCHMARK(BM_HotkeyPress)->Arg(10)->Arg(200);
 
 void BM_RegistrationPass(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
-  Rig rig(HotSection(records, std::to_string(records)));
+  HotkeysFixture rig(HotSection(records, std::to_string(records)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(rig.service.Registration().RegisterHotkeys());
     rig.hotkeys.calls.clear();
@@ -78,7 +47,7 @@ BENCHMARK(BM_RegistrationPass)->Arg(10)->Arg(200);
 // A damaged count far beyond the records present: the pass is bounded by the highest number
 // that can be registered at all.
 void BM_RegistrationPassWithHugeCount(benchmark::State& state) {
-  Rig rig(HotSection(10, "2000000000"));
+  HotkeysFixture rig(HotSection(10, "2000000000"));
   for (auto _ : state) {
     benchmark::DoNotOptimize(rig.service.Registration().RegisterHotkeys());
     rig.hotkeys.calls.clear();
