@@ -158,52 +158,42 @@ struct Rig {
   std::unique_ptr<Scheduler> scheduler;
 };
 
-void Report(benchmark::State& state, const Rig& rig, long looks_before, long opened_before) {
+// Runs one of the scheduler's timer checks over `due` and reports the file looks and program
+// starts each call cost.
+void MeasureCheck(benchmark::State& state, Due due, void (Scheduler::*check)()) {
+  Rig rig(due);
+  const long looks_before = rig.files.looks, opened_before = rig.shell.opened;
+  for (auto _ : state) (rig.scheduler.get()->*check)();
   const double iterations = static_cast<double>(state.iterations());
   state.counters["file_looks_per_scan"] = (rig.files.looks - looks_before) / iterations;
   state.counters["starts_per_scan"] = (rig.shell.opened - opened_before) / iterations;
 }
 
 void BM_MinuteCheckNothingDue(benchmark::State& state) {
-  Rig rig(Due::Nothing);
-  const long looks = rig.files.looks, opened = rig.shell.opened;
-  for (auto _ : state) rig.scheduler->MinuteCheck();
-  Report(state, rig, looks, opened);
+  MeasureCheck(state, Due::Nothing, &Scheduler::MinuteCheck);
 }
 BENCHMARK(BM_MinuteCheckNothingDue);
 
+// The minute stamp stays at 08:00, so task 176 is due at every check.
 void BM_MinuteCheckOneTaskDue(benchmark::State& state) {
-  Rig rig(Due::DailyTask);
-  const long looks = rig.files.looks, opened = rig.shell.opened;
-  // The minute stamp stays at 08:00, so task 176 is due at every check.
-  for (auto _ : state) rig.scheduler->MinuteCheck();
-  Report(state, rig, looks, opened);
+  MeasureCheck(state, Due::DailyTask, &Scheduler::MinuteCheck);
 }
 BENCHMARK(BM_MinuteCheckOneTaskDue);
 
 // An interval task coming due reloads the repeat state of every task from the file.
 void BM_MinuteCheckIntervalTaskStarts(benchmark::State& state) {
-  Rig rig(Due::IntervalTask);
-  const long looks = rig.files.looks, opened = rig.shell.opened;
-  for (auto _ : state) rig.scheduler->MinuteCheck();
-  Report(state, rig, looks, opened);
+  MeasureCheck(state, Due::IntervalTask, &Scheduler::MinuteCheck);
 }
 BENCHMARK(BM_MinuteCheckIntervalTaskStarts);
 
 void BM_RepeatTickNothingDue(benchmark::State& state) {
-  Rig rig(Due::Nothing);
-  const long looks = rig.files.looks, opened = rig.shell.opened;
-  for (auto _ : state) rig.scheduler->RepeatTick();
-  Report(state, rig, looks, opened);
+  MeasureCheck(state, Due::Nothing, &Scheduler::RepeatTick);
 }
 BENCHMARK(BM_RepeatTickNothingDue);
 
+// Task 176 repeats every second: one start per tick.
 void BM_RepeatTickOneTaskDue(benchmark::State& state) {
-  Rig rig(Due::IntervalTask);
-  const long looks = rig.files.looks, opened = rig.shell.opened;
-  // Task 176 repeats every second: one start per tick.
-  for (auto _ : state) rig.scheduler->RepeatTick();
-  Report(state, rig, looks, opened);
+  MeasureCheck(state, Due::IntervalTask, &Scheduler::RepeatTick);
 }
 BENCHMARK(BM_RepeatTickOneTaskDue);
 
