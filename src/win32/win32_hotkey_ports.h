@@ -2,6 +2,8 @@
 // The Win32 adapters of the hotkeys' own ports.
 #include <windows.h>
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ class Win32Input : public InputPort {
 
   // The INPUT records for the events, in order; exposed so a test can look at the flags.
   static std::vector<INPUT> KeyInputs(const std::vector<KeyEvent>& events);
+  // The key-ups that let go of the modifiers `held` reports down (SendKeys asks the keyboard).
+  static std::vector<INPUT> ModifierReleases(const std::function<bool(WORD vk)>& held);
 };
 
 class Win32Clipboard : public ClipboardPort {

@@ -35,25 +35,6 @@ INPUT KeyInput(WORD vk, WORD scan, DWORD flags) {
   return input;
 }
 
-// The hotkey's own modifiers are usually still held down when its text is typed. Typed under
-// them, the text would arrive as shortcuts (under Ctrl, "a" selects everything), so they are
-// released first. They are not pressed again: the user is about to let go of them anyway.
-void ReleaseHeldModifiers(std::vector<INPUT>& inputs) {
-  struct Modifier {
-    WORD vk;
-    bool extended;
-  };
-  constexpr Modifier kModifiers[] = {{VK_LSHIFT, false},  {VK_RSHIFT, false}, {VK_LCONTROL, false},
-                                     {VK_RCONTROL, true}, {VK_LMENU, false},  {VK_RMENU, true},
-                                     {VK_LWIN, true},     {VK_RWIN, true}};
-  for (const Modifier& m : kModifiers) {
-    if ((::GetAsyncKeyState(m.vk) & 0x8000) == 0) continue;
-    const WORD scan = static_cast<WORD>(::MapVirtualKeyW(m.vk, MAPVK_VK_TO_VSC));
-    inputs.push_back(
-        KeyInput(m.vk, scan, KEYEVENTF_KEYUP | (m.extended ? KEYEVENTF_EXTENDEDKEY : 0)));
-  }
-}
-
 }  // namespace
 
 std::vector<INPUT> Win32Input::KeyInputs(const std::vector<KeyEvent>& events) {
@@ -81,10 +62,31 @@ std::vector<INPUT> Win32Input::KeyInputs(const std::vector<KeyEvent>& events) {
   return inputs;
 }
 
+// The hotkey's own modifiers are usually still held down when its text is typed. Typed under
+// them, the text would arrive as shortcuts (under Ctrl, "a" selects everything), so they are
+// released first. They are not pressed again: the user is about to let go of them anyway.
+std::vector<INPUT> Win32Input::ModifierReleases(const std::function<bool(WORD vk)>& held) {
+  struct Modifier {
+    WORD vk;
+    bool extended;
+  };
+  constexpr Modifier kModifiers[] = {{VK_LSHIFT, false},  {VK_RSHIFT, false}, {VK_LCONTROL, false},
+                                     {VK_RCONTROL, true}, {VK_LMENU, false},  {VK_RMENU, true},
+                                     {VK_LWIN, true},     {VK_RWIN, true}};
+  std::vector<INPUT> inputs;
+  for (const Modifier& m : kModifiers) {
+    if (!held(m.vk)) continue;
+    const WORD scan = static_cast<WORD>(::MapVirtualKeyW(m.vk, MAPVK_VK_TO_VSC));
+    inputs.push_back(
+        KeyInput(m.vk, scan, KEYEVENTF_KEYUP | (m.extended ? KEYEVENTF_EXTENDEDKEY : 0)));
+  }
+  return inputs;
+}
+
 void Win32Input::SendKeys(const std::vector<KeyEvent>& events) {
   if (events.empty()) return;
-  std::vector<INPUT> inputs;
-  ReleaseHeldModifiers(inputs);
+  std::vector<INPUT> inputs =
+      ModifierReleases([](WORD vk) { return (::GetAsyncKeyState(vk) & 0x8000) != 0; });
   const std::vector<INPUT> keys = KeyInputs(events);
   inputs.insert(inputs.end(), keys.begin(), keys.end());
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
