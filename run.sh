@@ -38,6 +38,11 @@ run_dir=$(realpath -m "${ZEVO_RUN_DIR:-$repo/build/run}")
 program_dir="$run_dir/prefix/drive_c/ZEVO"
 mkdir -p "$program_dir"
 cp "$zevo_exe" "$program_dir/zevo.exe"
+# A first settings file with two groups of icons, so there is something to launch; a settings
+# file the user already has is never touched.
+if [[ ! -e $program_dir/TAVO.INI ]]; then
+  grep -v '^;' scripts/sample-settings.ini | sed 's/$/\r/' | iconv -f UTF-8 -t GB18030 >"$program_dir/TAVO.INI"
+fi
 [[ -z $probe_exe ]] || cp "$probe_exe" "$program_dir/zevo-probe.exe"
 
 # shellcheck source=scripts/wine-env.sh
@@ -69,18 +74,18 @@ wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >
 wine explorer "/desktop=Default,$ZEVO_SCREEN_SIZE" </dev/null >/dev/null 2>&1 &
 (cd "$program_dir" && exec wine zevo.exe </dev/null >"$run_dir/zevo.log" 2>&1) &
 
-caption="桌面图标Lumo 1.7"
+main_class=ZevoMainWindow
 probe() { (cd "$program_dir" && wine zevo-probe.exe "$@" </dev/null 2>/dev/null); }
-if ! probe wait --title "$caption" --timeout 30 >/dev/null; then
+if ! probe wait --class "$main_class" --timeout 30 >/dev/null; then
   echo "run.sh: the main window did not appear (log: $run_dir/zevo.log)" >&2
   exit 1
 fi
 # Started hidden in the tray (as on the very first start): click the tray icon, as a user would,
 # so the picture shows the window.
-if ! probe wait --title "$caption" --visible --timeout 3 >/dev/null; then
+if ! probe wait --class "$main_class" --visible --timeout 3 >/dev/null; then
   read -r width height < <(echo "${ZEVO_SCREEN_SIZE/x/ }")
   DISPLAY=$DISPLAY xdotool mousemove --sync $((width - 11)) $((height - 10)) click 1 || true
-  probe wait --title "$caption" --visible --timeout 10 >/dev/null || true
+  probe wait --class "$main_class" --visible --timeout 10 >/dev/null || true
 fi
 # Give the window a moment to paint before the picture is taken.
 sleep 1
