@@ -87,6 +87,10 @@ if ! probe wait --class "$main_class" --visible --timeout 3 >/dev/null; then
   DISPLAY=$DISPLAY xdotool mousemove --sync $((width - 11)) $((height - 10)) click 1 || true
   probe wait --class "$main_class" --visible --timeout 10 >/dev/null || true
 fi
+# On the very first start the program opens its home page; bring the launcher in front of it.
+hwnd=$(probe list --class "$main_class" --visible | python3 -c \
+  'import json, sys; w = json.load(sys.stdin); print(w[0]["hwnd"] if w else "")' 2>/dev/null)
+[[ -z $hwnd ]] || probe focus --hwnd "$hwnd" >/dev/null || true
 # Give the window a moment to paint before the picture is taken.
 sleep 1
 mkdir -p "$(dirname "$screenshot")"
