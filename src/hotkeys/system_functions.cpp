@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "hotkeys/send_keys.h"
+#include "shell/web_browser.h"
 
 namespace zevo {
 
@@ -198,18 +199,9 @@ void SystemFunctions::OpenClipboard() {
 }
 
 void SystemFunctions::OpenWebAddress(std::string_view address, bool quoted) {
-  ShellOpenRequest browser;
-  browser.file = std::string(kBrowserProgram);
-  browser.parameters = quoted ? QuotedArgument(address) : std::string(address);
-  browser.show = ShowMode::Normal;
-  if (ports_.shell.Open(browser)) return;
-  // Systems without that browser still open web addresses with their default one.
-  const auto fallback = DefaultBrowserAddress(address);
-  if (!fallback) return;
-  ShellOpenRequest request;
-  request.file = *fallback;
-  request.show = ShowMode::Normal;
-  static_cast<void>(ports_.shell.Open(request));
+  // Only text that looks like a web address goes to the default handler.
+  OpenWithWebBrowser(ports_.shell, quoted ? QuotedArgument(address) : std::string(address),
+                     ShowMode::Normal, DefaultBrowserAddress(address));
 }
 
 void SystemFunctions::TypeText(std::string_view text) {

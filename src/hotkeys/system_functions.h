@@ -33,8 +33,6 @@ inline constexpr std::string_view kControlPanelCommand = "rundll32.exe shell32.d
 inline constexpr std::string_view kCdDoorOpenCommand = "set  CDAudio  door  open";
 inline constexpr std::string_view kCdDoorClosedCommand = "set  CDAudio  door  closed";
 
-inline constexpr std::string_view kBrowserProgram = "Iexplore.exe";
-
 // The distance of a simulated mouse move, in pixels.
 inline constexpr int kMouseStep = 10;
 

@@ -4,6 +4,7 @@
 
 #include "core/lenient.h"
 #include "launcher/path_names.h"
+#include "shell/web_browser.h"
 
 namespace zevo {
 namespace {
@@ -338,11 +339,7 @@ void LauncherModel::LaunchSlot() {
           ? std::string()
           : ReadProfile(current_group_, MarkKey(pressed_record_), ports_.profile);
   if (!mark.empty()) {
-    ShellOpenRequest browser{kNoWindow, "open", kWebBrowser, target, "", ShowMode::Normal};
-    if (!ports_.shell.Open(browser)) {
-      // No browser of that name here: the system's handler for the address still opens it.
-      ports_.shell.Open(ShellOpenRequest{kNoWindow, "open", target, "", "", ShowMode::Normal});
-    }
+    OpenWithWebBrowser(ports_.shell, target, ShowMode::Normal, target);
   } else {
     const auto listed = ports_.listing.Find(target);
     const std::string name = listed && !listed->is_folder ? listed->name : std::string();

@@ -27,10 +27,8 @@ enum class DropMode { None, FirstFree, HoveredSlot };
 enum class PendingEdit { None, Copy, Cut, Swap };
 enum class PointerButton { Left, Right, Middle };
 
-inline constexpr const char* kWindowTitle = "桌面图标Lumo 1.7";
 inline constexpr const char* kWebAddressIcon = "ico\\1.ico";
 inline constexpr const char* kClickSound = "Run.wav";
-inline constexpr const char* kWebBrowser = "Iexplore.exe";
 
 struct LauncherPorts {
   Profile& profile;

@@ -4,6 +4,7 @@
 #include "actions/process_actions.h"
 #include "core/lenient.h"
 #include "scheduler/scheduler.h"
+#include "shell/web_browser.h"
 
 namespace zevo {
 namespace {
@@ -57,9 +58,7 @@ bool Scheduler::OpenWithoutFolder(const std::string& path, const std::string& ws
 bool Scheduler::OpenInBrowser(const std::string& address, const std::string& ws) {
   const auto show = ShowModeFrom(ws);
   if (!show) return false;
-  if (ports_.shell.Open({kNoWindow, "open", "Iexplore.exe", address, "", *show})) return true;
-  // Systems without Internet Explorer: the default browser opens the address instead.
-  (void)ports_.shell.Open({kNoWindow, "open", address, "", "", *show});
+  OpenWithWebBrowser(ports_.shell, address, *show, address);
   return true;
 }
 

@@ -3,21 +3,13 @@
 #include <string>
 
 #include "shell/app_identity.h"
+#include "shell/web_browser.h"
 
 namespace zevo {
 
 void OpenHomePage(ShellPort& shell) {
   const std::string address(kHomePageAddress);
-  ShellOpenRequest browser;
-  browser.file = "Iexplore.exe";
-  browser.parameters = address;
-  browser.show = ShowMode::Minimised;
-  if (shell.Open(browser)) return;
-  // No such browser on most systems today: hand the address itself to the shell.
-  ShellOpenRequest fallback;
-  fallback.file = address;
-  fallback.show = ShowMode::Minimised;
-  (void)shell.Open(fallback);
+  OpenWithWebBrowser(shell, address, ShowMode::Minimised, address);
 }
 
 void HomePage::FirstRunMarker() {
