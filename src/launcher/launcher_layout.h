@@ -4,22 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/twips.h"
+
 namespace zevo {
-
-struct TwipsRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  int Right() const { return left + width; }
-  int Bottom() const { return top + height; }
-  bool operator==(const TwipsRect&) const = default;
-};
-
-struct Colour {
-  std::uint8_t r = 0, g = 0, b = 0;
-  bool operator==(const Colour&) const = default;
-};
 
 inline constexpr int kDesignWindowWidth = 9165;
 inline constexpr int kDesignWindowHeight = 5850;

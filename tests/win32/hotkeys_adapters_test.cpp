@@ -16,7 +16,7 @@
 #include "fakes/memory_file_system.h"
 #include "hotkeys/hotkey_service.h"
 #include "hotkeys/send_keys.h"
-#include "win32/win32_hotkey_ports.h"
+#include "win32/adapters/win32_hotkey_ports.h"
 #include "win32_test_support.h"
 
 namespace zevo {

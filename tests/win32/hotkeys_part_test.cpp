@@ -1,6 +1,6 @@
 // The hotkeys on a real main window: start-up arms the registration, real key presses reach the
 // dispatcher, and every message still reaches the parts and the window behind the hotkeys.
-#include "win32/hotkeys_part.h"
+#include "win32/hotkeys/hotkeys_part.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,8 +12,8 @@
 #include "core/profile.h"
 #include "fakes/fake_ports.h"
 #include "shell/app_identity.h"
-#include "win32/main_window.h"
-#include "win32/win32_ports.h"
+#include "win32/app/main_window.h"
+#include "win32/adapters/win32_ports.h"
 #include "win32_test_support.h"
 
 namespace zevo {

@@ -16,7 +16,7 @@
 
 #include "core/text_encoding.h"
 #include "launcher_test_rig.h"
-#include "win32/wide.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/wide.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo::testing {
 

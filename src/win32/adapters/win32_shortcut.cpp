@@ -1,0 +1,57 @@
+#include "win32/adapters/win32_shortcut.h"
+
+#include <windows.h>
+// The shell headers need windows.h before them.
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <vector>
+
+#include "launcher/path_names.h"
+#include "win32/toolkit/wide.h"
+
+namespace zevo {
+namespace {
+
+std::string LinkTarget(const std::wstring& path) {
+  IShellLinkW* link = nullptr;
+  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link)))) {
+    return {};
+  }
+  std::string target;
+  IPersistFile* file = nullptr;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
+      std::vector<wchar_t> buffer(32768);
+      WIN32_FIND_DATAW data{};
+      // S_FALSE and an empty buffer for links to things outside the file system.
+      if (link->GetPath(buffer.data(), static_cast<int>(buffer.size()), &data, 0) == S_OK) {
+        target = Narrow(buffer.data());
+      }
+    }
+    file->Release();
+  }
+  link->Release();
+  return target;
+}
+
+std::string InternetShortcutAddress(const std::wstring& path) {
+  std::vector<wchar_t> buffer(32768);
+  const DWORD length = ::GetPrivateProfileStringW(L"InternetShortcut", L"URL", L"", buffer.data(),
+                                                  static_cast<DWORD>(buffer.size()), path.c_str());
+  return Narrow(std::wstring_view(buffer.data(), length));
+}
+
+}  // namespace
+
+std::string Win32Shortcuts::Target(const std::string& shortcut_path) {
+  if (shortcut_path.empty()) return {};
+  const std::wstring wide = Wide(shortcut_path);
+  std::string extension = ExtensionOf(shortcut_path);
+  for (char& c : extension) c = static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+  if (extension == "url") return InternetShortcutAddress(wide);
+  return LinkTarget(wide);
+}
+
+}  // namespace zevo

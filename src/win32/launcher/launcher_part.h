@@ -1,0 +1,54 @@
+#pragma once
+// The launcher's part of the main window: its controls, menus, drop handling and start-up hooks.
+//
+// main.cpp adds it first, so the file-drop hook sees the window's messages before the hotkeys:
+//   window.AddPart(std::make_unique<LauncherPart>());
+// Commands of other subsystems plug into its menus with
+//   part.Model().SetCommandHandler(LauncherCommand::Settings, [&] { ... });
+// a command without a handler stays disabled.
+#include <memory>
+#include <optional>
+
+#include "launcher/launcher_model.h"
+#include "launcher/shell_icon_cache.h"
+#include "win32/launcher/launcher_drop.h"
+#include "win32/launcher/launcher_view.h"
+#include "win32/app/main_window.h"
+#include "win32/adapters/win32_shell_icon.h"
+#include "win32/adapters/win32_shortcut.h"
+
+namespace zevo {
+
+class LauncherPart : public MainWindowPart {
+ public:
+  LauncherPart();
+  ~LauncherPart() override;
+
+  void OnCreate(MainWindow& window) override;
+  void ContributeStartup(MainWindow& window, StartupHooks& hooks) override;
+  std::optional<LRESULT> OnMessage(MainWindow& window, UINT message, WPARAM wparam,
+                                   LPARAM lparam) override;
+  bool OnCommand(MainWindow& window, UINT id, UINT notification, HWND control) override;
+
+  // Null before the window is created.
+  LauncherModel* Model() { return model_.get(); }
+  DropHook& Drop() { return drop_hook_; }
+  Win32LauncherView& View() { return view_; }
+
+ private:
+  class Host;
+  Win32ShellIcon shell_icons_;
+  ShellIconCache icon_cache_{shell_icons_};
+  Win32FileListing listing_;
+  Win32Shortcuts shortcuts_;
+  Win32Sound sound_;
+  Win32LauncherView view_;
+  std::unique_ptr<Host> host_;
+  std::unique_ptr<LauncherModel> model_;
+  DropHook drop_hook_;
+  std::unique_ptr<LauncherDropTarget> drop_target_;
+  bool ole_ = false;
+  HWND hwnd_ = nullptr;
+};
+
+}  // namespace zevo

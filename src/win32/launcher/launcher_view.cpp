@@ -1,0 +1,442 @@
+#include "win32/launcher/launcher_view.h"
+
+#include "win32/toolkit/drawn_control.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "core/units.h"
+#include "launcher/launcher_menus.h"
+#include "win32/toolkit/styled_button.h"
+#include "win32/toolkit/wide.h"
+#include "win32/adapters/win32_shell_icon.h"
+
+namespace zevo {
+namespace {
+
+constexpr wchar_t kCellClass[] = L"ZevoLauncherCell";
+
+// What one cell shows. Text lives in the window text, so outside tools read captions as usual.
+struct Cell {
+  Win32LauncherView* view = nullptr;
+  Win32LauncherView::CellKind kind = Win32LauncherView::CellKind::Slot;
+  int index = 0;
+  IconRef picture;
+  bool border = false;
+  COLORREF colour = RGB(0, 0, 0);
+  HFONT font = nullptr;
+};
+
+Cell* CellOf(HWND hwnd) { return DrawnControlState<Cell>(hwnd); }
+
+// Transparent look: the main window paints its background (colour now, a picture later) into
+// the cell's area first.
+void PaintParentBackground(HWND hwnd, HDC dc) {
+  const HWND parent = ::GetParent(hwnd);
+  POINT origin{0, 0};
+  ::MapWindowPoints(hwnd, parent, &origin, 1);
+  POINT old{};
+  ::SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+  ::SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  ::SetViewportOrgEx(dc, old.x, old.y, nullptr);
+}
+
+void PaintCell(HWND hwnd, Cell& cell) {
+  PAINTSTRUCT ps;
+  HDC dc = ::BeginPaint(hwnd, &ps);
+  RECT rc;
+  ::GetClientRect(hwnd, &rc);
+  using Kind = Win32LauncherView::CellKind;
+  if (cell.kind == Kind::Line) {
+    HBRUSH brush = ::CreateSolidBrush(cell.colour);
+    ::FillRect(dc, &rc, brush);
+    ::DeleteObject(brush);
+    ::EndPaint(hwnd, &ps);
+    return;
+  }
+  PaintParentBackground(hwnd, dc);
+  if (cell.kind == Kind::Slot) {
+    if (HICON icon = IconHandleOf(cell.picture)) {
+      int cx = rc.right, cy = rc.bottom;
+      if (cell.view->NaturalSize()) {
+        cx = cy =
+            std::min<int>(MulDiv(32, static_cast<int>(cell.view->CurrentDpi()), 96), rc.right);
+      }
+      ::DrawIconEx(dc, 0, 0, icon, cx, cy, 0, nullptr, DI_NORMAL);
+    }
+  } else {
+    wchar_t text[512]{};
+    ::GetWindowTextW(hwnd, text, 512);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    HGDIOBJ old = cell.font ? ::SelectObject(dc, cell.font) : nullptr;
+    UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+    format |= cell.kind == Kind::Status ? DT_LEFT | DT_PATH_ELLIPSIS : DT_CENTER | DT_END_ELLIPSIS;
+    RECT text_rc = rc;
+    ::DrawTextW(dc, text, -1, &text_rc, format);
+    if (old) ::SelectObject(dc, old);
+  }
+  if (cell.border) {
+    HBRUSH black = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+    ::FrameRect(dc, &rc, black);
+  }
+  ::EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  try {
+    if (const auto handled = HandleDrawnControl<Cell>(hwnd, message, wparam, lparam, PaintCell))
+      return *handled;
+    Cell* cell = CellOf(hwnd);
+    switch (message) {
+      case WM_MOUSEMOVE:
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+      case WM_RBUTTONDOWN:
+      case WM_RBUTTONUP:
+        if (cell && cell->view)
+          cell->view->OnCellMouse(cell->kind, cell->index, message, wparam, hwnd);
+        return 0;
+      case WM_NCHITTEST:
+        // The highlight frame never takes the mouse from what it frames.
+        if (cell && cell->kind == Win32LauncherView::CellKind::Line) return HTTRANSPARENT;
+        break;
+      default:
+        break;
+    }
+  } catch (...) {
+    return 0;
+  }
+  return ::DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+bool RegisterCellClass() {
+  return RegisterDrawnControlClass(kCellClass, CellProc);
+}
+
+HWND CreateCell(HWND parent, int id, Cell initial, bool visible) {
+  return ::CreateWindowExW(0, kCellClass, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), 0, 0, 1, 1,
+                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           ::GetModuleHandleW(nullptr), &initial);
+}
+
+void SetCellBorder(HWND hwnd, bool border) {
+  Cell* cell = CellOf(hwnd);
+  if (!cell || cell->border == border) return;
+  cell->border = border;
+  ::InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void SetText(HWND hwnd, const std::string& text) {
+  const std::wstring wide = Wide(text);
+  wchar_t current[512]{};
+  ::GetWindowTextW(hwnd, current, 512);
+  if (wide != current) ::SetWindowTextW(hwnd, wide.c_str());
+}
+
+void MoveTo(HWND hwnd, int x, int y, int w, int h) {
+  ::SetWindowPos(hwnd, nullptr, x, y, std::max(w, 1), std::max(h, 1),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
+
+HFONT MakeFont(UINT dpi, int tenth_points, bool bold) {
+  // 宋体 is the designed face; where it is missing Windows substitutes through its font links.
+  return ::CreateFontW(-MulDiv(tenth_points, static_cast<int>(dpi), 720), 0, 0, 0,
+                       bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+}
+
+}  // namespace
+
+Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
+    : id_base_(id_base), icons_(icons) {}
+
+Win32LauncherView::~Win32LauncherView() = default;
+
+int Win32LauncherView::Px(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
+
+bool Win32LauncherView::Create(HWND main_window) {
+  main_ = main_window;
+  if (!RegisterCellClass() || !RegisterStyledButtonClass()) return false;
+  dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
+  caption_font_.reset(MakeFont(dpi_, 90, false));
+  tab_font_.reset(MakeFont(dpi_, 105, true));
+  for (int k = 1; k <= 10; ++k) {
+    buttons_[k - 1] = CreateStyledButton(main_, id_base_ + kGroupButtonOffset + k, L"", RECT{},
+                                         ToColorref(kGroupButtonBack), caption_font_.get(), false);
+  }
+  list_ = ::CreateWindowExW(
+      0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 1, 1, main_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + kGroupListOffset)),
+      ::GetModuleHandleW(nullptr), nullptr);
+  int id = id_base_ + 100;
+  for (int k = 1; k <= 10; ++k) {
+    tabs_[k - 1] =
+        CreateCell(main_, id++, Cell{this, CellKind::Tab, k, nullptr, false, 0, nullptr}, false);
+    ::SetWindowTextW(tabs_[k - 1], std::to_wstring(k).c_str());
+  }
+  for (int s = 1; s <= 32; ++s) {
+    slots_[s - 1] = CreateCell(main_, id++, Cell{this, CellKind::Slot, s}, true);
+    captions_[s - 1] = CreateCell(main_, id++, Cell{this, CellKind::Caption, s}, true);
+  }
+  status_ = CreateCell(main_, id++, Cell{this, CellKind::Status, 0}, true);
+  for (int i = 0; i < 4; ++i) {
+    lines_[i] = CreateCell(main_, id++, Cell{this, CellKind::Line, i}, false);
+  }
+  // The frame lies over the slots it marks.
+  for (HWND line : lines_)
+    ::SetWindowPos(line, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Layout(dpi_);
+  return true;
+}
+
+void Win32LauncherView::Layout(UINT dpi) {
+  dpi_ = dpi ? dpi : 96;
+  caption_font_.reset(MakeFont(dpi_, 90, false));
+  tab_font_.reset(MakeFont(dpi_, 105, true));
+  auto place = [this](HWND hwnd, const TwipsRect& r) {
+    if (hwnd)
+      MoveTo(hwnd, Px(r.left), Px(r.top), Px(r.Right()) - Px(r.left), Px(r.Bottom()) - Px(r.top));
+  };
+  auto set_font = [](HWND hwnd, HFONT font) {
+    if (Cell* cell = CellOf(hwnd)) cell->font = font;
+    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  };
+  for (int k = 1; k <= 10; ++k) {
+    place(buttons_[k - 1], GroupButtonRect(k));
+    set_font(buttons_[k - 1], caption_font_.get());
+    place(tabs_[k - 1], PageTabRect(k));
+    set_font(tabs_[k - 1], tab_font_.get());
+  }
+  const TwipsRect list = GroupListRect();
+  // A drop-down list's height includes its open list.
+  if (list_) {
+    MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
+    ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(caption_font_.get()), TRUE);
+  }
+  for (int s = 1; s <= 32; ++s) {
+    place(slots_[s - 1], SlotRect(s));
+    place(captions_[s - 1], CaptionRect(s));
+    set_font(captions_[s - 1], caption_font_.get());
+  }
+  place(status_, StatusLineRect());
+  set_font(status_, caption_font_.get());
+  icons_.SetPixelSize(Px(SlotRect(1).width));
+  if (model_) SetFrame(model_->Frame(), model_->FrameVisible());
+  if (main_) ::InvalidateRect(main_, nullptr, TRUE);
+}
+
+void Win32LauncherView::SetTitle(const std::string& title) {
+  if (main_) ::SetWindowTextW(main_, Wide(title).c_str());
+}
+
+void Win32LauncherView::SetGroupButton(int k, const std::string& caption, bool visible) {
+  HWND button = buttons_.at(k - 1);
+  SetText(button, caption);
+  ::ShowWindow(button, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32LauncherView::SetGroupList(const std::vector<std::string>& items, bool visible) {
+  list_updating_ = true;
+  ::SendMessageW(list_, CB_RESETCONTENT, 0, 0);
+  for (const auto& item : items) {
+    ::SendMessageW(list_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+  }
+  list_updating_ = false;
+  ::ShowWindow(list_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32LauncherView::SelectGroupListItem(int index) {
+  // Showing the selection only; the model runs the selection itself.
+  list_updating_ = true;
+  ::SendMessageW(list_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  list_updating_ = false;
+}
+
+void Win32LauncherView::SetSlotPicture(int slot, const IconRef& picture) {
+  HWND hwnd = slots_.at(slot - 1);
+  if (Cell* cell = CellOf(hwnd)) {
+    if (cell->picture == picture) return;
+    cell->picture = picture;
+    ::InvalidateRect(hwnd, nullptr, FALSE);
+  }
+}
+
+void Win32LauncherView::SetSlotCaption(int slot, const std::string& caption) {
+  SetText(captions_.at(slot - 1), caption);
+}
+
+void Win32LauncherView::SetSlotPressed(int slot, bool pressed) {
+  SetCellBorder(slots_.at(slot - 1), pressed);
+}
+
+void Win32LauncherView::SetTabVisible(int k, bool visible) {
+  HWND tab = tabs_.at(k - 1);
+  if ((::IsWindowVisible(tab) != FALSE) != visible)
+    ::ShowWindow(tab, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32LauncherView::SetTabBorder(int k, bool border) { SetCellBorder(tabs_.at(k - 1), border); }
+
+void Win32LauncherView::SetStatusBorder(bool border) { SetCellBorder(status_, border); }
+
+void Win32LauncherView::SetStatusText(const std::string& text) { SetText(status_, text); }
+
+void Win32LauncherView::SetStatusVisible(bool visible) {
+  ::ShowWindow(status_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32LauncherView::PlaceFrameLine(int index, const FrameLine& line, bool visible) {
+  HWND hwnd = lines_.at(index);
+  if (Cell* cell = CellOf(hwnd)) {
+    cell->colour = RGB(line.colour.r, line.colour.g, line.colour.b);
+  }
+  const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
+  const int y1 = Px(std::min(line.y1, line.y2)), y2 = Px(std::max(line.y1, line.y2));
+  MoveTo(hwnd, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  ::ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  ::InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void Win32LauncherView::SetFrame(const HoverFrameLines& lines, bool visible) {
+  PlaceFrameLine(0, lines.top, visible);
+  PlaceFrameLine(1, lines.bottom, visible);
+  PlaceFrameLine(2, lines.left, visible);
+  PlaceFrameLine(3, lines.right, visible);
+}
+
+void Win32LauncherView::SetIconsNaturalSize(bool natural) {
+  natural_size_ = natural;
+  for (HWND slot : slots_) ::InvalidateRect(slot, nullptr, FALSE);
+}
+
+void Win32LauncherView::SetPendingCursor(bool pending) {
+  pending_cursor_ = pending;
+  ::SetCursor(::LoadCursorW(nullptr, pending ? IDC_CROSS : IDC_ARROW));
+}
+
+void Win32LauncherView::ShowMenu(bool icon_menu) {
+  if (!model_) return;
+  UniqueMenu menu(::CreatePopupMenu());
+  if (!menu) return;
+  HMENU current = menu.get();
+  HMENU submenu = nullptr;
+  for (const MenuEntry& entry : icon_menu ? IconMenuEntries() : GroupMenuEntries()) {
+    switch (entry.kind) {
+      case MenuEntry::Separator:
+        ::AppendMenuW(current, MF_SEPARATOR, 0, nullptr);
+        break;
+      case MenuEntry::SubmenuBegin:
+        submenu = ::CreatePopupMenu();
+        ::AppendMenuW(menu.get(),
+                      MF_POPUP | (model_->CommandEnabled(entry.command) ? MF_ENABLED : MF_GRAYED),
+                      reinterpret_cast<UINT_PTR>(submenu), Wide(entry.caption).c_str());
+        current = submenu;
+        break;
+      case MenuEntry::SubmenuEnd:
+        current = menu.get();
+        break;
+      case MenuEntry::Item:
+        ::AppendMenuW(
+            current, model_->CommandEnabled(entry.command) ? MF_ENABLED : MF_GRAYED,
+            static_cast<UINT_PTR>(id_base_ + kMenuOffset + static_cast<int>(entry.command)),
+            Wide(entry.caption).c_str());
+        break;
+    }
+  }
+  POINT at{};
+  ::GetCursorPos(&at);
+  const int chosen = static_cast<int>(::TrackPopupMenu(
+      menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, main_, nullptr));
+  if (chosen >= id_base_ + kMenuOffset &&
+      chosen < id_base_ + kMenuOffset + static_cast<int>(LauncherCommand::Count_)) {
+    model_->RunCommand(static_cast<LauncherCommand>(chosen - id_base_ - kMenuOffset));
+  }
+}
+
+void Win32LauncherView::ShowIconMenu() { ShowMenu(true); }
+void Win32LauncherView::ShowGroupMenu() { ShowMenu(false); }
+
+bool Win32LauncherView::OnCommand(UINT id, UINT code) {
+  if (!model_) return false;
+  const int offset = static_cast<int>(id) - id_base_;
+  if (offset >= kGroupButtonOffset + 1 && offset <= kGroupButtonOffset + 10) {
+    const int k = offset - kGroupButtonOffset;
+    if (code == BN_CLICKED) model_->SelectGroupByButton(k);
+    if (code == kStyledButtonMouseMove) model_->OnGroupButtonMouseMove(k);
+    if (code == kStyledButtonRightPress) model_->OnGroupButtonRightPress(k);
+    return true;
+  }
+  if (offset == kGroupListOffset) {
+    if (code == CBN_SELCHANGE && !list_updating_) {
+      model_->SelectGroupFromList(static_cast<int>(::SendMessageW(list_, CB_GETCURSEL, 0, 0)));
+    }
+    return true;
+  }
+  if (offset >= kMenuOffset && offset < kMenuOffset + static_cast<int>(LauncherCommand::Count_)) {
+    model_->RunCommand(static_cast<LauncherCommand>(offset - kMenuOffset));
+    return true;
+  }
+  return false;
+}
+
+void Win32LauncherView::OnCellMouse(CellKind kind, int index, UINT message, WPARAM keys,
+                                    HWND cell) {
+  if (!model_) return;
+  if (message == WM_MOUSEMOVE && pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
+  switch (kind) {
+    case CellKind::Slot:
+      if (message == WM_MOUSEMOVE) model_->OnSlotMouseMove(index);
+      if (message == WM_LBUTTONDOWN) {
+        const bool ctrl_only =
+            (keys & MK_CONTROL) && !(keys & MK_SHIFT) && ::GetKeyState(VK_MENU) >= 0;
+        pressed_slot_ = index;
+        ::SetCapture(cell);
+        model_->OnSlotPress(index, PointerButton::Left, ctrl_only);
+        // Moving the window or starting an icon drag took the capture; no click follows.
+        if (::GetCapture() != cell) pressed_slot_ = 0;
+      }
+      if (message == WM_LBUTTONUP) {
+        const bool click = pressed_slot_ == index;
+        pressed_slot_ = 0;
+        if (::GetCapture() == cell) ::ReleaseCapture();
+        model_->OnSlotRelease(index, PointerButton::Left);
+        POINT at;
+        ::GetCursorPos(&at);
+        RECT rc;
+        ::GetWindowRect(cell, &rc);
+        if (click && ::PtInRect(&rc, at)) model_->LaunchSlot();
+      }
+      if (message == WM_RBUTTONDOWN) model_->OnSlotPress(index, PointerButton::Right, false);
+      break;
+    case CellKind::Caption:
+      if (message == WM_LBUTTONDOWN) model_->OnCaptionPress(index, PointerButton::Left);
+      break;
+    case CellKind::Tab:
+      if (message == WM_MOUSEMOVE) model_->OnTabMouseMove(index);
+      if (message == WM_LBUTTONUP) model_->OpenPage(index);
+      break;
+    case CellKind::Status:
+    case CellKind::Line:
+      break;
+  }
+}
+
+void Win32LauncherView::TrackDragPoint(POINT client) {
+  if (!model_ || !main_) return;
+  HWND under = ::ChildWindowFromPointEx(main_, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+  if (under == drag_hover_) return;
+  drag_hover_ = under;
+  for (int s = 1; s <= 32; ++s) {
+    if (slots_[s - 1] == under) {
+      model_->OnSlotMouseMove(s);
+      return;
+    }
+  }
+  if (under == main_ || under == nullptr) model_->OnBackgroundMouseMove();
+}
+
+}  // namespace zevo

@@ -1,0 +1,95 @@
+#pragma once
+// The launcher's share of the main window: group buttons, group list, page tabs, 32 icon slots
+// with captions, the status line and the four lines of the highlight frame, laid out from the
+// design twips at the window's DPI. It shows what the model says and passes the mouse back.
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "launcher/launcher_model.h"
+#include "launcher/launcher_view.h"
+#include "win32/toolkit/unique_resource.h"
+
+namespace zevo {
+
+class Win32ShellIcon;
+
+class Win32LauncherView : public LauncherView {
+ public:
+  enum class CellKind { Slot, Caption, Tab, Status, Line };
+  // Control ids below `base`: group buttons base+1..10, list base+20, cells base+100...
+  static constexpr int kGroupButtonOffset = 0;
+  static constexpr int kGroupListOffset = 20;
+  static constexpr int kMenuOffset = 500;
+
+  Win32LauncherView(int id_base, Win32ShellIcon& icons);
+  ~Win32LauncherView() override;
+
+  // Creates the controls on the main window; `back` is what transparent controls show when the
+  // main window does not paint for them.
+  bool Create(HWND main_window);
+  void SetModel(LauncherModel* model) { model_ = model; }
+  // Places every control for the DPI and recreates the fonts.
+  void Layout(UINT dpi);
+  // The main window's menu and control notifications; true when the id was ours.
+  bool OnCommand(UINT id, UINT code);
+  // Where a drag over the window is now, in client pixels: the hover rules of the mouse apply.
+  void TrackDragPoint(POINT client);
+  void ResetDragTracking() { drag_hover_ = nullptr; }
+  // The cells' mouse input.
+  void OnCellMouse(CellKind kind, int index, UINT message, WPARAM keys, HWND cell);
+
+  // LauncherView
+  void SetTitle(const std::string& title) override;
+  void SetGroupButton(int k, const std::string& caption, bool visible) override;
+  void SetGroupList(const std::vector<std::string>& items, bool visible) override;
+  void SelectGroupListItem(int index) override;
+  void SetSlotPicture(int slot, const IconRef& picture) override;
+  void SetSlotCaption(int slot, const std::string& caption) override;
+  void SetSlotPressed(int slot, bool pressed) override;
+  void SetTabVisible(int k, bool visible) override;
+  void SetTabBorder(int k, bool border) override;
+  void SetStatusBorder(bool border) override;
+  void SetStatusText(const std::string& text) override;
+  void SetStatusVisible(bool visible) override;
+  void SetFrame(const HoverFrameLines& lines, bool visible) override;
+  void SetIconsNaturalSize(bool natural) override;
+  void SetPendingCursor(bool pending) override;
+  void ShowIconMenu() override;
+  void ShowGroupMenu() override;
+
+  HWND Slot(int s) const { return slots_.at(s - 1); }
+  HWND GroupButton(int k) const { return buttons_.at(k - 1); }
+  bool NaturalSize() const { return natural_size_; }
+  UINT CurrentDpi() const { return dpi_; }
+
+ private:
+  void ShowMenu(bool icon_menu);
+  void PlaceFrameLine(int index, const FrameLine& line, bool visible);
+  int Px(int twips) const;
+
+  int id_base_;
+  Win32ShellIcon& icons_;
+  LauncherModel* model_ = nullptr;
+  HWND main_ = nullptr;
+  UINT dpi_ = 96;
+  std::array<HWND, 10> buttons_{};
+  HWND list_ = nullptr;
+  std::array<HWND, 10> tabs_{};
+  std::array<HWND, 32> slots_{};
+  std::array<HWND, 32> captions_{};
+  HWND status_ = nullptr;
+  std::array<HWND, 4> lines_{};
+  UniqueFont caption_font_;
+  UniqueFont tab_font_;
+  bool natural_size_ = false;
+  bool pending_cursor_ = false;
+  int pressed_slot_ = 0;
+  HWND drag_hover_ = nullptr;
+  bool list_updating_ = false;
+};
+
+}  // namespace zevo

@@ -1,0 +1,73 @@
+#pragma once
+// The scheduler on the main window: its four timers, the start-up steps it owns, the windows a
+// task opens (countdown, text reminder) and the program's music player.
+//
+// main.cpp adds it with the process adapter the hotkeys share:
+//   window.AddPart(std::make_unique<SchedulerPart>(processes));
+// The task window reaches the running scheduler through GetScheduler() (RequestReload after a
+// change, SetTaskCount after a save) and fills the two close hooks; the main window's menu item
+// "停止音乐" calls StopMusic().
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "ports/process_port.h"
+#include "ports/task_timer_port.h"
+#include "ports/task_windows_port.h"
+#include "scheduler/scheduler.h"
+#include "win32/scheduler/countdown_window.h"
+#include "win32/app/main_window.h"
+#include "win32/scheduler/reminder_window.h"
+#include "win32/adapters/win32_actions.h"
+
+namespace zevo {
+
+class SchedulerPart : public MainWindowPart, private TaskTimerPort, private TaskWindowsPort {
+ public:
+  explicit SchedulerPart(ProcessPort& processes);
+  ~SchedulerPart() override;
+
+  void OnCreate(MainWindow& window) override;
+  void ContributeStartup(MainWindow& window, StartupHooks& hooks) override;
+
+  // Null before the window exists.
+  Scheduler* GetScheduler() { return scheduler_.get(); }
+  MusicPort& Music() { return music_; }
+  // "停止音乐".
+  void StopMusic();
+
+  // A text reminder or a power countdown closes these windows when they are open; filled by the
+  // settings dialog and the task window.
+  std::function<void()> close_settings_dialog;
+  std::function<void()> close_task_dialog;
+
+  // For tests and diagnostics.
+  const ReminderWindow& Reminder() const { return reminder_; }
+  const CountdownWindow& Countdown() const { return countdown_; }
+
+ private:
+  // TaskTimerPort
+  void Start(TaskTimer timer, int interval_ms) override;
+  void Stop(TaskTimer timer) override;
+  void OnTick(TaskTimer timer);
+  // TaskWindowsPort
+  void Close(ProgramWindow window) override;
+  void OpenCountdown(int task, PowerKind kind) override;
+  void RaiseReminder() override;
+  void SetReminderText(const std::string& text) override;
+  void ShowReminder() override;
+
+  ProcessPort& processes_;
+  MainWindow* window_ = nullptr;
+  Win32Power power_;
+  Win32FileOps files_;
+  Win32Music music_;
+  CountdownWindow countdown_{power_};
+  ReminderWindow reminder_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::map<TaskTimer, TimerId> timers_;
+};
+
+}  // namespace zevo
