@@ -25,13 +25,18 @@ void SettingsDialog::LoadOnce() {
 void SettingsDialog::OpenSettingsDialog(SettingsPanel panel, std::string_view group_counts) {
   // A topmost main window would cover its own dialog.
   windows_.SetZOrder(main_window_, ZOrder::NotTopmost);
-  LoadOnce();
   std::string title;
+  {
+    // The load writes every option's key again: one atomic write of the file, not one per key.
+    BatchScope batch(settings_.File());
+    LoadOnce();
+    if (panel == SettingsPanel::Options &&
+        settings_.NumericTestPasses(SettingsKey::Translucent, 1)) {
+      options_.SetTicked(options::kTranslucent, true);
+    }
+  }
   switch (panel) {
     case SettingsPanel::Options:
-      if (settings_.NumericTestPasses(SettingsKey::Translucent, 1)) {
-        options_.SetTicked(options::kTranslucent, true);
-      }
       title = kOptionsTitle;
       break;
     case SettingsPanel::Groups:

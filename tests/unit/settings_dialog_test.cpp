@@ -44,6 +44,18 @@ TEST(SettingsDialogTest, OpeningTheOptionsLoadsThenTicksTransparencyWhenTsIsNoNu
   }
 }
 
+TEST(SettingsDialogTest, TheLoadRewritesEveryOptionInOneWriteOfTheFile) {
+  DialogRig rig;
+  rig.SettingsFile(
+      "wi=-1\r\n3D=1\r\nSZ=1\r\nwindows=1\r\nBJ=1\r\nBAK=1\r\nso=1\r\nP=1\r\nrun=1\r\n"
+      "color1=1\r\ncolor=4\r\npath=1\r\nw1=1\r\nts=1\r\n");
+  const int before = rig.fs.writes;
+  rig.dialog.OpenSettingsDialog(SettingsPanel::Options);
+  EXPECT_EQ(rig.fs.writes - before, 1) << "a dozen keys written again, one atomic write";
+  EXPECT_EQ(rig.settings.Text(SettingsKey::Topmost), "-1");
+  EXPECT_EQ(rig.settings.Text(SettingsKey::PresetColour), "4");
+}
+
 TEST(SettingsDialogTest, OtherPanelsLoadTheSameWayWithTheirOwnTitles) {
   struct Case {
     SettingsPanel panel;

@@ -18,11 +18,11 @@
 #include "actions/process_actions.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_power_port.h"
-#include "win32/scheduler/countdown_window.h"
 #include "win32/actions/process_picker.h"
+#include "win32/adapters/win32_actions.h"
+#include "win32/scheduler/countdown_window.h"
 #include "win32/scheduler/reminder_window.h"
 #include "win32/toolkit/wide.h"
-#include "win32/adapters/win32_actions.h"
 
 namespace {
 

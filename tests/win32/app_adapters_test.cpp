@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "win32/toolkit/wide.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 namespace {

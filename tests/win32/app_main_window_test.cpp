@@ -10,9 +10,9 @@
 #include "core/profile.h"
 #include "fakes/fake_ports.h"
 #include "shell/app_identity.h"
+#include "win32/adapters/win32_ports.h"
 #include "win32/app/main_window.h"
 #include "win32/toolkit/wide.h"
-#include "win32/adapters/win32_ports.h"
 #include "win32_test_support.h"
 
 namespace zevo {

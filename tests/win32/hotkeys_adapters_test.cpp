@@ -169,8 +169,8 @@ TEST(Win32InputTest, TypedTextArrivesInTheFocusedControl) {
 // virtual desktop counts as foreground, so the held keys are given here; real held keys are
 // proven end to end (a paste hotkey pressed with xdotool types its text as text).
 TEST(Win32InputTest, TheHotkeysHeldModifiersAreLetGoBeforeTheText) {
-  const auto releases = Win32Input::ModifierReleases(
-      [](WORD vk) { return vk == VK_LCONTROL || vk == VK_RMENU; });
+  const auto releases =
+      Win32Input::ModifierReleases([](WORD vk) { return vk == VK_LCONTROL || vk == VK_RMENU; });
   ASSERT_EQ(releases.size(), 2u);
   EXPECT_EQ(releases[0].ki.wVk, VK_LCONTROL);
   EXPECT_EQ(releases[0].ki.dwFlags, static_cast<DWORD>(KEYEVENTF_KEYUP));

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "launcher_test_rig.h"
+#include "win32/adapters/win32_shell_icon.h"
+#include "win32/adapters/win32_shortcut.h"
 #include "win32/launcher/launcher_view.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
-#include "win32/adapters/win32_shell_icon.h"
-#include "win32/adapters/win32_shortcut.h"
 #include "win32_test_support.h"
 
 namespace zevo {

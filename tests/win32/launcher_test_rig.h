@@ -7,9 +7,9 @@
 #include "fakes/fake_launcher_view.h"
 #include "fakes/fake_ports.h"
 #include "launcher/launcher_model.h"
-#include "win32/launcher/launcher_view.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
+#include "win32/launcher/launcher_view.h"
 
 namespace zevo::testing {
 

@@ -17,6 +17,7 @@
 #include "core/text_encoding.h"
 #include "launcher_test_rig.h"
 #include "win32/toolkit/wide.h"
+#include "win32_test_support.h"
 
 namespace zevo {
 namespace {
@@ -33,22 +34,10 @@ LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
   return ::DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER frequency;
-  ::QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-         static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-void PaintNow(HWND hwnd) {
-  ::RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  ::GdiFlush();
-}
+using testing::BareRepaint;
+using testing::Median;
+using testing::Milliseconds;
+using testing::PaintNow;
 
 TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
   (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -118,9 +107,7 @@ TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
       EXPECT_EQ(Narrow(caption), "常用工具组1/" + std::to_string(k));
 
       ::QueryPerformanceCounter(&start);
-      ::RedrawWindow(window, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-      ::GdiFlush();
+      BareRepaint(window);
       ::QueryPerformanceCounter(&end);
       repaints.push_back(Milliseconds(start, end));
     }

@@ -73,31 +73,7 @@ struct Owner {
   HWND hwnd = nullptr;
 };
 
-// Runs `action` once, `ms` after it is armed, from the thread's message loop (which is then the
-// modal run's).
-class Later {
- public:
-  Later(UINT ms, std::function<void()> action) : action_(std::move(action)) {
-    current_ = this;
-    id_ = ::SetTimer(nullptr, 0, ms, &Later::Fire);
-  }
-  ~Later() {
-    ::KillTimer(nullptr, id_);
-    if (current_ == this) current_ = nullptr;
-  }
-
- private:
-  static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-    ::KillTimer(nullptr, id);
-    if (current_ && current_->id_ == id && current_->action_) {
-      auto action = std::move(current_->action_);
-      action();
-    }
-  }
-  static inline Later* current_ = nullptr;
-  std::function<void()> action_;
-  UINT_PTR id_ = 0;
-};
+using testing::Later;
 
 TEST(ToolkitModal, EndsWithItsCodeAndGivesTheOwnerItsInputBack) {
   Owner owner;

@@ -3,8 +3,10 @@
 // waits for a condition, and key presses through the system's input queue.
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -84,6 +86,60 @@ inline void PressKeys(std::initializer_list<WORD> keys) {
     inputs.push_back(in);
   }
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Runs `action` once, `ms` after it is armed, from the thread's message loop (which is then the
+// modal run's).
+class Later {
+ public:
+  Later(UINT ms, std::function<void()> action) : action_(std::move(action)) {
+    current_ = this;
+    id_ = ::SetTimer(nullptr, 0, ms, &Later::Fire);
+  }
+  ~Later() {
+    ::KillTimer(nullptr, id_);
+    if (current_ == this) current_ = nullptr;
+  }
+
+ private:
+  static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    if (current_ && current_->id_ == id && current_->action_) {
+      auto action = std::move(current_->action_);
+      action();
+    }
+  }
+  static inline Later* current_ = nullptr;
+  std::function<void()> action_;
+  UINT_PTR id_ = 0;
+};
+
+// For the timing tests: milliseconds between two performance-counter readings, the median of a
+// set, and a window painted now with all its children.
+inline double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  ::QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+inline void PaintNow(HWND hwnd) {
+  ::RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ::GdiFlush();
+}
+
+// The whole window invalidated and painted again at once: the floor every paint is measured
+// against.
+inline void BareRepaint(HWND hwnd) {
+  ::RedrawWindow(hwnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ::GdiFlush();
 }
 
 }  // namespace zevo::testing
