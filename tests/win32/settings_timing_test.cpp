@@ -23,6 +23,7 @@
 #include "win32/app/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/settings/appearance_part.h"
+#include "win32/settings/settings_dialog_window.h"
 #include "win32/settings/settings_part.h"
 #include "win32_test_support.h"
 
@@ -161,6 +162,19 @@ TEST(SettingsTiming, DISABLED_PresetResizeOpacityAndDialogOpening) {
     opacity_floor.push_back(Milliseconds(bare, Now()));
   }
   Report("opacity slider step", opacity, opacity_floor);
+
+  // Its parts: the window with its controls made, then shown and painted.
+  std::vector<double> creations;
+  for (int round = 0; round < 5; ++round) {
+    const auto start = Now();
+    {
+      Win32SettingsDialog dialog(main, nullptr);
+      ASSERT_TRUE(dialog.Create());
+      creations.push_back(Milliseconds(start, Now()));
+    }
+  }
+  std::printf("settings dialog window with its controls made: median %.2f ms\n",
+              Median(creations));
 
   // The dialog from the menu command to its first paint.
   std::vector<double> openings;

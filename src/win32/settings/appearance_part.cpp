@@ -69,7 +69,7 @@ void AppearancePart::PaintBackground(HDC dc) {
   RECT client{};
   ::GetClientRect(window_->Hwnd(), &client);
   ::FillRect(dc, &client, brush_.get());
-  const Picture& shown = stretched_ ? stretched_ : picture_;
+  const Picture& shown = stretched_shown_ ? stretched_ : picture_;
   if (!shown) return;
   HDC memory = ::CreateCompatibleDC(dc);
   HGDIOBJ old = ::SelectObject(memory, shown.bitmap.get());
@@ -107,16 +107,43 @@ void AppearancePart::SetOpacity(int alpha) {
   ::SetLayeredWindowAttributes(hwnd, 0, static_cast<BYTE>(clamped), LWA_ALPHA);
 }
 
+namespace {
+
+// The file's last write time and size; false when it cannot be read.
+bool PictureFileStamp(const std::wstring& path, ULONGLONG& stamp, ULONGLONG& size) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
+  stamp = (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+          data.ftLastWriteTime.dwLowDateTime;
+  size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return true;
+}
+
+}  // namespace
+
 bool AppearancePart::LoadPicture(const std::string& path) {
-  picture_ = zevo::LoadPicture(Wide(path));
-  stretched_ = Picture{};
+  const std::wstring wide = Wide(path);
+  ULONGLONG stamp = 0, size = 0;
+  const bool readable = PictureFileStamp(wide, stamp, size);
+  const bool same = readable && picture_ && wide == picture_path_ && stamp == picture_stamp_ &&
+                    size == picture_size_;
+  if (!same) {
+    picture_ = readable ? zevo::LoadPicture(wide) : Picture{};
+    picture_path_ = picture_ ? wide : std::wstring();
+    picture_stamp_ = stamp;
+    picture_size_ = size;
+    stretched_ = Picture{};
+  }
+  stretched_shown_ = false;
   Repaint();
   return static_cast<bool>(picture_);
 }
 
 void AppearancePart::RemovePicture() {
   picture_ = Picture{};
+  picture_path_.clear();
   stretched_ = Picture{};
+  stretched_shown_ = false;
   Repaint();
 }
 
@@ -128,6 +155,7 @@ void AppearancePart::StretchPicture() {
   if (!stretched_ || stretched_.width != client.right || stretched_.height != client.bottom) {
     stretched_ = ScaledPicture(picture_, client.right, client.bottom);
   }
+  stretched_shown_ = static_cast<bool>(stretched_);
   Repaint();
 }
 

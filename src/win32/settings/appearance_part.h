@@ -56,7 +56,7 @@ class AppearancePart : public MainWindowPart, public MainWindowLook {
 
   // For tests.
   bool HasPicture() const { return static_cast<bool>(picture_); }
-  bool PictureStretched() const { return static_cast<bool>(stretched_); }
+  bool PictureStretched() const { return stretched_shown_; }
 
  private:
   void PaintBackground(HDC dc);
@@ -68,9 +68,15 @@ class AppearancePart : public MainWindowPart, public MainWindowLook {
   Colour back_{0, 192, 0};
   UniqueBrush brush_;
   Picture picture_;
+  // Which file `picture_` came from, and that file's size and time: loading the same unchanged
+  // file again (every opening of the settings dialog does) decodes nothing.
+  std::wstring picture_path_;
+  ULONGLONG picture_stamp_ = 0;
+  ULONGLONG picture_size_ = 0;
   // The picture as it was last stretched, at the size of the inner area then: drawn as it is
-  // until the next stretch, so painting never scales.
+  // until the next stretch, so painting never scales; kept for a stretch to the same size.
   Picture stretched_;
+  bool stretched_shown_ = false;
 };
 
 }  // namespace zevo
