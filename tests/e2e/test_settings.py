@@ -210,3 +210,29 @@ def test_tray_mode_hides_on_minimise_and_a_tray_click_brings_it_back(desktop):
     wait_for(lambda: main_of(desktop, process)["visible"]
              and not main_of(desktop, process)["iconic"], 10,
              "a tray click did not bring the window back")
+
+
+def test_at_150_percent_scaling_the_dialog_and_the_window_keep_their_twips(desktop):
+    # 144 DPI, as on a laptop at 150 %: the prefix's display scaling, set before the start.
+    from test_launcher import FIRST_RUN_KEY
+    from zevo_e2e import run_to_files
+    result = run_to_files(["wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v",
+                           "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f"], timeout=60,
+                          cwd=desktop.root, env=desktop.wine_env())
+    assert result.returncode == 0, result.stderr.decode(errors="replace")
+    content = settings({"常用": notepads(range(1, 9)), "游戏": {}})
+    content["TAVO"].update({"ts": "0", "color1": "1", "color": "4"})
+    process, main = start(desktop, content)
+    def px(twips):  # the program's rounding: halves away from zero
+        return int(twips * 144 / 1440 + 0.5)
+
+    left, top, right, bottom = main["rect"]
+    assert right - left == px(9165), main["rect"]
+    button = next(c for c in flatten(main["children"])
+                  if c["class"] == "ZevoStyledButton" and c["text"] == "常用")
+    assert button["rect"][3] - button["rect"][1] == px(120 + 375) - px(120), button["rect"]
+    dialog = open_settings(desktop, process, main)
+    assert dialog["rect"][2] - dialog["rect"][0] == px(6075), dialog["rect"]
+    box = control(dialog, "总在最前")
+    assert box["rect"][1] - dialog["rect"][1] == px(80 + 2040), box["rect"]
+    desktop.screenshot(SCREENS_DIR / "settings-144dpi.png")
