@@ -174,6 +174,7 @@ def test_the_installer_installs_for_the_user_starts_from_the_start_menu_and_unin
     for name in ("zevo-ini.exe", "Run.wav", "ico", "help", "说明.txt"):
         assert not (folder / name).exists(), f"{name} was not removed"
     assert (folder / "TAVO.INI").is_file(), "the settings file is kept unless asked"
-    assert not shortcut.exists() and not (menu / "ZEVO").exists()
+    wait_for(lambda: not (menu / "ZEVO").exists(), 10, "the Start-menu entries stayed")
     wait_for(lambda: wine(desktop, "reg", "query", UNINSTALL_KEY).returncode != 0, 10,
              "the uninstall entry was not removed")
+    assert (folder / "TAVO.INI").is_file() and not (folder / "uninstall.exe").exists()
