@@ -53,7 +53,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   WriteFailureNotifier write_failures(prompts);
   profile.OnWriteFailure([&](const WriteFailure& failure) { write_failures.Notify(failure); });
 
-  MainWindow window(profile, ports, [] { ::ExitProcess(0); });
+  // A trace still being written (the program was closed before it went idle) is kept.
+  MainWindow window(profile, ports, [] {
+    startup_trace::Finish();
+    ::ExitProcess(0);
+  });
   // The subsystems' parts, in the order they see the window's messages: the launcher's drop
   // handling first, then the hotkeys, then the scheduler.
   auto launcher_owned = std::make_unique<LauncherPart>();

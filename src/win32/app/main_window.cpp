@@ -135,7 +135,13 @@ StartupResult MainWindow::Start() {
     } catch (...) {
     }
   }
-  if (startup_trace::Enabled()) TraceSteps(hooks);
+  if (startup_trace::Enabled()) {
+    TraceSteps(hooks);
+    // The first read parses the whole settings file; traced on its own, it would otherwise be
+    // counted in whichever step reads first.
+    (void)settings_.Text(SettingsKey::Run);
+    startup_trace::Mark("settings file read and parsed");
+  }
   const StartupResult result = RunStartup(settings_, ports_, *this, home_, hooks);
   if (result == StartupResult::Running && !tray_.HiddenInTray()) {
     ::ShowWindow(Hwnd(), SW_SHOWNORMAL);
