@@ -10,7 +10,8 @@ The timing is done inside Wine by cold_start_timer.exe (bench/wine/cold_start_ti
 starts the exe itself and looks at the window tree every 2 ms, so no probe start-up is counted.
 The first page counts as shown when the main window carries the first group's name, the caption
 of slot 32 is visible and the program has gone idle (its first paint handled). Runs of ZEVO and
-of the floor alternate, so a busy machine slows both alike.
+of the floor alternate, so a busy machine slows both alike. Each start of ZEVO waits until its
+settings file is more than 2 s old, as it is when a user starts the program.
 
 --small uses a 1.2 MB file (no picture and web-mark keys) instead of the 1.7 MB one;
 --trace also prints one start-up trace of ZEVO (ZEVO_STARTUP_TRACE)."""
@@ -19,6 +20,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -53,6 +55,16 @@ def reference_file(small: bool = False) -> str:
         t += [f"{j}sj=08:30", f"{j}lx=1", f"{j}p=C:\\Windows\\notepad.exe", f"{j}m=每日提醒任务{j}",
               f"{j}zq=0", f"{j}ST="]
     return "\r\n".join(t) + "\r\n"
+
+
+def settled(path: Path) -> None:
+    """Waits until the settings file was last written more than 2 s ago. Each run ends with the
+    program saving its geometry; a start right after that finds the file so fresh that the
+    engine compares its whole content on every re-check (a rewrite within the file system's
+    time resolution would otherwise go unnoticed), which a start by a user never meets."""
+    age = time.time() - path.stat().st_mtime
+    if age < 2.2:
+        time.sleep(2.2 - age)
 
 
 def timed(desk: WineDesktop, *args: str, env: dict | None = None) -> float:
@@ -92,6 +104,7 @@ def main() -> int:
             timed(desk, *floor_page)
             zevo, floor = [], []
             for run in range(runs):
+                settled(desk.ini_path())
                 zevo.append(timed(desk, *zevo_page))
                 floor.append(timed(desk, *floor_page))
                 print(f"run {run + 1}: zevo.exe {zevo[-1]:.0f} ms, bare window {floor[-1]:.0f} ms")
