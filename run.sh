@@ -38,11 +38,12 @@ run_dir=$(realpath -m "${ZEVO_RUN_DIR:-$repo/build/run}")
 program_dir="$run_dir/prefix/drive_c/ZEVO"
 mkdir -p "$program_dir"
 cp "$zevo_exe" "$program_dir/zevo.exe"
-# A first settings file with two groups of icons, so there is something to launch; a settings
-# file the user already has is never touched.
-if [[ ! -e $program_dir/TAVO.INI ]]; then
-  grep -v '^;' scripts/sample-settings.ini | sed 's/$/\r/' | iconv -f UTF-8 -t GB18030 >"$program_dir/TAVO.INI"
-fi
+ini_exe=$(find_exe zevo-ini.exe)
+[[ -z $ini_exe ]] || cp "$ini_exe" "$program_dir/zevo-ini.exe"
+# The files the program reads from its folder: the click sound, the picture of web-address
+# icons, the help page. With no TAVO.INI yet, ZEVO writes its own starter file at its first
+# start; a settings file the user already has is never touched.
+cp -r src/win32/app/files/. "$program_dir/"
 [[ -z $probe_exe ]] || cp "$probe_exe" "$program_dir/zevo-probe.exe"
 
 # shellcheck source=scripts/wine-env.sh
@@ -80,14 +81,14 @@ if ! probe wait --class "$main_class" --timeout 30 >/dev/null; then
   echo "run.sh: the main window did not appear (log: $run_dir/zevo.log)" >&2
   exit 1
 fi
-# Started hidden in the tray (as on the very first start): click the tray icon, as a user would,
+# Started hidden in the tray (a settings file without "S"): click the tray icon, as a user would,
 # so the picture shows the window.
 if ! probe wait --class "$main_class" --visible --timeout 3 >/dev/null; then
   read -r width height < <(echo "${ZEVO_SCREEN_SIZE/x/ }")
   DISPLAY=$DISPLAY xdotool mousemove --sync $((width - 11)) $((height - 10)) click 1 || true
   probe wait --class "$main_class" --visible --timeout 10 >/dev/null || true
 fi
-# On the very first start the program opens its home page; bring the launcher in front of it.
+# On the very first start the program opens its help page; bring the launcher in front of it.
 hwnd=$(probe list --class "$main_class" --visible | python3 -c \
   'import json, sys; w = json.load(sys.stdin); print(w[0]["hwnd"] if w else "")' 2>/dev/null)
 [[ -z $hwnd ]] || probe focus --hwnd "$hwnd" >/dev/null || true

@@ -13,6 +13,8 @@ PACKAGES=(
   xvfb x11-utils xdotool imagemagick xclip python3-xlib
   # end-to-end suite
   python3 python3-pytest
+  # the files the program ships (click sound, web-address icon) and the packages (zip, installer)
+  sox zip nsis
 )
 
 as_root() {

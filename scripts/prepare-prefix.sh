@@ -13,7 +13,8 @@
 #   - the folders that Wine links to the real home (Desktop, Documents, ...) replaced by empty
 #     folders, and drive Z: (the host's root) removed, so nothing run inside reaches host files;
 #   - no crash dialog (it would block a test forever), a 1280x800 virtual desktop, the Chinese
-#     font replacements, and the .exe/.txt classes the shell needs for icons and ShellExecute.
+#     font replacements, and the .exe/.txt classes the shell needs for icons and ShellExecute,
+#     and the .ico class as Windows has it (an icon file shows its own picture).
 # --null-graphics sets the null graphics driver in the copy, for the windowless Win32 suites.
 set -euo pipefail
 
@@ -88,6 +89,12 @@ build_template() {
 
 [HKEY_CLASSES_ROOT\.txt]
 @="txtfile"
+
+[HKEY_CLASSES_ROOT\.ico]
+@="icofile"
+
+[HKEY_CLASSES_ROOT\icofile\DefaultIcon]
+@="%1"
 '
     rm -f "$WINEPREFIX/dosdevices/z:"
     wineserver -k 2>/dev/null || true

@@ -1,11 +1,20 @@
 #!/usr/bin/env python3
-"""Times zevo.exe from its start to its first page shown, on the 1.7 MB reference settings
-file, on a headless Wine desktop of its own. Needs a Windows build (ZEVO_WINDOWS_BUILD, default
-build/windows). Prints each run and the median.
+"""Times zevo.exe from its start to its first page shown, on the reference settings file, on a
+headless Wine desktop of its own, side by side with the floor: a bare window of a tiny program
+started and seen the same way. Needs a Windows build (ZEVO_WINDOWS_BUILD, default
+build/windows).
 
-The first page counts as shown when the main window carries the first group's name and the
-caption of slot 32 is visible; the probe polls for that, so figures are good to about the time
-of one probe run (tens of milliseconds)."""
+    bench/wine/cold_start.py [RUNS] [--small] [--trace]
+
+The timing is done inside Wine by cold_start_timer.exe (bench/wine/cold_start_timer.cpp): it
+starts the exe itself and looks at the window tree every 2 ms, so no probe start-up is counted.
+The first page counts as shown when the main window carries the first group's name, the caption
+of slot 32 is visible and the program has gone idle (its first paint handled). Runs of ZEVO and
+of the floor alternate, so a busy machine slows both alike. Each start of ZEVO waits until its
+settings file is more than 2 s old, as it is when a user starts the program.
+
+--small uses a 1.2 MB file (no picture and web-mark keys) instead of the 1.7 MB one;
+--trace also prints one start-up trace of ZEVO (ZEVO_STARTUP_TRACE)."""
 
 import statistics
 import subprocess
@@ -17,7 +26,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 
-from zevo_e2e import WineDesktop, built_exe, flatten, wait_for  # noqa: E402
+from zevo_e2e import WineDesktop, built_exe, wait_for  # noqa: E402
 
 GUID = "{6C1E3B52-8F4A-4D2B-9A7E-3F5D0B1C2A97}"
 
@@ -26,15 +35,17 @@ def group_name(g: int) -> str:
     return f"常用工具组{g}"
 
 
-def reference_file() -> str:
-    """The same file as bench/reference_file.cpp, with the window shown at start-up."""
+def reference_file(small: bool = False) -> str:
+    """The same file as bench/reference_file.cpp, with the window shown at start-up; `small`
+    leaves out each icon's picture and web-mark keys."""
     t = ["[TAVO]", "run=0", "S=0", "windows=2", "PATH=1", "[统计]", "b=50", "[组名]"]
     t += [f"{g}={group_name(g)}" for g in range(1, 51)]
     for g in range(1, 51):
         t.append(f"[{group_name(g)}]")
         for r in range(1, 353):
-            t += [f"{r}=C:\\Program Files\\应用程序{g}\\工具{r}.exe", f"{r}m=文字处理工具{r}",
-                  f"{r}g=", f"{r}e=C:\\Icons\\{r}.ico"]
+            t += [f"{r}=C:\\Program Files\\应用程序{g}\\工具{r}.exe", f"{r}m=文字处理工具{r}"]
+            if not small:
+                t += [f"{r}g=", f"{r}e=C:\\Icons\\{r}.ico"]
         t.append("count=352")
     t += ["[HOT]", "ALL=100"]
     for h in range(1, 101):
@@ -46,59 +57,68 @@ def reference_file() -> str:
     return "\r\n".join(t) + "\r\n"
 
 
-def first_page_shown(desk: WineDesktop):
-    for window in desk.windows(title=group_name(1)):
-        texts = {c.get("text") for c in flatten(window.get("children", [])) if c.get("visible")}
-        if window.get("visible") and "文字处理工具32" in texts:
-            return window
-    return None
+def settled(path: Path) -> None:
+    """Waits until the settings file was last written more than 2 s ago. Each run ends with the
+    program saving its geometry; a start right after that finds the file so fresh that the
+    engine compares its whole content on every re-check (a rewrite within the file system's
+    time resolution would otherwise go unnoticed), which a start by a user never meets."""
+    age = time.time() - path.stat().st_mtime
+    if age < 2.2:
+        time.sleep(2.2 - age)
+
+
+def timed(desk: WineDesktop, *args: str, env: dict | None = None) -> float:
+    result = subprocess.run(["wine", "cold_start_timer.exe", "--runs", "1", *args],
+                            cwd=desk.program_dir, env=env or desk.wine_env(),
+                            stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+    lines = result.stdout.decode(errors="replace").splitlines()
+    runs = [line for line in lines if line.startswith("run 1:")]
+    if result.returncode != 0 or not runs:
+        raise RuntimeError(f"cold_start_timer failed: {result.stderr.decode(errors='replace')}")
+    return float(runs[0].split()[2])
 
 
 def main() -> int:
-    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    runs = int(args[0]) if args else 9
+    small = "--small" in sys.argv
     with tempfile.TemporaryDirectory() as tmp:
         desk = WineDesktop(Path(tmp) / "desk").start()
         try:
-            desk.install(built_exe("zevo.exe"))
-            desk.ini_path().write_bytes(reference_file().encode("gb18030"))
-            print(f"settings file: {desk.ini_path().stat().st_size} bytes")
+            for exe in ("zevo.exe", "cold_start_timer.exe", "zevo-e2e-demo.exe"):
+                desk.install(built_exe(exe))
+            desk.ini_path().write_bytes(reference_file(small).encode("gb18030"))
+            size = desk.ini_path().stat().st_size
+            print(f"settings file: {size} bytes ({size / 1e6:.1f} MB)")
             # No first-run page: it would open a browser window during the measurement.
             subprocess.run(["wine", "reg", "add", f"HKCU\\Software\\Classes\\CLSID\\{GUID}\\Lumo",
                             "/ve", "/d", "1.7", "/f"], env=desk.wine_env(),
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, check=True)
-            times = []
+            zevo_page = ["--class", "ZevoMainWindow", "--title", group_name(1), "--child",
+                         "文字处理工具32", "zevo.exe"]
+            floor_page = ["--title", "演示窗口", "zevo-e2e-demo.exe"]
+            # One start of each first, unmeasured: the first start of an exe in a fresh prefix
+            # also fills Wine's caches.
+            timed(desk, *zevo_page)
+            timed(desk, *floor_page)
+            zevo, floor = [], []
             for run in range(runs):
-                start = time.monotonic()
-                process = subprocess.Popen(["wine", "zevo.exe"], cwd=desk.program_dir,
-                                           env=desk.wine_env(), stdin=subprocess.DEVNULL,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                window = wait_for(lambda: first_page_shown(desk), 60, "the first page never showed")
-                elapsed = (time.monotonic() - start) * 1000
-                times.append(elapsed)
-                print(f"run {run + 1}: {elapsed:.0f} ms to the first page")
-                desk.probe("close", "--hwnd", window["hwnd"])
-                wait_for(lambda: process.poll() is not None, 30, "zevo.exe did not end")
-            print(f"median: {statistics.median(times):.0f} ms over {runs} runs")
-            # The floor: a bare window of a tiny program, started and seen the same way.
-            desk.install(built_exe("zevo-e2e-demo.exe"))
-            floor = []
-            for _ in range(3):
-                start = time.monotonic()
-                demo = subprocess.Popen(["wine", "zevo-e2e-demo.exe"], cwd=desk.program_dir,
-                                        env=desk.wine_env(), stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                window = wait_for(lambda: next(iter(desk.windows(title="演示窗口", visible=True)),
-                                               None), 60, "the demo window never showed")
-                floor.append((time.monotonic() - start) * 1000)
-                desk.probe("close", "--hwnd", window["hwnd"])
-                wait_for(lambda: demo.poll() is not None, 30, "the demo did not end")
-            print(f"floor, a bare window of a tiny program: median {statistics.median(floor):.0f} ms")
-            start = time.monotonic()
-            for _ in range(5):
-                desk.windows(title=group_name(1))
-            print(f"one probe look takes {(time.monotonic() - start) * 200:.0f} ms "
-                  "(the resolution of these figures)")
+                settled(desk.ini_path())
+                zevo.append(timed(desk, *zevo_page))
+                floor.append(timed(desk, *floor_page))
+                print(f"run {run + 1}: zevo.exe {zevo[-1]:.0f} ms, bare window {floor[-1]:.0f} ms")
+            zm, fm = statistics.median(zevo), statistics.median(floor)
+            print(f"zevo.exe to its first page: median {zm:.0f} ms ({min(zevo):.0f}-{max(zevo):.0f})")
+            print(f"bare window (the floor):    median {fm:.0f} ms ({min(floor):.0f}-{max(floor):.0f})")
+            print(f"ratio of the medians: {zm / fm:.2f} x the floor")
+            if "--trace" in sys.argv:
+                trace = desk.program_dir / "trace.txt"
+                env = desk.wine_env()
+                env["ZEVO_STARTUP_TRACE"] = "C:\\ZEVO\\trace.txt"
+                timed(desk, *zevo_page, env=env)
+                wait_for(lambda: trace.exists(), 10, "no start-up trace was written")
+                print(trace.read_text())
         finally:
             desk.stop()
     return 0

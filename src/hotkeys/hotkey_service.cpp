@@ -1,6 +1,7 @@
 #include "hotkeys/hotkey_service.h"
 
 #include "actions/process_actions.h"
+#include "core/start_folder.h"
 #include "hotkeys/hotkey_records.h"
 
 namespace zevo {
@@ -65,12 +66,10 @@ void HotkeyService::OpenProgram(const std::string& target) {
   request.owner = ports_.main_window.Handle();
   request.file = target;
   request.show = ShowMode::Normal;
-  if (ports_.environment.FileExists(target)) {
-    const auto slash = target.find_last_of("\\/");
-    if (slash != std::string::npos) request.directory = target.substr(0, slash + 1);
-  } else if (ports_.environment.FolderExists(target)) {
-    request.directory = target;
-  }
+  const TargetKind kind = ports_.environment.FileExists(target)     ? TargetKind::ExistingFile
+                          : ports_.environment.FolderExists(target) ? TargetKind::ExistingFolder
+                                                                    : TargetKind::Other;
+  request.directory = StartFolderFor(target, kind);
   static_cast<void>(ports_.shell.Open(request));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/lenient.h"
+#include "core/start_folder.h"
 #include "launcher/path_names.h"
 #include "shell/web_browser.h"
 
@@ -342,9 +343,11 @@ void LauncherModel::LaunchSlot() {
     OpenWithWebBrowser(ports_.shell, target, ShowMode::Normal, target);
   } else {
     const auto listed = ports_.listing.Find(target);
-    const std::string name = listed && !listed->is_folder ? listed->name : std::string();
+    const TargetKind kind = !listed             ? TargetKind::Other
+                            : listed->is_folder ? TargetKind::ExistingFolder
+                                                : TargetKind::ExistingFile;
     ports_.shell.Open(ShellOpenRequest{host_.MainWindow(), "open", target, "",
-                                       WorkingFolder(target, name), ShowMode::Normal});
+                                       StartFolderFor(target, kind), ShowMode::Normal});
   }
   if (NumericTestPasses(mode, 0)) host_.CloseMainWindow();
   ports_.memory.Trim();

@@ -30,15 +30,4 @@ std::string DerivedName(std::string_view listed_name, std::string_view path) {
   return RemoveAll(listed_name, dotted);
 }
 
-std::string WorkingFolder(std::string_view target, std::string_view listed_file_name) {
-  if (listed_file_name.empty()) return std::string(target);
-  // The target names an existing file, so its last component is the file's name, however the
-  // listing spells it (another letter case, a long name for a short one). Removing the name
-  // wherever it occurs would also cut it out of folder names: "C:\git\bin\git" must not start
-  // in "C:\\bin\".
-  const std::size_t slash = target.find_last_of("\\/");
-  if (slash == std::string_view::npos) return {};
-  return std::string(target.substr(0, slash + 1));
-}
-
 }  // namespace zevo

@@ -13,11 +13,6 @@ std::string ExtensionOf(std::string_view path);
 // does not know the path.
 std::string DerivedName(std::string_view listed_name, std::string_view path);
 
-// The folder a target starts in: the target without its file name, which the listing gave as
-// stored on disk. A folder, a missing file or a web address (no listed file name) starts in
-// the whole target.
-std::string WorkingFolder(std::string_view target, std::string_view listed_file_name);
-
 // Removes every occurrence of `what` from `text`.
 std::string RemoveAll(std::string_view text, std::string_view what);
 

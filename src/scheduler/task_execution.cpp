@@ -3,6 +3,7 @@
 #include "actions/file_actions.h"
 #include "actions/process_actions.h"
 #include "core/lenient.h"
+#include "core/start_folder.h"
 #include "scheduler/scheduler.h"
 #include "shell/web_browser.h"
 
@@ -37,8 +38,8 @@ std::string Scheduler::WorkingFolder(const std::string& path) {
   // search path, a web address, a folder) gets no working folder: handing the path itself to
   // the shell as a folder would make the start fail.
   const auto name = ports_.files.FirstFileName(path);
-  if (!name || name->empty() || !EndsWithIgnoringCase(path, *name)) return {};
-  return path.substr(0, path.size() - name->size());
+  const bool existing_file = name && !name->empty() && EndsWithIgnoringCase(path, *name);
+  return StartFolderFor(path, existing_file ? TargetKind::ExistingFile : TargetKind::Other);
 }
 
 bool Scheduler::OpenInWorkingFolder(const std::string& path, const std::string& ws) {

@@ -7,16 +7,16 @@
 namespace zevo {
 
 std::string AboutText() {
-  return "本软件永久免费，问题和建议欢迎到项目主页留言。\n\n"
-         "即时通讯：ZEVO 用户交流群（见项目主页）\n\n"
-         "电子邮件：support@zevo.example.org";
+  return "本软件永久免费。使用说明见程序目录中的帮助页 help\\index.html，关闭本框后自动打开。\n\n"
+         "即时通讯：暂未开设\n\n"
+         "电子邮件：暂未开设";
 }
 
 void ShowAbout(Settings& settings, AppPorts& ports, WindowId main_window) {
   ports.windows.SetZOrder(main_window, ZOrder::NotTopmost);
   (void)ports.prompts.Message(AboutText(), std::string(kMainWindowTitle), PromptIcon::Information,
                               PromptButtons::Ok);
-  OpenHomePage(ports.shell);
+  OpenHomePage(ports.shell, HomePageAddress(ports.environment));
   ApplyTopmost(settings, ports.windows, main_window);
 }
 

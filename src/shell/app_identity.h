@@ -10,8 +10,9 @@ inline constexpr std::string_view kMainWindowTitle = "桌面图标Lumo 1.7";
 // The tooltip of the notification-area icon (no blank before the version, as it always was).
 inline constexpr std::string_view kTrayTip = "桌面图标Lumo1.7";
 
-// Our own project page: opened on the first run, on the first days of a month and from About.
-inline constexpr std::string_view kHomePageAddress = "https://zevo.example.org/";
+// The program's home page is its own help page, shipped beside the program: opened on the first
+// run, on the first days of a month and from About.
+inline constexpr std::string_view kHelpPage = "help\\index.html";
 
 // The first-run marker. It lives in the current user's classes key so that it can be written
 // without administrator rights; under HKCR it failed for ordinary users and the page then

@@ -1,5 +1,6 @@
 #include "shell/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -37,6 +38,26 @@ void ApplyGeometry(const SavedGeometry& saved, MainWindowFrame& frame) {
   if (!left) return;
   frame.SetLeftTwips(*left);
   frame.SetTopTwips(saved.top);
+}
+
+ScreenRect PlaceInside(const ScreenRect& window, const ScreenRect& work) {
+  auto place = [](double start, double length, double area_start, double area_length) {
+    if (length >= area_length) return area_start;
+    return std::clamp(start, area_start, area_start + area_length - length);
+  };
+  ScreenRect placed = window;
+  placed.left = place(window.left, window.width, work.left, work.width);
+  placed.top = place(window.top, window.height, work.top, work.height);
+  return placed;
+}
+
+void KeepOnScreen(MainWindowFrame& frame) {
+  if (frame.OnAnyMonitor()) return;
+  const ScreenRect window{frame.LeftTwips(), frame.TopTwips(), frame.WidthTwips(),
+                          frame.HeightTwips()};
+  const ScreenRect placed = PlaceInside(window, frame.NearestWorkArea());
+  frame.SetLeftTwips(placed.left);
+  frame.SetTopTwips(placed.top);
 }
 
 void SaveGeometry(MainWindowFrame& frame, Settings& settings) {

@@ -23,6 +23,15 @@ SavedGeometry ReadGeometry(Settings& settings);
 // the window keeps its designed size and place for the values not applied.
 void ApplyGeometry(const SavedGeometry& saved, MainWindowFrame& frame);
 
+// A window that lies on no monitor (its monitor was removed, "l" or "t" were edited by hand)
+// comes back onto the work area of the nearest monitor, keeping its size; a window on a monitor
+// stays where it is.
+void KeepOnScreen(MainWindowFrame& frame);
+
+// Where a window of `window`'s size goes inside `work`: the nearest place that lies wholly
+// inside it, or its top left corner when the window is larger than the work area.
+ScreenRect PlaceInside(const ScreenRect& window, const ScreenRect& work);
+
 // `wt`: writes height, width, left and top, in this order.
 void SaveGeometry(MainWindowFrame& frame, Settings& settings);
 

@@ -7,22 +7,27 @@
 
 namespace zevo {
 
-void OpenHomePage(ShellPort& shell) {
-  const std::string address(kHomePageAddress);
-  OpenWithWebBrowser(shell, address, ShowMode::Minimised, address);
+std::string HomePageAddress(EnvironmentPort& environment) {
+  return environment.ProgramFolder() + "\\" + std::string(kHelpPage);
+}
+
+void OpenHomePage(ShellPort& shell, const std::string& address) {
+  // Quoted: the program's folder may hold blanks ("C:\Users\Li Lei\..."), and the browser
+  // would take each part for an address of its own.
+  OpenWithWebBrowser(shell, "\"" + address + "\"", ShowMode::Minimised, address);
 }
 
 void HomePage::FirstRunMarker() {
   const std::string key(kFirstRunKey);
   if (registry_.ReadString(key)) return;
-  OpenHomePage(shell_);
+  OpenHomePage(shell_, address_);
   (void)registry_.WriteString(key, std::string(kAppVersion));
   shown_ = true;
 }
 
 void HomePage::OpenUnlessShown(bool consult_shown) {
   if (consult_shown && shown_) return;
-  OpenHomePage(shell_);
+  OpenHomePage(shell_, address_);
 }
 
 void HomePage::VisitDay1(bool consult_shown) {

@@ -1,6 +1,9 @@
 #pragma once
 // The project page: opened once on the first run, at most once a month on day 1, 2 or 3, and
 // from the About box.
+#include <string>
+#include <utility>
+
 #include "ports/clock_port.h"
 #include "ports/shell_port.h"
 #include "ports/system_port.h"
@@ -8,14 +11,22 @@
 
 namespace zevo {
 
+// Where the home page is: the help page in the program's folder.
+std::string HomePageAddress(EnvironmentPort& environment);
+
 // Opens the page the way it always was opened: "Iexplore.exe" with the address, minimised.
-// Where that browser cannot be started the address goes to the default browser instead.
-void OpenHomePage(ShellPort& shell);
+// Where that browser cannot be started the page goes to the default browser instead.
+void OpenHomePage(ShellPort& shell, const std::string& address);
 
 class HomePage {
  public:
-  HomePage(Settings& settings, ShellPort& shell, RegistryPort& registry, ClockPort& clock)
-      : settings_(settings), shell_(shell), registry_(registry), clock_(clock) {}
+  HomePage(Settings& settings, ShellPort& shell, RegistryPort& registry, ClockPort& clock,
+           std::string address)
+      : settings_(settings),
+        shell_(shell),
+        registry_(registry),
+        clock_(clock),
+        address_(std::move(address)) {}
 
   // On the first run (no registry marker): opens the page, writes the marker "1.7" and
   // remembers that the page was shown in this run.
@@ -44,6 +55,7 @@ class HomePage {
   ShellPort& shell_;
   RegistryPort& registry_;
   ClockPort& clock_;
+  std::string address_;
   bool shown_ = false;
 };
 

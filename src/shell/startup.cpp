@@ -68,10 +68,12 @@ StartupResult RunStartup(Settings& settings, AppPorts& ports, MainWindowFrame& f
 
   // Held open so that a cleanup of the temporary folder cannot delete the marker under us.
   (void)ports.file_hold.Hold(MarkerPath(ports.environment));
+  Run(hooks.RemoveStaleTemporaryFiles);
 
   const SavedGeometry saved = ReadGeometry(settings);
   Run(hooks.ScaleLayout);
   ApplyGeometry(saved, frame);
+  KeepOnScreen(frame);
   Run(hooks.ApplyColours);
   frame.LetMessagesRun();
   Run(hooks.InstallDropHook);

@@ -20,6 +20,9 @@
 namespace zevo {
 
 struct StartupHooks {
+  // Removes the temporary files a write of the settings file left behind when the program was
+  // killed in the middle of it. Filled by the main window.
+  std::function<void()> RemoveStaleTemporaryFiles;
   // Proportional layout scaling of the controls (`ty`). Filled by the appearance settings.
   std::function<void()> ScaleLayout;
   // Window and control colours from the settings. Filled by the appearance settings.

@@ -50,8 +50,10 @@ def marker_path(desktop) -> Path:
     return temps[0] / "tavorin.ini"
 
 
-def test_first_start_without_settings_waits_hidden_in_the_tray(desktop):
-    assert desktop.read_ini() is None
+def test_a_start_on_an_empty_settings_file_waits_hidden_in_the_tray(desktop):
+    # An existing file, even an empty one, is never given the starter settings: every key is
+    # absent, and without "S" the window starts hidden in the tray.
+    desktop.write_ini("")
     zevo = desktop.start_zevo()
 
     window = main_window(desktop, zevo.pid)
@@ -134,6 +136,7 @@ def test_closing_the_window_saves_its_place_and_the_next_start_restores_it(deskt
 
 
 def test_closing_from_the_tray_menu_does_not_save_the_place(desktop):
+    desktop.write_ini("")  # no keys: hidden in the tray
     zevo = desktop.start_zevo()
     window = main_window(desktop, zevo.pid)
     wait_for(lambda: taskbar_shown(desktop), 15, "no tray icon appeared")

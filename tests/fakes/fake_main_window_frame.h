@@ -15,6 +15,13 @@ class FakeMainWindowFrame : public MainWindowFrame {
 
   double height = 5850, width = 9165, left = 3615, top = 1500;
   bool visible = false;
+  // The screens: one 1280 x 800 monitor at 96 DPI with a 40-pixel taskbar at the bottom, unless
+  // a test says otherwise.
+  struct Monitor {
+    ScreenRect screen, work;
+  };
+  std::vector<Monitor> monitors = {
+      Monitor{ScreenRect{0, 0, 19200, 12000}, ScreenRect{0, 0, 19200, 11400}}};
 
   WindowId Id() const override { return id_; }
   double HeightTwips() override { return height; }
@@ -36,6 +43,30 @@ class FakeMainWindowFrame : public MainWindowFrame {
   void SetTopTwips(double twips) override {
     top = twips;
     journal_.push_back("top " + Text(twips));
+  }
+  bool OnAnyMonitor() override {
+    for (const auto& m : monitors) {
+      if (left < m.screen.Right() && left + width > m.screen.left && top < m.screen.Bottom() &&
+          top + height > m.screen.top) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // Nearest by the distance between the centres: enough for the layouts the tests use.
+  ScreenRect NearestWorkArea() override {
+    const Monitor* nearest = &monitors.front();
+    double best = -1;
+    for (const auto& m : monitors) {
+      const double dx = (m.screen.left + m.screen.width / 2) - (left + width / 2);
+      const double dy = (m.screen.top + m.screen.height / 2) - (top + height / 2);
+      const double distance = dx * dx + dy * dy;
+      if (best < 0 || distance < best) {
+        best = distance;
+        nearest = &m;
+      }
+    }
+    return nearest->work;
   }
   void Hide() override {
     visible = false;

@@ -42,14 +42,19 @@ TEST_F(Launch, ProgramStartsInItsFolderAndModeDecidesTheWindow) {
   }
 }
 
-TEST_F(Launch, FolderAndMissingTargetsStartInThemselves) {
+TEST_F(Launch, AFolderStartsInItselfATargetThatIsNoFileInNoFolder) {
   listing.AddFolder("D:\\Music", "Music");
-  StartWith("[TAVO]\nwindows=2\nso=0\n[G]\n1=D:\\Music\n2=C:\\gone.exe\n");
-  Click(1);
-  Click(2);
-  EXPECT_EQ(shell.OpenLines(),
-            (std::vector<std::string>{"open D:\\Music in D:\\Music show 1",
-                                      "open C:\\gone.exe in C:\\gone.exe show 1"}));
+  StartWith(
+      "[TAVO]\nwindows=2\nso=0\n[G]\n1=D:\\Music\n2=C:\\gone.exe\n3=notepad.exe\n"
+      "4=%windir%\\regedit.exe\n5=http://www.example.com/\n");
+  for (int slot = 1; slot <= 5; ++slot) Click(slot);
+  EXPECT_EQ(shell.OpenLines(), (std::vector<std::string>{
+                                   "open D:\\Music in D:\\Music show 1",
+                                   "open C:\\gone.exe show 1",
+                                   "open notepad.exe show 1",
+                                   "open %windir%\\regedit.exe show 1",
+                                   "open http://www.example.com/ show 1",
+                               }));
 }
 
 TEST_F(Launch, WebMarkedRecordOpensInBrowserWithFallback) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/start_folder.h"
 #include "core/units.h"
 #include "launcher/path_names.h"
 
@@ -97,13 +98,25 @@ TEST(PathNamesTest, ExtensionAndDerivedName) {
   EXPECT_EQ(DerivedName("a.b.c", "C:\\x\\"), "abc");
 }
 
-TEST(PathNamesTest, WorkingFolderDropsOnlyTheFileName) {
-  EXPECT_EQ(WorkingFolder("C:\\Tools\\app.exe", "app.exe"), "C:\\Tools\\");
-  EXPECT_EQ(WorkingFolder("D:\\Music", ""), "D:\\Music");
-  EXPECT_EQ(WorkingFolder("http://a.com/x.htm", ""), "http://a.com/x.htm");
-  EXPECT_EQ(WorkingFolder("C:\\git\\bin\\git", "git"), "C:\\git\\bin\\");
-  EXPECT_EQ(WorkingFolder("c:\\tools\\APP.EXE", "app.exe"), "c:\\tools\\");
-  EXPECT_EQ(WorkingFolder("app.exe", "app.exe"), "");
+TEST(StartFolderTest, AnExistingFileStartsInItsFolderAFolderInItselfAnythingElseInNone) {
+  struct Case {
+    const char* target;
+    TargetKind kind;
+    const char* folder;
+  } cases[] = {
+      {"C:\\Tools\\app.exe", TargetKind::ExistingFile, "C:\\Tools\\"},
+      // Only the last component goes, even where the name recurs in a folder's name.
+      {"C:\\git\\bin\\git", TargetKind::ExistingFile, "C:\\git\\bin\\"},
+      {"c:/tools/APP.EXE", TargetKind::ExistingFile, "c:/tools/"},
+      {"app.exe", TargetKind::ExistingFile, ""},
+      {"D:\\Music", TargetKind::ExistingFolder, "D:\\Music"},
+      // The shell finds these itself; a folder of ours would make the start fail.
+      {"notepad.exe", TargetKind::Other, ""},
+      {"%windir%\\regedit.exe", TargetKind::Other, ""},
+      {"http://a.com/x.htm", TargetKind::Other, ""},
+      {"C:\\gone\\app.exe", TargetKind::Other, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StartFolderFor(c.target, c.kind), c.folder) << c.target;
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(Window, SlotPictureRules) {
 }
 
 TEST_F(Window, PageSwitchUsesIconCacheUntilAFileChanges) {
-  for (int n = 1; n <= 32; ++n) AddFile("C:\\f" + std::to_string(n) + ".exe");
+  for (int n = 1; n <= 33; ++n) AddFile("C:\\f" + std::to_string(n) + ".exe");
   StartWith("[G]\n" + Records(1, 32) + Records(33, 33) + "count=33\n");
   const int loads = icons_shell.loads;
   for (int round = 0; round < 3; ++round) {
@@ -124,6 +124,21 @@ TEST_F(Window, PageSwitchUsesIconCacheUntilAFileChanges) {
   model.SelectGroupByButton(1);
   EXPECT_EQ(icons_shell.loads, loads + 2);
   EXPECT_EQ(SlotIcon(7), "C:\\f7.exe");
+}
+
+// A full path with nothing behind it (a drive not plugged in, a program uninstalled) shows no
+// icon without asking the shell; names the shell may still resolve are asked for; a file that
+// appears later is loaded then.
+TEST_F(Window, MissingFilesByFullPathAreNotAskedOfTheShell) {
+  StartWith(
+      "[G]\n1=E:\\工具\\gone.exe\n2=\\\\server\\share\\gone.exe\n3=notepad.exe\n"
+      "4=http://www.example.com/\n5=%windir%\\regedit.exe\ncount=5\n");
+  EXPECT_EQ(icons_shell.loads, 3) << "only notepad.exe, the web address and %windir%";
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(SlotIcon(slot), "") << slot;
+
+  icons_shell.AddFile("E:\\工具\\gone.exe");
+  model.SelectGroupByButton(1);
+  EXPECT_EQ(SlotIcon(1), "E:\\工具\\gone.exe");
 }
 
 TEST_F(Window, HoverOverSlotFramesItSetsHoverStateAndStatusLine) {

@@ -14,7 +14,7 @@ using ::testing::IsEmpty;
 int PagesOpenedByStart(ShellRig& rig, int day) {
   rig.clock.now.day = day;
   const auto before = rig.shell.opened.size();
-  HomePage home(rig.settings, rig.shell, rig.registry, rig.clock);
+  HomePage home(rig.settings, rig.shell, rig.registry, rig.clock, kHomePage);
   home.VisitDay1();
   home.VisitDays2And3();
   home.Rearm();
@@ -65,7 +65,7 @@ TEST(FirstRunMarkerTest, FirstRunOpensThePageOnceAndWritesTheMarker) {
   rig.home.Rearm();
 
   EXPECT_THAT(rig.shell.OpenLines(),
-              ElementsAre("open Iexplore.exe " + std::string(kHomePageAddress) + " show 2"));
+              ElementsAre("open Iexplore.exe \"C:\\ZEVO\\help\\index.html\" show 2"));
   EXPECT_THAT(rig.registry.writes, ElementsAre(std::string(kFirstRunKey) + "=1.7"));
   EXPECT_TRUE(rig.home.HomePageShown());
   EXPECT_EQ(Flags(rig), "000") << "the day-1 visit still disarms the flags";
@@ -85,13 +85,15 @@ TEST(FirstRunMarkerTest, MarkerIsUnderTheCurrentUsersClasses) {
   EXPECT_TRUE(kFirstRunKey.ends_with(std::string(kFirstRunGuid) + "\\Lumo\\"));
 }
 
-TEST(OpenHomePageTest, WithoutThatBrowserTheDefaultBrowserOpensTheAddress) {
+TEST(OpenHomePageTest, WithoutThatBrowserTheDefaultBrowserOpensTheHelpPage) {
   ShellRig rig;
   rig.shell.failing_files = {"Iexplore.exe"};
-  OpenHomePage(rig.shell);
+  rig.environment.program_folder = "C:\\Users\\Li Lei\\AppData\\Local\\Programs\\ZEVO";
+  OpenHomePage(rig.shell, HomePageAddress(rig.environment));
+  const std::string page = "C:\\Users\\Li Lei\\AppData\\Local\\Programs\\ZEVO\\help\\index.html";
+  // Quoted for the browser, whose command line would split the blank; whole for the shell.
   EXPECT_THAT(rig.shell.OpenLines(),
-              ElementsAre("open Iexplore.exe " + std::string(kHomePageAddress) + " show 2",
-                          "open " + std::string(kHomePageAddress) + " show 2"));
+              ElementsAre("open Iexplore.exe \"" + page + "\" show 2", "open " + page + " show 2"));
 }
 
 TEST(HomePageVisitTest, ShutdownVisitIgnoresWhetherStartUpShowedThePage) {

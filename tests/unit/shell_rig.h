@@ -19,6 +19,8 @@ namespace zevo::testing {
 
 inline constexpr const char* kSettingsFile = "C:\\ZEVO\\TAVO.INI";
 inline constexpr const char* kMarkerFile = "C:\\Temp\\tavorin.ini";
+// The help page beside the program (FakeEnvironment's program folder is C:\ZEVO).
+inline constexpr const char* kHomePage = "C:\\ZEVO\\help\\index.html";
 
 // A shell that also notes each open in the rig's journal, so its place among the hooks shows.
 class JournalingShell : public FakeShell {
@@ -49,7 +51,7 @@ struct ShellRig {
   FakeClock clock;
   AppPorts ports{shell, windows, prompts, memory, environment, registry, file_hold, clock, fs};
   FakeMainWindowFrame frame{journal};
-  HomePage home{settings, shell, registry, clock};
+  HomePage home{settings, shell, registry, clock, kHomePage};
 
   ShellRig() { clock.now.day = 13; }
 

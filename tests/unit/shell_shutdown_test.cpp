@@ -136,7 +136,7 @@ TEST(ShowAboutTest, LeavesTopmostShowsBoxOpensPageThenReappliesZOrder) {
   ASSERT_NE(second, std::string::npos);
   EXPECT_EQ(box.text.find("\n\n", second + 2), std::string::npos);
   EXPECT_THAT(rig.shell.OpenLines(),
-              ElementsAre("open Iexplore.exe " + std::string(kHomePageAddress) + " show 2"));
+              ElementsAre("open Iexplore.exe \"C:\\ZEVO\\help\\index.html\" show 2"));
 }
 
 }  // namespace

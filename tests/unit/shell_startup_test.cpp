@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "shell/app_identity.h"
@@ -157,6 +158,55 @@ INSTANTIATE_TEST_SUITE_P(
                      "h=6000\r\nw=9000\r\nl=300\r\nt=450.6\r\n",
                      {"height 6000", "width 9000", "left 300", "top 451"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A saved place on no monitor comes back onto the nearest monitor's work area at start-up; a
+// place that shows even a strip of the window (as docking leaves it) is kept.
+TEST(StartupOffScreenTest, APlaceOnNoMonitorComesBackOntoTheNearestWorkArea) {
+  struct Case {
+    const char* name;
+    const char* l;
+    const char* t;
+    std::vector<std::string> moves;  // after "height", "width", "left", "top" of the saved values
+  } cases[] = {
+      {"on the monitor", "300", "450", {}},
+      {"a strip left at the top edge", "300", "-5825", {}},
+      {"far right", "40000", "450", {"left 10035", "top 450"}},
+      {"far left and above", "-30000", "-9000", {"left 0", "top 0"}},
+      {"below the screen", "300", "15000", {"left 300", "top 5400"}},
+  };
+  for (const auto& c : cases) {
+    ShellRig rig;
+    rig.SettingsFile(std::string("[TAVO]\r\nS=0\r\nh=6000\r\nw=9165\r\nl=") + c.l + "\r\nt=" + c.t +
+                     "\r\n");
+    ASSERT_EQ(RunStartup(rig.settings, rig.ports, rig.frame, rig.home, StartupHooks{}),
+              StartupResult::Running);
+    std::vector<std::string> expected{"height 6000", "width 9165", std::string("left ") + c.l,
+                                      std::string("top ") + c.t};
+    expected.insert(expected.end(), c.moves.begin(), c.moves.end());
+    expected.push_back("let messages run");
+    rig.journal.resize(std::min(rig.journal.size(), expected.size()));
+    EXPECT_EQ(rig.journal, expected) << c.name;
+  }
+}
+
+TEST(StartupOffScreenTest, AWindowOffAllMonitorsGoesToTheNearestOneOfSeveral) {
+  ShellRig rig;
+  // A second monitor right of the first, a little higher, with its taskbar on the left.
+  rig.frame.monitors.push_back(
+      {ScreenRect{19200, -1500, 28800, 16200}, ScreenRect{20100, -1500, 27900, 16200}});
+  rig.SettingsFile("[TAVO]\r\nS=0\r\nh=6000\r\nw=9000\r\nl=60000\r\nt=-20000\r\n");
+  ASSERT_EQ(RunStartup(rig.settings, rig.ports, rig.frame, rig.home, StartupHooks{}),
+            StartupResult::Running);
+  EXPECT_EQ(rig.frame.left, 48000 - 9000);
+  EXPECT_EQ(rig.frame.top, -1500);
+}
+
+TEST(StartupOffScreenTest, PlaceInsideKeepsTheSizeAndPrefersTheTopLeftOfAnAreaTooSmall) {
+  const ScreenRect work{0, 0, 19200, 11400};
+  EXPECT_EQ(PlaceInside({-500, 300, 9000, 6000}, work), (ScreenRect{0, 300, 9000, 6000}));
+  EXPECT_EQ(PlaceInside({30000, 20000, 9000, 6000}, work), (ScreenRect{10200, 5400, 9000, 6000}));
+  EXPECT_EQ(PlaceInside({5000, 5000, 25000, 12000}, work), (ScreenRect{0, 0, 25000, 12000}));
+}
 
 TEST(StartupSingleInstanceTest, LiveInstanceIsShownMovedAndNothingIsWritten) {
   ShellRig rig;

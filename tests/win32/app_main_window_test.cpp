@@ -184,6 +184,49 @@ TEST(AppMainWindowTest, ClosingTheWindowSavesGeometryTheTrayMenuDoesNot) {
   }
 }
 
+// A window minimised by a launch, or hidden in the tray after a minimise, and then closed (or
+// caught by a log-off) saves the rectangle it has when restored.
+TEST(AppMainWindowTest, AMinimisedWindowSavesItsRestoredPlaceAndSize) {
+  for (const bool hidden_after : {false, true}) {
+    testing::ScratchFolder scratch(L"zevo-window");
+    scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\nh=4500\r\nw=6000\r\nl=1500\r\nt=750\r\n");
+    Instance app(scratch);
+    ASSERT_TRUE(app.window.Create());
+    ASSERT_EQ(app.window.Start(), StartupResult::Running);
+    const HWND hwnd = app.window.Hwnd();
+    ::ShowWindow(hwnd, SW_MINIMIZE);
+    if (hidden_after) ::ShowWindow(hwnd, SW_HIDE);
+    ASSERT_TRUE(::IsIconic(hwnd));
+    const RECT minimised = RectOf(hwnd);
+    ASSERT_NE(minimised.right - minimised.left, app.window.Px(6000)) << "not minimised at all";
+
+    ::SendMessageW(hwnd, WM_ENDSESSION, TRUE, 0);
+    ASSERT_EQ(app.ended, 1);
+    Profile saved(scratch.Utf8(L"TAVO.INI"));
+    const int dpi = static_cast<int>(app.window.Dpi());
+    auto twips = [dpi](int px) { return std::to_string(px * 1440 / dpi); };
+    EXPECT_EQ(saved.Read("TAVO", "h"), twips(app.window.Px(4500))) << hidden_after;
+    EXPECT_EQ(saved.Read("TAVO", "w"), twips(app.window.Px(6000))) << hidden_after;
+    EXPECT_EQ(saved.Read("TAVO", "l"), twips(app.window.Px(1500))) << hidden_after;
+    EXPECT_EQ(saved.Read("TAVO", "t"), twips(app.window.Px(750))) << hidden_after;
+  }
+}
+
+TEST(AppMainWindowTest, ASavedPlaceOnNoMonitorComesBackOntoTheWorkArea) {
+  testing::ScratchFolder scratch(L"zevo-window");
+  scratch.Write(L"TAVO.INI", "[TAVO]\r\nS=0\r\nh=4500\r\nw=6000\r\nl=150000\r\nt=-90000\r\n");
+  Instance app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  ASSERT_EQ(app.window.Start(), StartupResult::Running);
+  RECT work{};
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  const RECT rect = RectOf(app.window.Hwnd());
+  EXPECT_EQ(rect.right, work.right) << "pulled back to the right edge of the work area";
+  EXPECT_EQ(rect.top, work.top);
+  EXPECT_EQ(rect.right - rect.left, app.window.Px(6000)) << "the size is kept";
+  EXPECT_EQ(rect.bottom - rect.top, app.window.Px(4500));
+}
+
 TEST(AppMainWindowTest, TimersOneShotStopsItselfRepeatingRunsUntilStopped) {
   testing::ScratchFolder scratch(L"zevo-window");
   Instance app(scratch);

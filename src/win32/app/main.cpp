@@ -9,11 +9,14 @@
 
 #include "core/profile.h"
 #include "shell/app_ports.h"
+#include "shell/starter_settings.h"
 #include "shell/startup.h"
 #include "shell/write_failure_notifier.h"
 #include "win32/adapters/win32_actions.h"
+#include "win32/adapters/win32_folder.h"
 #include "win32/adapters/win32_ports.h"
 #include "win32/app/main_window.h"
+#include "win32/app/startup_trace.h"
 #include "win32/hotkeys/hotkeys_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
@@ -22,10 +25,13 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace zevo;
+  startup_trace::Mark("wWinMain entered (exe and DLLs loaded)");
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
+  startup_trace::Mark("common controls");
   // The shell dialogs, shell icons and shortcut objects want a single-threaded apartment.
   (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  startup_trace::Mark("COM");
 
   Win32Shell shell;
   Win32Windows windows;
@@ -40,10 +46,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   AppPorts ports{shell, windows, prompts, memory, environment, registry, file_hold, clock, files};
 
   Profile profile(SettingsPath(environment), files);
+  // A fresh installation gets a first settings file with something to launch; a settings file
+  // that exists, even an empty one, is left as it is.
+  (void)WriteStarterSettingsIfAbsent(
+      profile.Path(), files, SystemFolder(),
+      [&](const std::string& path) { return environment.FileExists(path); });
+  startup_trace::Mark("starter settings file checked");
   WriteFailureNotifier write_failures(prompts);
   profile.OnWriteFailure([&](const WriteFailure& failure) { write_failures.Notify(failure); });
 
-  MainWindow window(profile, ports, [] { ::ExitProcess(0); });
+  // A trace still being written (the program was closed before it went idle) is kept.
+  MainWindow window(profile, ports, [] {
+    startup_trace::Finish();
+    ::ExitProcess(0);
+  });
   // The subsystems' parts, in the order they see the window's messages: the launcher's drop
   // handling first, then the hotkeys, the scheduler, the appearance and the settings dialog.
   auto launcher_owned = std::make_unique<LauncherPart>();
@@ -68,12 +84,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   window.AddPart(std::make_unique<SettingsPart>(launcher, appearance, settings_links));
 
   if (!window.Create()) return 1;
+  startup_trace::Mark("main window and controls created");
   window.Commands().Register(Command::StopMusic, [&] { scheduler.StopMusic(); });
   prompts.SetOwner(window.Hwnd());
   if (window.Start() == StartupResult::AnotherInstanceShown) ::ExitProcess(0);
+  startup_trace::Mark("start-up done, window shown");
 
   MSG msg;
-  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+  while (true) {
+    if (startup_trace::Enabled() && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      // Nothing waiting: the first page has been painted.
+      startup_trace::Mark("message queue idle: first page painted");
+      startup_trace::Finish();
+    }
+    if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }

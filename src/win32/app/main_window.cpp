@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "core/stale_temporary_files.h"
 #include "core/units.h"
 #include "shell/about.h"
 #include "shell/app_identity.h"
 #include "shell/topmost.h"
+#include "win32/adapters/win32_folder.h"
+#include "win32/app/startup_trace.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
@@ -22,6 +25,38 @@ HICON LoadAppIcon(int size) {
   return icon ? icon : ::LoadIconW(nullptr, IDI_APPLICATION);
 }
 
+// Notes the end of each start-up step in the start-up trace.
+template <typename... Args>
+void Traced(std::function<void(Args...)>& step, const char* name) {
+  if (!step) return;
+  step = [inner = std::move(step), name](Args... args) {
+    inner(args...);
+    startup_trace::Mark(name);
+  };
+}
+
+void TraceSteps(StartupHooks& h) {
+  Traced(h.RemoveStaleTemporaryFiles, "step: stale temporary files");
+  Traced(h.ScaleLayout, "step: layout scaling");
+  Traced(h.ApplyColours, "step: colours");
+  Traced(h.InstallDropHook, "step: drop hook");
+  Traced(h.ShowStatusLine, "step: status line");
+  Traced(h.HideBorder, "step: highlight frame");
+  Traced(h.ApplyBackground, "step: background picture");
+  Traced(h.StartEdgeDocking, "step: docking");
+  Traced(h.UseNaturalIconSize, "step: natural icon size");
+  Traced(h.ApplyTransparency, "step: transparency");
+  Traced(h.LoadGroupList, "step: group list and first page (icons)");
+  Traced(h.StartHotkeyRegistration, "step: hotkey timer");
+  Traced(h.ClearHiddenInTray, "step: tray state");
+  Traced(h.HideToTray, "step: hide to tray");
+  Traced(h.AddTrayIcon, "step: tray icon");
+  Traced(h.LoadTaskTable, "step: task table");
+  Traced(h.StartMaximiseWebWindows, "step: web window maximiser");
+  Traced(h.SetMouseStep, "step: mouse step");
+  Traced(h.EnsureTaskClock, "step: task clock");
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Profile& profile, AppPorts& ports, std::function<void()> end_process)
@@ -29,7 +64,8 @@ MainWindow::MainWindow(Profile& profile, AppPorts& ports, std::function<void()> 
       ports_(ports),
       end_process_(std::move(end_process)),
       settings_(profile),
-      home_(settings_, ports.shell, ports.registry, ports.clock),
+      home_(settings_, ports.shell, ports.registry, ports.clock,
+            HomePageAddress(ports.environment)),
       tray_(tray_icon_, *this, ports.memory) {}
 
 MainWindow::~MainWindow() {
@@ -85,6 +121,10 @@ bool MainWindow::Create() {
 
 StartupResult MainWindow::Start() {
   StartupHooks hooks;
+  hooks.RemoveStaleTemporaryFiles = [this] {
+    Win32Folder folder;
+    (void)RemoveStaleTemporaryFiles(profile_.Path(), folder);
+  };
   hooks.ClearHiddenInTray = [this] { tray_.ClearHiddenInTray(); };
   hooks.HideToTray = [this] { tray_.HideToTray(); };
   hooks.AddTrayIcon = [this] { tray_.AddTrayIcon(); };
@@ -93,6 +133,13 @@ StartupResult MainWindow::Start() {
       part->ContributeStartup(*this, hooks);
     } catch (...) {
     }
+  }
+  if (startup_trace::Enabled()) {
+    TraceSteps(hooks);
+    // The first read parses the whole settings file; traced on its own, it would otherwise be
+    // counted in whichever step reads first.
+    (void)settings_.Text(SettingsKey::Run);
+    startup_trace::Mark("settings file read and parsed");
   }
   const StartupResult result = RunStartup(settings_, ports_, *this, home_, hooks);
   if (result == StartupResult::Running && !tray_.HiddenInTray()) {
@@ -173,18 +220,59 @@ RECT MainWindow::WindowRectPx() const {
   return rect;
 }
 
+RECT MainWindow::RestoredRectPx() const {
+  // A minimised window's own rectangle is its icon's (tiny, or far off the screen). Saving that
+  // would bring the window back as a speck, so while minimised the rectangle it will have when
+  // restored counts.
+  if (!::IsIconic(Hwnd())) return WindowRectPx();
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  if (!::GetWindowPlacement(Hwnd(), &placement)) return WindowRectPx();
+  RECT rect = placement.rcNormalPosition;
+  // The placement is in work-area coordinates: shift it by where the work area starts on its
+  // monitor (a taskbar at the left or top edge).
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (::GetMonitorInfoW(::MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    ::OffsetRect(&rect, monitor.rcWork.left - monitor.rcMonitor.left,
+                 monitor.rcWork.top - monitor.rcMonitor.top);
+  }
+  return rect;
+}
+
 double MainWindow::HeightTwips() {
-  const RECT r = WindowRectPx();
+  const RECT r = RestoredRectPx();
   return PixelsToTwips(r.bottom - r.top, static_cast<int>(Dpi()));
 }
 double MainWindow::WidthTwips() {
-  const RECT r = WindowRectPx();
+  const RECT r = RestoredRectPx();
   return PixelsToTwips(r.right - r.left, static_cast<int>(Dpi()));
 }
 double MainWindow::LeftTwips() {
-  return PixelsToTwips(WindowRectPx().left, static_cast<int>(Dpi()));
+  return PixelsToTwips(RestoredRectPx().left, static_cast<int>(Dpi()));
 }
-double MainWindow::TopTwips() { return PixelsToTwips(WindowRectPx().top, static_cast<int>(Dpi())); }
+double MainWindow::TopTwips() {
+  return PixelsToTwips(RestoredRectPx().top, static_cast<int>(Dpi()));
+}
+
+bool MainWindow::OnAnyMonitor() {
+  const RECT rect = RestoredRectPx();
+  return ::MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+ScreenRect MainWindow::NearestWorkArea() {
+  const RECT rect = RestoredRectPx();
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoW(::MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+  }
+  const int dpi = static_cast<int>(Dpi());
+  const RECT& work = monitor.rcWork;
+  return ScreenRect{PixelsToTwips(work.left, dpi), PixelsToTwips(work.top, dpi),
+                    PixelsToTwips(work.right - work.left, dpi),
+                    PixelsToTwips(work.bottom - work.top, dpi)};
+}
 
 void MainWindow::SetHeightTwips(double twips) {
   const RECT r = WindowRectPx();
@@ -247,7 +335,10 @@ std::optional<LRESULT> MainWindow::OwnHandling(UINT message, WPARAM wparam, LPAR
   switch (message) {
     case WM_CREATE:
       tray_icon_.Attach(Hwnd(), icon_);
-      for (auto& part : parts_) part->OnCreate(*this);
+      for (auto& part : parts_) {
+        part->OnCreate(*this);
+        startup_trace::Mark("a part's controls created");
+      }
       return 0;
     case WM_ERASEBKGND: {
       // The appearance part paints the colour and picture; without it, the designed green.
@@ -314,6 +405,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) no
       if (auto answer = part->OnMessage(*this, message, wparam, lparam)) return *answer;
     }
     if (auto answer = OwnHandling(message, wparam, lparam)) return *answer;
+    if (message == WM_PAINT && startup_trace::Enabled()) {
+      const LRESULT painted = ::DefWindowProcW(Hwnd(), message, wparam, lparam);
+      startup_trace::Mark("main window painted");
+      return painted;
+    }
   } catch (...) {
     // A fault in one handler must not take the window down; the message gets the default.
   }

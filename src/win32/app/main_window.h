@@ -137,6 +137,8 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   void SetWidthTwips(double twips) override;
   void SetLeftTwips(double twips) override;
   void SetTopTwips(double twips) override;
+  bool OnAnyMonitor() override;
+  ScreenRect NearestWorkArea() override;
   void Hide() override;
   void ShowRestored() override;
   void LetMessagesRun() override;
@@ -149,6 +151,7 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   void OnTrayMessage(UINT mouse_message);
   void ShowTrayMenu();
   RECT WindowRectPx() const;
+  RECT RestoredRectPx() const;
   ShutdownHooks MakeShutdownHooks();
 
   Profile& profile_;
