@@ -318,6 +318,8 @@ void Win32LauncherView::SetPendingCursor(bool pending) {
   ::SetCursor(::LoadCursorW(nullptr, pending ? IDC_CROSS : IDC_ARROW));
 }
 
+void Win32LauncherView::SetMoveCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL)); }
+
 void Win32LauncherView::ShowMenu(bool icon_menu) {
   if (!model_) return;
   UniqueMenu menu(::CreatePopupMenu());

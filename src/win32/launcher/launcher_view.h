@@ -58,6 +58,7 @@ class Win32LauncherView : public LauncherView {
   void SetFrame(const HoverFrameLines& lines, bool visible) override;
   void SetIconsNaturalSize(bool natural) override;
   void SetPendingCursor(bool pending) override;
+  void SetMoveCursor() override;
   void ShowIconMenu() override;
   void ShowGroupMenu() override;
 
