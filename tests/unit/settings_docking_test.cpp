@@ -380,8 +380,8 @@ TEST_F(EmptyArea, LeftPressDragsTheWindowOtherButtonsDoNot) {
 }
 
 TEST_F(EmptyArea, RightReleaseOpensTheIconMenuWithLocateDisabledOverNoIcon) {
-  model.SetCommandHandler(LauncherCommand::Locate, [] {});
-  model.SetCommandHandler(LauncherCommand::DeleteIcon, [] {});
+  model.Commands().Register(LauncherCommand::Locate, [] {});
+  model.Commands().Register(LauncherCommand::DeleteIcon, [] {});
   StartWith("[G]\n1=C:\\a.exe\n1m=a\n");
   model.OnSlotPress(1, PointerButton::Right, false);  // over an icon: everything enabled
   ASSERT_TRUE(model.CommandEnabled(LauncherCommand::Locate));
