@@ -270,11 +270,36 @@ void Win32LauncherView::SetPlace(HWND control, const TwipsRect& place) {
   if (unchanged) return;
   if (control == list_) {
     // A drop-down list's height includes its open list.
-    MoveTo(list_, Px(place.left), Px(place.top), Px(place.width), Px(place.height) * 8);
+    Move(list_, Px(place.left), Px(place.top), Px(place.width), Px(place.height) * 8);
     return;
   }
-  MoveTo(control, Px(place.left), Px(place.top), Px(place.Right()) - Px(place.left),
-         Px(place.Bottom()) - Px(place.top));
+  Move(control, Px(place.left), Px(place.top), Px(place.Right()) - Px(place.left),
+       Px(place.Bottom()) - Px(place.top));
+}
+
+void Win32LauncherView::Move(HWND control, int x, int y, int width, int height) {
+  if (batch_) {
+    batch_ = ::DeferWindowPos(batch_, control, nullptr, x, y, std::max(width, 1),
+                              std::max(height, 1), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (batch_) return;
+  }
+  MoveTo(control, x, y, width, height);
+}
+
+void Win32LauncherView::BeginPlacing() {
+  if (!main_ || placing_) return;
+  placing_ = true;
+  ::SendMessageW(main_, WM_SETREDRAW, FALSE, 0);
+  batch_ = ::BeginDeferWindowPos(static_cast<int>(placed_.size()) + 80);
+}
+
+void Win32LauncherView::EndPlacing() {
+  if (!placing_) return;
+  placing_ = false;
+  if (batch_) ::EndDeferWindowPos(batch_);
+  batch_ = nullptr;
+  ::SendMessageW(main_, WM_SETREDRAW, TRUE, 0);
+  ::RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_twips) {

@@ -84,6 +84,10 @@ class Win32LauncherView : public LauncherView {
   TwipsRect PlaceOf(HWND control) const;
   // Moves a control to a place in twips, kept at every later layout (a DPI change included).
   void SetPlace(HWND control, const TwipsRect& place);
+  // Between these two, SetPlace moves the controls all at once at the end, and the window
+  // paints once instead of once per control.
+  void BeginPlacing();
+  void EndPlacing();
 
   HWND Slot(int s) const { return slots_.at(s - 1); }
   HWND GroupButton(int k) const { return buttons_.at(k - 1); }
@@ -119,6 +123,9 @@ class Win32LauncherView : public LauncherView {
   std::optional<std::pair<int, int>> bottom_offsets_;
   // Places given by SetPlace, instead of the design places.
   std::map<HWND, TwipsRect> placed_;
+  HDWP batch_ = nullptr;
+  bool placing_ = false;
+  void Move(HWND control, int x, int y, int width, int height);
   TwipsRect DesignPlace(HWND control) const;
 };
 

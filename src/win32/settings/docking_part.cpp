@@ -126,7 +126,10 @@ void DockingPart::ContributeStartup(MainWindow&, StartupHooks& hooks) {
 }
 
 void DockingPart::ScaleControls() {
-  if (controls_) scaling_.ScaleControls(*controls_);
+  if (!controls_) return;
+  launcher_.View().BeginPlacing();
+  scaling_.ScaleControls(*controls_);
+  launcher_.View().EndPlacing();
 }
 
 void DockingPart::SwitchDockingOn() {
