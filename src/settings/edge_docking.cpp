@@ -132,19 +132,32 @@ void EdgeDocking::StartEdgeDocking() {
 void EdgeDocking::SwitchOn() {
   if (active_) return;
   active_ = true;
-  timers_.Repeat(kTickTimer, kDockTickMs, [this] { Tick(); });
+  StartTicking();
 }
 
 void EdgeDocking::SwitchOff() {
   active_ = false;
+  ticking_ = false;
   timers_.Stop(kTickTimer);
+}
+
+void EdgeDocking::StartTicking() {
+  ticking_ = true;
+  timers_.Repeat(kTickTimer, kDockTickMs, [this] { Tick(); });
+}
+
+void EdgeDocking::Wake() {
+  if (active_ && !ticking_) StartTicking();
 }
 
 void EdgeDocking::OnMainAreaMouseMove() {
   if (settings_.TextIs(SettingsKey::AfterLaunch, after_launch::kDock)) SwitchOn();
 }
 
-void EdgeDocking::OnDisplayChanged() { monitors_.reset(); }
+void EdgeDocking::OnDisplayChanged() {
+  monitors_.reset();
+  Wake();
+}
 
 const Rect* EdgeDocking::Screen(const Rect& window) {
   // An empty answer is asked again: no monitor at all is a moment of a display change.
@@ -155,12 +168,24 @@ const Rect* EdgeDocking::Screen(const Rect& window) {
 }
 
 void EdgeDocking::Tick() {
-  if (host_.IsMinimised()) return;
+  if (host_.IsMinimised()) return Rest();
   const Rect window = host_.WindowRect();
   const Rect* screen = Screen(window);
   if (!screen) return;
-  const auto next = EdgeDockStep({host_.CursorPos(), window, false, *screen, host_.Dpi()});
-  if (next) host_.MoveTo(*next);
+  const Point cursor = host_.CursorPos();
+  const auto next = EdgeDockStep({cursor, window, false, *screen, host_.Dpi()});
+  if (next) {
+    host_.MoveTo(*next);
+    return;
+  }
+  const bool cursor_inside = window.left < cursor.x && cursor.x < window.right &&
+                             window.top < cursor.y && cursor.y < window.bottom;
+  if (!cursor_inside) Rest();
+}
+
+void EdgeDocking::Rest() {
+  ticking_ = false;
+  timers_.Stop(kTickTimer);
 }
 
 }  // namespace zevo

@@ -87,6 +87,13 @@ class EdgeDocking {
   void SwitchOn();
   void SwitchOff();
 
+  // A tick that finds the pointer outside the window and moves nothing would find the same
+  // until the pointer reaches the window, the window moves or the monitors change: the ticks
+  // rest until then, so an idle program does not wake up every 150 ms for nothing. The window
+  // reports those events here; while docking is on, the ticks resume, the first 150 ms later.
+  void Wake();
+  bool Ticking() const { return ticking_; }
+
   // A mouse move over the main window's empty area switches docking on in mode "4".
   void OnMainAreaMouseMove();
   // Monitors were added, removed or rearranged.
@@ -102,7 +109,11 @@ class EdgeDocking {
   Settings& settings_;
   DockingHost& host_;
   UiTimers& timers_;
+  void StartTicking();
+  void Rest();
+
   bool active_ = false;
+  bool ticking_ = false;
   bool started_ = false;
   std::optional<std::vector<Rect>> monitors_;
   std::optional<Rect> last_screen_;

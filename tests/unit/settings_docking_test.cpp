@@ -223,8 +223,13 @@ class Docking : public ::testing::Test {
     fs.Put(kRigIni, text);
     profile.Invalidate();
   }
-  // The tick the 150 ms timer runs.
+  // The tick the 150 ms timer runs; it must be running.
   void Tick() { ASSERT_TRUE(timers.Fire(EdgeDocking::kTickTimer)); }
+  // The window reports the pointer over it (or a move), and the next tick runs.
+  void WakeAndTick() {
+    docking.Wake();
+    Tick();
+  }
 
   CountingFileSystem fs;
   Profile profile{kRigIni, fs};
@@ -258,17 +263,34 @@ TEST_F(Docking, StartHidesAtTheTopAfterThirteenHundredMillisecondsThenTicksEvery
   EXPECT_EQ(host.moves.size(), 3u);
 }
 
-TEST_F(Docking, AnIdleTickMovesNothingAndReadsNoSettings) {
+TEST_F(Docking, AnIdleTickMovesNothingReadsNoSettingsAndLetsTheTicksRest) {
   Seed("[TAVO]\r\nwindows=4\r\n");
   docking.StartEdgeDocking();
-  Tick();
+  Tick();  // hidden already, the pointer away: nothing to do until something happens
+  EXPECT_TRUE(docking.Active());
+  EXPECT_FALSE(docking.Ticking());
+  EXPECT_FALSE(timers.IsPending(EdgeDocking::kTickTimer));
   const std::size_t moves = host.moves.size();
   const int stamps = fs.stamps, reads = fs.reads, queries = host.monitor_queries;
-  for (int i = 0; i < 20; ++i) Tick();
+  for (int i = 0; i < 20; ++i) WakeAndTick();
   EXPECT_EQ(host.moves.size(), moves);
   EXPECT_EQ(fs.stamps, stamps);
   EXPECT_EQ(fs.reads, reads);
   EXPECT_EQ(host.monitor_queries, queries);
+
+  // The pointer reaches the strip: the window reports it and the next tick reveals.
+  host.cursor = {500, 0};
+  WakeAndTick();
+  EXPECT_EQ(host.window.top, -1);
+  Tick();  // the pointer inside: the ticks go on, to see it leave
+  EXPECT_TRUE(docking.Ticking());
+  host.cursor = {500, 600};
+  Tick();
+  EXPECT_EQ(host.window.top, -388);
+
+  docking.SwitchOff();
+  docking.Wake();  // no ticks while docking is off
+  EXPECT_FALSE(timers.IsPending(EdgeDocking::kTickTimer));
 }
 
 TEST_F(Docking, MinimisedWindowIsLeftAlone) {
@@ -278,7 +300,7 @@ TEST_F(Docking, MinimisedWindowIsLeftAlone) {
   Tick();
   EXPECT_TRUE(host.moves.empty());
   host.minimised = false;
-  Tick();
+  WakeAndTick();  // restoring moves the window, which it reports
   EXPECT_EQ(host.moves.size(), 1u);
 }
 
@@ -334,10 +356,10 @@ TEST_F(Docking, HiddenAtTheLeftOfTheRightMonitorStaysThere) {
   docking.SwitchOn();
   Tick();
   EXPECT_EQ(host.window.left, 1280 - 598);
-  for (int i = 0; i < 5; ++i) Tick();
+  for (int i = 0; i < 5; ++i) WakeAndTick();
   EXPECT_EQ(host.window.left, 1280 - 598);
   host.cursor = {1281, 300};
-  Tick();
+  WakeAndTick();
   EXPECT_EQ(host.window.left, 1279);
 }
 

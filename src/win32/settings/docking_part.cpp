@@ -141,7 +141,23 @@ void DockingPart::SwitchDockingOff() {
 }
 
 std::optional<LRESULT> DockingPart::OnMessage(MainWindow&, UINT message, WPARAM, LPARAM) {
-  if (message == WM_DISPLAYCHANGE && docking_) docking_->OnDisplayChanged();
+  if (docking_) {
+    switch (message) {
+      case WM_DISPLAYCHANGE:
+        docking_->OnDisplayChanged();
+        break;
+      // The pointer over the window or any of its controls (they pass WM_SETCURSOR up), over
+      // its frame, or the window moved: the resting docking ticks have something to look at.
+      case WM_SETCURSOR:
+      case WM_NCMOUSEMOVE:
+      case WM_MOUSEMOVE:
+      case WM_WINDOWPOSCHANGED:
+        docking_->Wake();
+        break;
+      default:
+        break;
+    }
+  }
   if (!area_) return std::nullopt;
   switch (message) {
     case WM_MOUSEMOVE:
