@@ -67,6 +67,7 @@ class NullView : public LauncherView {
   void SetFrame(const HoverFrameLines&, bool) override {}
   void SetIconsNaturalSize(bool) override {}
   void SetPendingCursor(bool) override {}
+  void SetMoveCursor() override {}
   void ShowIconMenu() override {}
   void ShowGroupMenu() override {}
 };

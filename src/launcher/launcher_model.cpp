@@ -295,6 +295,22 @@ void LauncherModel::OnBackgroundMouseMove() {
   drop_mode_ = DropMode::FirstFree;
 }
 
+void LauncherModel::OnBackgroundPress(PointerButton button) {
+  if (button != PointerButton::Left) return;
+  view_.SetMoveCursor();
+  ports_.windows.BeginDrag(host_.MainWindow());
+}
+
+void LauncherModel::OnBackgroundRelease(PointerButton button) {
+  if (hover_path_.empty()) {
+    SetEnabled(LauncherCommand::Locate, false);
+    SetEnabled(LauncherCommand::EditIcon, false);
+  } else {
+    SetEnabled(LauncherCommand::Locate, true);
+  }
+  if (button == PointerButton::Right) view_.ShowIconMenu();
+}
+
 // ---- launching --------------------------------------------------------------------------------
 
 void LauncherModel::LeaveTopmost() {

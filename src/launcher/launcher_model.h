@@ -77,6 +77,11 @@ class LauncherModel {
   void OnCaptionPress(int slot, PointerButton button);
   void OnTabMouseMove(int k);
   void OnBackgroundMouseMove();
+  // A button pressed on the window's empty area: the left one drags the window.
+  void OnBackgroundPress(PointerButton button);
+  // A button released over the empty area: the icon menu's entries follow the icon under the
+  // pointer, and the right button opens that menu.
+  void OnBackgroundRelease(PointerButton button);
   // Hovering over the group button of the group shown selects it again.
   void ClearLastHoveredGroupName() { last_hovered_group_name_.clear(); }
 

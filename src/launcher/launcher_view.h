@@ -32,6 +32,8 @@ class LauncherView {
   virtual void SetFrame(const HoverFrameLines& lines, bool visible) = 0;
   virtual void SetIconsNaturalSize(bool natural) = 0;
   virtual void SetPendingCursor(bool pending) = 0;
+  // The four-arrow pointer, shown while the user drags the window by its empty area.
+  virtual void SetMoveCursor() = 0;
   virtual void ShowIconMenu() = 0;
   virtual void ShowGroupMenu() = 0;
 };

@@ -29,6 +29,7 @@ class FakeLauncherView : public LauncherView {
   bool frame_visible = false;
   bool natural_size = false;
   bool pending_cursor = false;
+  bool move_cursor = false;
   int icon_menus = 0;
   int group_menus = 0;
   int picture_sets = 0;
@@ -61,7 +62,11 @@ class FakeLauncherView : public LauncherView {
     ++frame_sets;
   }
   void SetIconsNaturalSize(bool n) override { natural_size = n; }
-  void SetPendingCursor(bool p) override { pending_cursor = p; }
+  void SetPendingCursor(bool p) override {
+    pending_cursor = p;
+    move_cursor = false;
+  }
+  void SetMoveCursor() override { move_cursor = true; }
   void ShowIconMenu() override { ++icon_menus; }
   void ShowGroupMenu() override { ++group_menus; }
 

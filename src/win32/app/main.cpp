@@ -21,6 +21,7 @@
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
 #include "win32/settings/appearance_part.h"
+#include "win32/settings/docking_part.h"
 #include "win32/settings/settings_part.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -61,25 +62,31 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ::ExitProcess(0);
   });
   // The subsystems' parts, in the order they see the window's messages: the launcher's drop
-  // handling first, then the hotkeys, the scheduler, the appearance and the settings dialog.
+  // handling first, then the hotkeys, the scheduler, the empty area and docking, the appearance
+  // and the settings dialog.
   auto launcher_owned = std::make_unique<LauncherPart>();
   auto scheduler_owned = std::make_unique<SchedulerPart>(processes);
   LauncherPart& launcher = *launcher_owned;
   SchedulerPart& scheduler = *scheduler_owned;
+  auto docking_owned = std::make_unique<DockingPart>(launcher);
+  DockingPart& docking = *docking_owned;
   auto appearance_owned = std::make_unique<AppearancePart>(AppearancePart::Links{
       [&launcher](COLORREF colour) { launcher.View().SetGroupButtonsColour(colour); },
       [&launcher](int status_line, int group_list) {
         launcher.View().PlaceAboveBottom(status_line, group_list);
       },
-      {}});
+      [&docking] { docking.ScaleControls(); }});
   AppearancePart& appearance = *appearance_owned;
   SettingsPart::Links settings_links;
   settings_links.hotkeys_disabled_changed = [&window](bool ticked) {
     (void)window.GetSettings().Write(SettingsKey::Hotkeys, ticked ? "0" : "1");
   };
+  settings_links.start_edge_docking = [&docking] { docking.SwitchDockingOn(); };
+  settings_links.stop_edge_docking = [&docking] { docking.SwitchDockingOff(); };
   window.AddPart(std::move(launcher_owned));
   window.AddPart(std::make_unique<HotkeysPart>(processes));
   window.AddPart(std::move(scheduler_owned));
+  window.AddPart(std::move(docking_owned));
   window.AddPart(std::move(appearance_owned));
   window.AddPart(std::make_unique<SettingsPart>(launcher, appearance, settings_links));
 

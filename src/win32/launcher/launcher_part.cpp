@@ -93,23 +93,12 @@ void LauncherPart::ContributeStartup(MainWindow& window, StartupHooks& hooks) {
   };
 }
 
-std::optional<LRESULT> LauncherPart::OnMessage(MainWindow& window, UINT message, WPARAM wparam,
+// The empty area's mouse events are the docking part's: there the launcher's share and
+// docking's share run as one handler per event.
+std::optional<LRESULT> LauncherPart::OnMessage(MainWindow&, UINT message, WPARAM wparam,
                                                LPARAM lparam) {
   if (!model_) return std::nullopt;
-  if (auto handled = drop_hook_.OnMessage(message, wparam, lparam)) return handled;
-  switch (message) {
-    case WM_MOUSEMOVE:
-      model_->OnBackgroundMouseMove();
-      return std::nullopt;
-    case WM_LBUTTONDOWN:
-      window.Ports().windows.BeginDrag(window.Id());
-      return 0;
-    case WM_RBUTTONUP:
-      view_.ShowIconMenu();
-      return 0;
-    default:
-      return std::nullopt;
-  }
+  return drop_hook_.OnMessage(message, wparam, lparam);
 }
 
 void LauncherPart::OnDpiChanged(MainWindow&, UINT dpi) {

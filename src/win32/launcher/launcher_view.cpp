@@ -184,9 +184,10 @@ bool Win32LauncherView::Create(HWND main_window) {
 void Win32LauncherView::Layout(UINT dpi) {
   dpi_ = dpi ? dpi : 96;
   fonts_.SetDpi(dpi_);
-  auto place = [this](HWND hwnd, const TwipsRect& r) {
-    if (hwnd)
-      MoveTo(hwnd, Px(r.left), Px(r.top), Px(r.Right()) - Px(r.left), Px(r.Bottom()) - Px(r.top));
+  auto place = [this](HWND hwnd, const TwipsRect&) {
+    if (!hwnd) return;
+    const TwipsRect r = PlaceOf(hwnd);
+    MoveTo(hwnd, Px(r.left), Px(r.top), Px(r.Right()) - Px(r.left), Px(r.Bottom()) - Px(r.top));
   };
   auto set_font = [](HWND cell_hwnd, HFONT font) {
     if (Cell* cell = CellOf(cell_hwnd)) cell->font = font;
@@ -199,8 +200,8 @@ void Win32LauncherView::Layout(UINT dpi) {
     place(tabs_[k - 1], PageTabRect(k));
     set_font(tabs_[k - 1], TabFont());
   }
-  TwipsRect list = GroupListRect();
-  TwipsRect status = StatusLineRect();
+  TwipsRect list = PlaceOf(list_);
+  TwipsRect status = PlaceOf(status_);
   if (bottom_offsets_) {
     // Kept at their distance above the bottom of the inner area, whatever its size.
     RECT client{};
@@ -219,11 +220,86 @@ void Win32LauncherView::Layout(UINT dpi) {
     place(captions_[s - 1], CaptionRect(s));
     set_font(captions_[s - 1], CaptionFont());
   }
-  place(status_, status);
+  if (status_) {
+    MoveTo(status_, Px(status.left), Px(status.top), Px(status.Right()) - Px(status.left),
+           Px(status.Bottom()) - Px(status.top));
+  }
   set_font(status_, CaptionFont());
   icons_.SetPixelSize(Px(SlotRect(1).width));
   if (model_) SetFrame(model_->Frame(), model_->FrameVisible());
   if (main_) ::InvalidateRect(main_, nullptr, TRUE);
+}
+
+std::vector<Win32LauncherView::NamedControl> Win32LauncherView::ScalableControls() const {
+  std::vector<NamedControl> all;
+  for (int k = 1; k <= 10; ++k) all.push_back({buttons_[k - 1], "GroupButton", k});
+  all.push_back({list_, "GroupList", 0, true});
+  for (int k = 1; k <= 10; ++k) all.push_back({tabs_[k - 1], "PageTab", k});
+  for (int s = 1; s <= 32; ++s) {
+    all.push_back({slots_[s - 1], "Slot", s});
+    all.push_back({captions_[s - 1], "Caption", s});
+  }
+  all.push_back({status_, "StatusLine", 0});
+  return all;
+}
+
+TwipsRect Win32LauncherView::DesignPlace(HWND control) const {
+  for (int k = 1; k <= 10; ++k) {
+    if (control == buttons_[k - 1]) return GroupButtonRect(k);
+    if (control == tabs_[k - 1]) return PageTabRect(k);
+  }
+  for (int s = 1; s <= 32; ++s) {
+    if (control == slots_[s - 1]) return SlotRect(s);
+    if (control == captions_[s - 1]) return CaptionRect(s);
+  }
+  if (control == list_) return GroupListRect();
+  if (control == status_) return StatusLineRect();
+  return {};
+}
+
+TwipsRect Win32LauncherView::PlaceOf(HWND control) const {
+  const auto it = placed_.find(control);
+  return it != placed_.end() ? it->second : DesignPlace(control);
+}
+
+void Win32LauncherView::SetPlace(HWND control, const TwipsRect& place) {
+  if (!control) return;
+  // A resize step sends every control its place; most have not changed.
+  const bool unchanged = PlaceOf(control) == place;
+  placed_[control] = place;
+  if (unchanged) return;
+  if (control == list_) {
+    // A drop-down list's height includes its open list.
+    Move(list_, Px(place.left), Px(place.top), Px(place.width), Px(place.height) * 8);
+    return;
+  }
+  Move(control, Px(place.left), Px(place.top), Px(place.Right()) - Px(place.left),
+       Px(place.Bottom()) - Px(place.top));
+}
+
+void Win32LauncherView::Move(HWND control, int x, int y, int width, int height) {
+  if (batch_) {
+    batch_ = ::DeferWindowPos(batch_, control, nullptr, x, y, std::max(width, 1),
+                              std::max(height, 1), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (batch_) return;
+  }
+  MoveTo(control, x, y, width, height);
+}
+
+void Win32LauncherView::BeginPlacing() {
+  if (!main_ || placing_) return;
+  placing_ = true;
+  ::SendMessageW(main_, WM_SETREDRAW, FALSE, 0);
+  batch_ = ::BeginDeferWindowPos(static_cast<int>(placed_.size()) + 80);
+}
+
+void Win32LauncherView::EndPlacing() {
+  if (!placing_) return;
+  placing_ = false;
+  if (batch_) ::EndDeferWindowPos(batch_);
+  batch_ = nullptr;
+  ::SendMessageW(main_, WM_SETREDRAW, TRUE, 0);
+  ::RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_twips) {
@@ -325,6 +401,8 @@ void Win32LauncherView::SetPendingCursor(bool pending) {
   pending_cursor_ = pending;
   ::SetCursor(::LoadCursorW(nullptr, pending ? IDC_CROSS : IDC_ARROW));
 }
+
+void Win32LauncherView::SetMoveCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL)); }
 
 void Win32LauncherView::ShowMenu(bool icon_menu) {
   if (!model_) return;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,8 +66,28 @@ class Win32LauncherView : public LauncherView {
   void SetFrame(const HoverFrameLines& lines, bool visible) override;
   void SetIconsNaturalSize(bool natural) override;
   void SetPendingCursor(bool pending) override;
+  void SetMoveCursor() override;
   void ShowIconMenu() override;
   void ShowGroupMenu() override;
+
+  // The controls that keep their proportions when the window is resized, in creation order,
+  // named by their kind and numbered within it; the status line and the group list also keep
+  // their distance above the bottom once PlaceAboveBottom was called.
+  struct NamedControl {
+    HWND hwnd = nullptr;
+    const char* name = "";
+    int index = 0;  // 1-based within its kind
+    bool fixed_height = false;
+  };
+  std::vector<NamedControl> ScalableControls() const;
+  // The control's place in twips: its design place until SetPlace gave it another.
+  TwipsRect PlaceOf(HWND control) const;
+  // Moves a control to a place in twips, kept at every later layout (a DPI change included).
+  void SetPlace(HWND control, const TwipsRect& place);
+  // Between these two, SetPlace moves the controls all at once at the end, and the window
+  // paints once instead of once per control.
+  void BeginPlacing();
+  void EndPlacing();
 
   HWND Slot(int s) const { return slots_.at(s - 1); }
   HWND GroupButton(int k) const { return buttons_.at(k - 1); }
@@ -100,6 +121,12 @@ class Win32LauncherView : public LauncherView {
   HWND drag_hover_ = nullptr;
   bool list_updating_ = false;
   std::optional<std::pair<int, int>> bottom_offsets_;
+  // Places given by SetPlace, instead of the design places.
+  std::map<HWND, TwipsRect> placed_;
+  HDWP batch_ = nullptr;
+  bool placing_ = false;
+  void Move(HWND control, int x, int y, int width, int height);
+  TwipsRect DesignPlace(HWND control) const;
 };
 
 }  // namespace zevo

@@ -1,0 +1,88 @@
+// Docking and scaling on the main window's scale: one idle docking tick, and one resize step
+// over 200 controls (most of them parked, like the hidden controls of the real window).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/profile.h"
+#include "fakes/fake_panel_view.h"
+#include "fakes/memory_file_system.h"
+#include "settings/edge_docking.h"
+#include "settings/layout_scaling.h"
+
+namespace {
+
+using namespace zevo;
+
+// Controls that cost nothing to move, so the figures are the model's.
+class NullWindow : public ScalableWindow {
+ public:
+  NullWindow() {
+    for (int i = 0; i < 200; ++i) {
+      ScalableControl c;
+      c.name = i < 150 ? "Control" + std::to_string(i % 15) : "Lone" + std::to_string(i);
+      if (i < 150) c.index = i / 15;
+      c.is_line = i % 50 == 49;
+      c.box = {i % 3 == 0 ? 600 + i : 600 + i - kOffscreenOffset, 100 + i, 495, 495};
+      c.line = {100, 100 + i, 900, 100 + i};
+      controls.push_back(c);
+    }
+  }
+  std::string Name() override { return "MainWindow"; }
+  bool IsMinimised() override { return false; }
+  TwipsRect OuterTwips() override { return {3615, 1500, 9165, 5850}; }
+  double InnerWidthTwips() override { return inner_width; }
+  double InnerHeightTwips() override { return 5445; }
+  int ControlCount() override { return static_cast<int>(controls.size()); }
+  ScalableControl Control(int i) override { return controls[i]; }
+  bool MoveControl(int, int left, int, std::optional<int>, std::optional<int>) override {
+    benchmark::DoNotOptimize(left);
+    return true;
+  }
+  bool SetLineEnds(int, const LineEnds& ends) override {
+    benchmark::DoNotOptimize(ends.x1);
+    return true;
+  }
+  void TurnOffIntegralHeight(int) override {}
+
+  std::vector<ScalableControl> controls;
+  double inner_width = 9045;
+};
+
+void BM_ScaleTwoHundredControls(benchmark::State& state) {
+  NullWindow window;
+  LayoutScaling scaling;
+  scaling.ScaleControls(window);  // the record
+  int step = 0;
+  for (auto _ : state) {
+    window.inner_width = 4000 + (step++ % 100) * 50;
+    scaling.ScaleControls(window);
+  }
+}
+BENCHMARK(BM_ScaleTwoHundredControls);
+
+class StillHost : public DockingHost {
+ public:
+  Point CursorPos() override { return {100, 700}; }
+  Rect WindowRect() override { return window; }
+  bool IsMinimised() override { return false; }
+  int Dpi() override { return 96; }
+  std::vector<Rect> Monitors() override { return {{0, 0, 1280, 800}, {1280, 0, 2560, 800}}; }
+  void MoveTo(Point p) override { window = {p.x, p.y, p.x + 600, p.y + 390}; }
+  Rect window{300, 100, 900, 490};
+};
+
+void BM_IdleDockingTick(benchmark::State& state) {
+  testing::MemoryFileSystem fs;
+  Profile profile("C:\\ZEVO\\TAVO.INI", fs);
+  Settings settings(profile);
+  StillHost host;
+  FakeUiTimers timers;
+  EdgeDocking docking(settings, host, timers);
+  docking.StartEdgeDocking();
+  for (auto _ : state) docking.Tick();
+}
+BENCHMARK(BM_IdleDockingTick);
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "win32/settings/docking_part.h"
+
+#include <vector>
+
+#include "core/units.h"
+#include "win32/launcher/launcher_part.h"
+
+namespace zevo {
+namespace {
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (::GetMonitorInfoW(monitor, &info)) {
+    const RECT& r = info.rcMonitor;  // the full area: docking hides behind a taskbar too
+    reinterpret_cast<std::vector<Rect>*>(data)->push_back({r.left, r.top, r.right, r.bottom});
+  }
+  return TRUE;
+}
+
+int DpiOf(HWND hwnd) {
+  const UINT dpi = ::GetDpiForWindow(hwnd);
+  return dpi ? static_cast<int>(dpi) : kDefaultDpi;
+}
+
+}  // namespace
+
+// The main window, the cursor and the monitors as docking reads them.
+class DockingPart::Host : public DockingHost {
+ public:
+  explicit Host(HWND hwnd) : hwnd_(hwnd) {}
+  Point CursorPos() override {
+    POINT p{};
+    ::GetCursorPos(&p);
+    return {p.x, p.y};
+  }
+  Rect WindowRect() override {
+    RECT r{};
+    ::GetWindowRect(hwnd_, &r);
+    return {r.left, r.top, r.right, r.bottom};
+  }
+  bool IsMinimised() override { return ::IsIconic(hwnd_) != FALSE; }
+  int Dpi() override { return DpiOf(hwnd_); }
+  std::vector<Rect> Monitors() override {
+    std::vector<Rect> monitors;
+    ::EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+  }
+  void MoveTo(Point p) override {
+    ::SetWindowPos(hwnd_, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+ private:
+  HWND hwnd_;
+};
+
+// The main window's controls as the proportional layout sees them: the launcher's controls at
+// their places in twips, which the launcher view keeps across DPI changes.
+class DockingPart::Controls : public ScalableWindow {
+ public:
+  Controls(HWND hwnd, Win32LauncherView& view)
+      : hwnd_(hwnd), view_(view), controls_(view.ScalableControls()) {}
+
+  std::string Name() override { return "MainWindow"; }
+  bool IsMinimised() override { return ::IsIconic(hwnd_) != FALSE; }
+  TwipsRect OuterTwips() override {
+    RECT r{};
+    ::GetWindowRect(hwnd_, &r);
+    const int dpi = DpiOf(hwnd_);
+    auto twips = [dpi](int px) { return static_cast<int>(PixelsToTwips(px, dpi)); };
+    return {twips(r.left), twips(r.top), twips(r.right - r.left), twips(r.bottom - r.top)};
+  }
+  double InnerWidthTwips() override { return PixelsToTwips(Client().right, DpiOf(hwnd_)); }
+  double InnerHeightTwips() override { return PixelsToTwips(Client().bottom, DpiOf(hwnd_)); }
+  int ControlCount() override { return static_cast<int>(controls_.size()); }
+  ScalableControl Control(int i) override {
+    const auto& c = controls_.at(i);
+    ScalableControl control;
+    control.name = c.name;
+    if (c.index > 0) control.index = c.index;
+    control.box = view_.PlaceOf(c.hwnd);
+    return control;
+  }
+  bool MoveControl(int i, int left, int top, std::optional<int> width,
+                   std::optional<int> height) override {
+    const auto& c = controls_.at(i);
+    // A drop-down list's height is its font's, not the layout's.
+    if (c.fixed_height && height) return false;
+    const TwipsRect now = view_.PlaceOf(c.hwnd);
+    view_.SetPlace(c.hwnd, {left, top, width.value_or(now.width), height.value_or(now.height)});
+    return true;
+  }
+  bool SetLineEnds(int, const LineEnds&) override { return false; }
+  // The drop-down list is made without integral height already.
+  void TurnOffIntegralHeight(int) override {}
+
+ private:
+  RECT Client() const {
+    RECT r{};
+    ::GetClientRect(hwnd_, &r);
+    return r;
+  }
+  HWND hwnd_;
+  Win32LauncherView& view_;
+  std::vector<Win32LauncherView::NamedControl> controls_;
+};
+
+DockingPart::DockingPart(LauncherPart& launcher) : launcher_(launcher) {}
+
+DockingPart::~DockingPart() = default;
+
+void DockingPart::OnCreate(MainWindow& window) {
+  host_ = std::make_unique<Host>(window.Hwnd());
+  controls_ = std::make_unique<Controls>(window.Hwnd(), launcher_.View());
+  docking_ = std::make_unique<EdgeDocking>(window.GetSettings(), *host_, window.Timers());
+  if (LauncherModel* launcher = launcher_.Model()) {
+    area_ = std::make_unique<MainArea>(*launcher, *docking_, window.Ports().memory);
+  }
+}
+
+void DockingPart::ContributeStartup(MainWindow&, StartupHooks& hooks) {
+  hooks.ScaleLayout = [this] { ScaleControls(); };
+  hooks.StartEdgeDocking = [this] {
+    if (docking_) docking_->ScheduleStart();
+  };
+}
+
+void DockingPart::ScaleControls() {
+  if (!controls_) return;
+  launcher_.View().BeginPlacing();
+  scaling_.ScaleControls(*controls_);
+  launcher_.View().EndPlacing();
+}
+
+void DockingPart::SwitchDockingOn() {
+  if (docking_) docking_->SwitchOn();
+}
+
+void DockingPart::SwitchDockingOff() {
+  if (docking_) docking_->SwitchOff();
+}
+
+std::optional<LRESULT> DockingPart::OnMessage(MainWindow&, UINT message, WPARAM, LPARAM) {
+  if (docking_) {
+    switch (message) {
+      case WM_DISPLAYCHANGE:
+        docking_->OnDisplayChanged();
+        break;
+      // The pointer over the window or any of its controls (they pass WM_SETCURSOR up), over
+      // its frame, or the window moved: the resting docking ticks have something to look at.
+      case WM_SETCURSOR:
+      case WM_NCMOUSEMOVE:
+      case WM_MOUSEMOVE:
+      case WM_WINDOWPOSCHANGED:
+        docking_->Wake();
+        break;
+      default:
+        break;
+    }
+  }
+  if (!area_) return std::nullopt;
+  switch (message) {
+    case WM_MOUSEMOVE:
+      area_->OnMouseMove();
+      return std::nullopt;
+    case WM_LBUTTONDOWN:
+      area_->OnButtonDown(PointerButton::Left);
+      return 0;
+    case WM_LBUTTONUP:
+      area_->OnButtonUp(PointerButton::Left);
+      return 0;
+    case WM_RBUTTONUP:
+      area_->OnButtonUp(PointerButton::Right);
+      return 0;
+    case WM_MBUTTONUP:
+      area_->OnButtonUp(PointerButton::Middle);
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace zevo
