@@ -324,10 +324,10 @@ bool HotkeyEditor::ConfirmRegistrable() {
   const int modifiers = ModifierFlags(captured_modifier_name_);
   const auto code = ParseWhole(captured_key_code_);
   if (!code) return true;  // nothing the system could be asked about
-  const std::optional<int> own =
-      editing_existing_ && selected_hotkey_ ? selected_hotkey_ : std::nullopt;
-  if (own) {
-    const HotkeyRecordFields saved = list_.Read(*own);
+  // The record being changed, or 0 (no record has that number) when one is added.
+  const int own = editing_existing_ && selected_hotkey_ ? *selected_hotkey_ : 0;
+  if (own != 0) {
+    const HotkeyRecordFields saved = list_.Read(own);
     // An unchanged combination is no news; the list already marks it if it does not work.
     if (ModifierFlags(saved.modifier_name) == modifiers && ParseWhole(saved.key_code) == code) {
       return true;
@@ -337,7 +337,7 @@ bool HotkeyEditor::ConfirmRegistrable() {
   std::string question;
   const int count = HotkeyCount(profile_);
   for (int i = 1; i <= count && question.empty(); ++i) {
-    if (own && i == *own) continue;
+    if (i == own) continue;
     if (ModifierFlags(ReadHotkeyField(profile_, i, HotkeyField::ModifierName)) != modifiers) {
       continue;
     }
@@ -348,7 +348,7 @@ bool HotkeyEditor::ConfirmRegistrable() {
   }
   if (question.empty()) {
     const auto holder = registration_.HolderOf(modifiers, *code);
-    const bool ours = holder && own && *holder == *own;
+    const bool ours = holder && own != 0 && *holder == own;
     if (ours || (!holder && registration_.CanRegister(modifiers, *code))) return true;
     question = "热键“" + key_box_ + "”已被其他程序或系统占用，无法注册。仍然保存吗？";
   }

@@ -192,6 +192,10 @@ class HotkeyEditor {
   void OnSaveClicked();
   void OnCancelClicked();
 
+  // The dialog's load puts the focus here 300 ms after it ran; its closing ends edit mode.
+  void FocusKeyBox() { view_.Focus(hotkey_editor::kKeyBox); }
+  void EndEditingExisting() { editing_existing_ = false; }
+
   // State, as the handlers leave it.
   bool EditingExisting() const { return editing_existing_; }
   std::optional<int> SelectedHotkey() const { return selected_hotkey_; }
