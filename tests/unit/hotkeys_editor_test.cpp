@@ -279,12 +279,18 @@ TEST(HotkeyEditorSaveTest, TheKindFlagsFollowTheListPositionAtTheMomentOfSaving)
   }
 }
 
-TEST(HotkeyEditorSaveTest, AnEmptyCountIsWrittenAsZeroBeforeTheFirstRecord) {
-  EditorRig rig("[TAVO]\nyj=1\n[HOT]\nALL=\n");
-  rig.Fill({"+116", "-116"}, "calc.exe", "计算器");
-  rig.editor.OnSaveClicked();
-  EXPECT_EQ(rig.HotLines().front(), "ALL=1");
-  EXPECT_EQ(rig.Hot("1p"), "calc.exe");
+TEST(HotkeyEditorSaveTest, AnEmptyOrDamagedCountStartsTheRecordsAtOne) {
+  for (const char* hot : {"", "[HOT]\nALL=\n", "[HOT]\nALL=ALL\n1v=旧\n"}) {
+    EditorRig rig(std::string("[TAVO]\nyj=1\n") + hot);
+    rig.Fill({"+116", "-116"}, "calc.exe", "计算器");
+    rig.editor.OnSaveClicked();
+    EXPECT_EQ(rig.HotLines().front(), "ALL=1") << hot;
+    EXPECT_EQ(rig.Hot("1p"), "calc.exe") << hot;
+    EXPECT_EQ(rig.Hot("1v"), "计算器") << hot;
+    rig.StartAndTick();
+    rig.PressKeys(0, 116);
+    EXPECT_EQ(rig.shell.OpenLines(), Lines{"open calc.exe show 1"}) << hot;
+  }
 }
 
 TEST(HotkeyEditorSaveTest, EditingOverwritesTheSelectedRecordAndKeepsItsFlags) {
