@@ -71,7 +71,8 @@ void BM_EditorSaveAndRegistrationPass(benchmark::State& state) {
   QuietEditorHost host;
   for (auto _ : state) {
     HotkeyEditor editor(rig.profile, rig.service.Registration(),
-                        HotkeyEditorPorts{prompts, listing, rig.processes}, view, timers, host);
+                        HotkeyEditorPorts{prompts, listing, rig.processes, rig.environment}, view,
+                        timers, host);
     editor.OnKeyDown(17, kCtrlMask);
     editor.OnKeyDown(18, kCtrlMask | kAltMask);
     editor.OnKeyDown(123, kCtrlMask | kAltMask);  // F12: no record of the file uses it

@@ -132,7 +132,8 @@ void HotkeyEditor::OnWebAddressClicked() {
 
 void HotkeyEditor::OnProgramClicked() {
   const auto chosen =
-      ports_.prompts.ChooseFile(std::string(kProgramFilter), std::string(kProgramDialogTitle));
+      ports_.prompts.ChooseFileFrom(std::string(kProgramFilter), std::string(kProgramDialogTitle),
+                                    ports_.environment.ProgramFolder());
   host_.MoveMainWindowOutOfTopmost();
   if (!chosen || chosen->empty()) return;
   view_.SetText(kPathBox, *chosen);

@@ -14,6 +14,7 @@
 #include "ports/file_listing_port.h"
 #include "ports/process_port.h"
 #include "ports/prompt_port.h"
+#include "ports/system_port.h"
 #include "ui/control_spec.h"
 #include "ui/panel_view.h"
 
@@ -161,6 +162,8 @@ struct HotkeyEditorPorts {
   PromptPort& prompts;
   FileListingPort& listing;
   ProcessPort& processes;
+  // The program's folder, where 程序 starts looking.
+  EnvironmentPort& environment;
 };
 
 // What the editor comes prefilled with: an icon's target, caption and web-address mark.

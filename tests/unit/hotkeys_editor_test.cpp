@@ -58,9 +58,12 @@ struct EditorRig : HotkeysFixture {
   RecordingPrompts prompts;
   testing::FakeFileListing listing;
   FakeEditorHost host;
-  HotkeyEditor editor{
-      profile, service.Registration(), HotkeyEditorPorts{prompts, listing, processes}, view, timers,
-      host};
+  HotkeyEditor editor{profile,
+                      service.Registration(),
+                      HotkeyEditorPorts{prompts, listing, processes, environment},
+                      view,
+                      timers,
+                      host};
 
   // The file is written as the program keeps it on disk, in the Chinese code page.
   explicit EditorRig(const std::string& ini = "[TAVO]\nyj=1\n") : HotkeysFixture(Utf8ToAnsi(ini)) {}
@@ -487,8 +490,11 @@ TEST(HotkeyEditorTargetTest, AProgramFileIsNamedAfterItsListedNameWithoutTheExte
   EXPECT_EQ(rig.Text(kPathBox), "http://a.com");
   EXPECT_EQ(rig.editor.PendingWebFlag(), "1");
 
+  rig.environment.program_folder = "D:\\ZEVO";
   rig.editor.OnProgramClicked();
   EXPECT_EQ(rig.prompts.asked.back(), "file 所有文件|*.*|添加程序");
+  ASSERT_EQ(rig.prompts.file_requests.size(), 2u);
+  EXPECT_EQ(rig.prompts.file_requests.back().initial_folder, "D:\\ZEVO");
   EXPECT_EQ(rig.Text(kPathBox), "C:\\Tools\\My.Tool.exe");
   EXPECT_EQ(rig.Text(kNameBox), "My.Tool");
   EXPECT_EQ(rig.Text(kKeyBox), "");
