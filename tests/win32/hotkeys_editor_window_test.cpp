@@ -150,6 +150,14 @@ void PressKeysOf(const std::vector<WORD>& keys) {
   ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Whether sibling `upper` lies above sibling `lower` in the z-order.
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND w = ::GetWindow(lower, GW_HWNDPREV); w; w = ::GetWindow(w, GW_HWNDPREV)) {
+    if (w == upper) return true;
+  }
+  return false;
+}
+
 std::string Utf8Ini(const std::string& utf8) { return Utf8ToAnsi(utf8); }
 
 TEST(HotkeyEditorWindow, ThePanelsControlsSitAtTheirTwipsAtEachDpi) {
@@ -192,6 +200,18 @@ TEST(HotkeyEditorWindow, ThePanelsControlsSitAtTheirTwipsAtEachDpi) {
     EXPECT_TRUE(::IsWindowVisible(app.Control(kKeyBox)));
     EXPECT_EQ(panel.Controls().SelectedItem(kFunctionList), -1);
     EXPECT_EQ(::SendMessageW(app.Control(kFunctionList), CB_GETCOUNT, 0, 0), 24);
+    // The options panel of the same dialog is out of sight.
+    const HWND dialog = ::GetAncestor(app.Control(kKeyBox), GA_ROOT);
+    const HWND disable =
+        ::GetDlgItem(dialog, Win32SettingsDialog::kOptionsIdBase + options::kDisableHotkeys);
+    ASSERT_NE(disable, nullptr);
+    EXPECT_FALSE(::IsWindowVisible(disable));
+    EXPECT_TRUE(::IsWindowVisible(dialog));
+    // What is drawn at the key box is the key box.
+    RECT box{};
+    ::GetWindowRect(app.Control(kKeyBox), &box);
+    const POINT inside{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    EXPECT_EQ(::WindowFromPoint(inside), app.Control(kKeyBox));
     checked = true;
     app.Click(kCancelButton);
   });
@@ -294,6 +314,9 @@ TEST(HotkeyEditorWindow, ClosedFromOutsideWhileThePanelIsOpenTheClosingStepsRun)
     // Edit mode, as 热键管理 leaves it, ends with the dialog however it closes.
     app.Click(kManageButton);
     ASSERT_TRUE(::IsWindowVisible(app.Control(kManageList)));
+    // The frame is drawn: it lies over the green panel, under its list.
+    EXPECT_TRUE(IsAbove(app.Control(kManageFrame), app.Control(kPanel)));
+    EXPECT_TRUE(IsAbove(app.Control(kManageList), app.Control(kManageFrame)));
     editing = app.Model().EditingExisting();
     ASSERT_TRUE(windows.IsOpen(ProgramWindow::SettingsDialog));
     windows.Close(ProgramWindow::SettingsDialog);
