@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "fakes/fake_file_listing.h"
+#include "fakes/fake_panel_view.h"
+#include "hotkeys/hotkey_editor.h"
 #include "hotkeys/send_keys.h"
 #include "unit/hotkeys_fixture.h"
 
@@ -43,6 +46,52 @@ void BM_RegistrationPass(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RegistrationPass)->Arg(10)->Arg(200);
+
+class QuietEditorHost : public HotkeyEditorHost {
+ public:
+  void MoveMainWindowOutOfTopmost() override {}
+  std::optional<std::string> PickProcess(const std::vector<ProcessEntry>&) override {
+    return std::nullopt;
+  }
+  void HideDialog() override {}
+  void CloseDialog() override {}
+};
+
+// 确定 of a new hotkey on a file of `records` (the check whether its combination is taken, the
+// writes) and the registration pass the timer then runs, as the user waits for the hotkey to
+// work. The file is put back and parsed again between iterations, outside the timing.
+void BM_EditorSaveAndRegistrationPass(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  const std::string ini = HotSection(records, std::to_string(records));
+  HotkeysFixture rig(ini);
+  FakePanelView view;
+  FakeUiTimers timers;
+  FakePrompts prompts;
+  FakeFileListing listing;
+  QuietEditorHost host;
+  for (auto _ : state) {
+    HotkeyEditor editor(rig.profile, rig.service.Registration(),
+                        HotkeyEditorPorts{prompts, listing, rig.processes, rig.environment}, view,
+                        timers, host);
+    editor.OnKeyDown(17, kCtrlMask);
+    editor.OnKeyDown(18, kCtrlMask | kAltMask);
+    editor.OnKeyDown(123, kCtrlMask | kAltMask);  // F12: no record of the file uses it
+    view.SetText(hotkey_editor::kPathBox, "C:\\Tools\\new.exe");
+    view.SetText(hotkey_editor::kNameBox, "新工具");
+    editor.OnSaveClicked();
+    rig.service.Registration().Tick();
+    state.PauseTiming();
+    if (rig.hotkeys.registered.count(records + 1) == 0) {
+      state.SkipWithError("the new hotkey was not registered");
+    }
+    rig.fs.Put(kSettingsPath, ini);
+    benchmark::DoNotOptimize(rig.profile.Read("HOT", "ALL"));  // parsed again, untimed
+    rig.hotkeys.calls.clear();
+    view.log.clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EditorSaveAndRegistrationPass)->Arg(10)->Arg(200);
 
 // A damaged count far beyond the records present: the pass is bounded by the highest number
 // that can be registered at all.

@@ -62,9 +62,9 @@ bool HotkeyRegistration::RegisterHotkeys() {
   // Everything held is let go before anything is taken again: records that swapped their
   // combinations, moved to another number or went away must not block one another or keep
   // their old keys.
-  const std::set<int> held = std::move(registered_);
+  const auto held = std::move(registered_);
   registered_.clear();
-  for (int number : held) static_cast<void>(hotkeys_.Unregister(number));
+  for (const auto& [number, combination] : held) static_cast<void>(hotkeys_.Unregister(number));
 
   const int count = HotkeyCount(profile_);
   for (int i = 1; i <= count; ++i) {
@@ -88,8 +88,9 @@ bool HotkeyRegistration::ApplyHotkey(int number, std::string_view combination, H
   if (op == HotkeyOperation::Del) return true;
   Free(number);
   if (!IsKeyCode(parts->key_code)) return true;
-  if (hotkeys_.Register(number, ModifierFlags(parts->modifier_name), parts->key_code)) {
-    registered_.insert(number);
+  const int modifiers = ModifierFlags(parts->modifier_name);
+  if (hotkeys_.Register(number, modifiers, parts->key_code)) {
+    registered_[number] = {modifiers, parts->key_code};
   }
   return true;
 }
@@ -103,9 +104,23 @@ void HotkeyRegistration::FreeAll(int count) {
     registered_.erase(i);
     static_cast<void>(hotkeys_.Unregister(i));
   }
-  const std::set<int> rest = std::move(registered_);
+  const auto rest = std::move(registered_);
   registered_.clear();
-  for (int number : rest) static_cast<void>(hotkeys_.Unregister(number));
+  for (const auto& [number, combination] : rest) static_cast<void>(hotkeys_.Unregister(number));
+}
+
+std::optional<int> HotkeyRegistration::HolderOf(int modifiers, int key_code) const {
+  for (const auto& [number, combination] : registered_) {
+    if (combination == std::make_pair(modifiers, key_code)) return number;
+  }
+  return std::nullopt;
+}
+
+bool HotkeyRegistration::CanRegister(int modifiers, int key_code) {
+  if (!IsKeyCode(key_code)) return false;
+  if (!hotkeys_.Register(kTrialNumber, modifiers, key_code)) return false;
+  static_cast<void>(hotkeys_.Unregister(kTrialNumber));
+  return true;
 }
 
 }  // namespace zevo

@@ -2,8 +2,10 @@
 // Registering the records' combinations with the system, and the hook through which the main
 // window's hotkey messages reach the dispatcher.
 #include <functional>
-#include <set>
+#include <map>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/profile.h"
 #include "ports/hotkey_port.h"
@@ -42,11 +44,25 @@ class HotkeyRegistration {
   // Frees the registrations of 1..count and every other number this program registered.
   void FreeAll(int count);
 
+  // Frees the registration of one number, if this program holds one under it.
+  void FreeRegistration(int number) { Free(number); }
+
   // Whether hotkey messages reach the dispatcher.
   bool Hooked() const { return hooked_; }
   bool IsRegistered(int number) const { return registered_.count(number) > 0; }
 
+  // The number under which this program holds the combination, if it holds it.
+  std::optional<int> HolderOf(int modifiers, int key_code) const;
+
+  // Whether the system would register the combination now: it is taken for a moment under an
+  // identifier no record uses and let go at once. False for a combination another program (or
+  // the system) holds, and for one this program holds itself.
+  bool CanRegister(int modifiers, int key_code);
+
  private:
+  // No record has the number 0, so a trial registration under it never meets one.
+  static constexpr int kTrialNumber = 0;
+
   void SetTimer(bool armed);
   void Free(int number);
 
@@ -55,7 +71,7 @@ class HotkeyRegistration {
   std::function<void(bool)> timer_listener_;
   bool timer_armed_ = false;
   bool hooked_ = false;
-  std::set<int> registered_;
+  std::map<int, std::pair<int, int>> registered_;  // number -> modifier bits, key code
 };
 
 }  // namespace zevo

@@ -6,6 +6,7 @@
 #include <objbase.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/profile.h"
 #include "shell/app_ports.h"
@@ -17,6 +18,7 @@
 #include "win32/adapters/win32_ports.h"
 #include "win32/app/main_window.h"
 #include "win32/app/startup_trace.h"
+#include "win32/hotkeys/hotkey_editor_part.h"
 #include "win32/hotkeys/hotkeys_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
@@ -77,18 +79,33 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       },
       [&docking] { docking.ScaleControls(); }});
   AppearancePart& appearance = *appearance_owned;
+  auto hotkeys_owned = std::make_unique<HotkeysPart>(processes);
+  // 热键设置 prefills from the icon the menu was opened on.
+  auto hotkey_editor_owned = std::make_unique<HotkeyEditorPart>(
+      *hotkeys_owned, processes,
+      HotkeyEditorPart::Links{[&launcher]() -> std::optional<HotkeyEditorIcon> {
+        const LauncherModel* model = launcher.Model();
+        if (!model) return std::nullopt;
+        return HotkeyEditorIcon{model->CurrentGroup(), model->RightClickRecord()};
+      }});
+  HotkeyEditorPart& hotkey_editor = *hotkey_editor_owned;
   SettingsPart::Links settings_links;
-  settings_links.hotkeys_disabled_changed = [&window](bool ticked) {
-    (void)window.GetSettings().Write(SettingsKey::Hotkeys, ticked ? "0" : "1");
+  settings_links.hotkeys_disabled_changed = [&hotkey_editor](bool ticked) {
+    hotkey_editor.HotkeysDisabledChanged(ticked);
   };
   settings_links.start_edge_docking = [&docking] { docking.SwitchDockingOn(); };
   settings_links.stop_edge_docking = [&docking] { docking.SwitchDockingOff(); };
+  settings_links.focus_hotkey_box = [&hotkey_editor] { hotkey_editor.FocusKeyBox(); };
+  settings_links.end_editing_existing = [&hotkey_editor] { hotkey_editor.EndEditingExisting(); };
+  auto settings_owned = std::make_unique<SettingsPart>(launcher, appearance, settings_links);
+  hotkey_editor.UseSettingsDialog(*settings_owned);
   window.AddPart(std::move(launcher_owned));
-  window.AddPart(std::make_unique<HotkeysPart>(processes));
+  window.AddPart(std::move(hotkeys_owned));
+  window.AddPart(std::move(hotkey_editor_owned));
   window.AddPart(std::move(scheduler_owned));
   window.AddPart(std::move(docking_owned));
   window.AddPart(std::move(appearance_owned));
-  window.AddPart(std::make_unique<SettingsPart>(launcher, appearance, settings_links));
+  window.AddPart(std::move(settings_owned));
 
   if (!window.Create()) return 1;
   startup_trace::Mark("main window and controls created");

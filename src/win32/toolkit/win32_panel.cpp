@@ -226,7 +226,10 @@ void Win32Panel::ApplyVisibility() {
   for (const Entry& entry : entries_) {
     if (!entry.hwnd) continue;
     const bool visible = EffectivelyVisible(entry);
-    if ((::IsWindowVisible(entry.hwnd) != FALSE) != visible) {
+    // The control's own style, not IsWindowVisible: on a window not shown yet every control
+    // counts as invisible, and one left with WS_VISIBLE would appear with the window.
+    const bool styled_visible = (::GetWindowLongPtrW(entry.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (styled_visible != visible) {
       ::ShowWindow(entry.hwnd, visible ? SW_SHOWNA : SW_HIDE);
     }
   }

@@ -27,6 +27,7 @@
 #include <io.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <map>
@@ -197,6 +198,28 @@ std::optional<int> CheckStateOf(HWND hwnd) {
   return static_cast<int>(state);
 }
 
+// A list box's rows as a JSON array (LB_GETTEXT is marshalled across processes).
+std::string ListBoxItems(HWND hwnd) {
+  DWORD_PTR count = 0;
+  if (!SendMessageTimeoutW(hwnd, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &count) ||
+      static_cast<LONG_PTR>(count) < 0) {
+    return "[]";
+  }
+  std::string out = "[";
+  for (DWORD_PTR i = 0; i < count && i < 1000; ++i) {
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(hwnd, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &length);
+    if (static_cast<LONG_PTR>(length) < 0) length = 0;
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(hwnd, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied);
+    text.resize(static_cast<LONG_PTR>(copied) < 0 ? 0 : std::min<std::size_t>(copied, length));
+    out += (i ? ", " : "") + JsonString(text);
+  }
+  return out + "]";
+}
+
 std::string Describe(HWND hwnd, int depth) {
   RECT window = {};
   GetWindowRect(hwnd, &window);
@@ -231,6 +254,7 @@ std::string Describe(HWND hwnd, int depth) {
       GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags) && (flags & LWA_ALPHA)) {
     out += ", \"alpha\": " + std::to_string(alpha);
   }
+  if (_wcsicmp(cls.c_str(), L"ListBox") == 0) out += ", \"items\": " + ListBoxItems(hwnd);
   out += ", \"children\": [";
   bool first = true;
   // A bound on depth keeps a pathological tree from recursing without end.
