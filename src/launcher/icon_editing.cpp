@@ -21,16 +21,16 @@ bool IsPlainFileName(std::string_view name) {
 
 }  // namespace
 
-void IconEditing::Attach() {
-  grid_.SetCommandHandler(C::CopyIcon, [this] { Copy(); });
-  grid_.SetCommandHandler(C::CutIcon, [this] { Cut(); });
-  grid_.SetCommandHandler(C::SwapIcon, [this] { Swap(); });
-  grid_.SetCommandHandler(C::DeleteIcon, [this] { Delete(); });
-  grid_.SetCommandHandler(C::WebMark, [this] { SetWebMark(); });
-  grid_.SetCommandHandler(C::ModifyIcon, [this] { Modify(); });
-  grid_.SetCommandHandler(C::Locate, [this] { Locate(); });
-  grid_.SetCommandHandler(C::SendToDesktop, [this] { SendToDesktop(); });
-  grid_.SetCommandHandler(C::RenameGroup, [this] { RenameGroup(); });
+void IconEditing::Attach(CommandTable& commands) {
+  commands.Register(C::CopyIcon, [this] { Copy(); });
+  commands.Register(C::CutIcon, [this] { Cut(); });
+  commands.Register(C::SwapIcon, [this] { Swap(); });
+  commands.Register(C::DeleteIcon, [this] { Delete(); });
+  commands.Register(C::WebMark, [this] { SetWebMark(); });
+  commands.Register(C::ModifyIcon, [this] { Modify(); });
+  commands.Register(C::Locate, [this] { Locate(); });
+  commands.Register(C::SendToDesktop, [this] { SendToDesktop(); });
+  commands.Register(C::RenameGroup, [this] { RenameGroup(); });
 }
 
 std::string IconEditing::CaptionOf(int slot) const {

@@ -31,8 +31,8 @@ class IconEditing {
               IconEditingHost& editing_host)
       : grid_(grid), ports_(ports), host_(host), editing_host_(editing_host) {}
 
-  // Registers the commands with the launcher's menus.
-  void Attach();
+  // Puts the commands into the program's command table, which the launcher's menus offer.
+  void Attach(CommandTable& commands);
 
   // The menu actions.
   void Copy();

@@ -81,6 +81,8 @@ class LauncherModel {
   void OnCaptionPress(int slot, PointerButton button);
   void OnTabMouseMove(int k);
   void OnBackgroundMouseMove();
+  // Hovering over the group button of the group shown selects it again.
+  void ClearLastHoveredGroupName() { last_hovered_group_name_.clear(); }
 
   // A click on a slot (press and release on the same slot).
   void LaunchSlot();
@@ -94,8 +96,10 @@ class LauncherModel {
   void OnFilesDropped(const std::vector<std::string>& paths) { adding_.OnFilesDropped(paths); }
   void OnTextDropped(const std::string& text) { adding_.OnTextDropped(text); }
 
-  // Menus. A command without a handler is shown disabled; "添加图标" is the model's own.
-  void SetCommandHandler(LauncherCommand command, std::function<void()> handler);
+  // Menus. A command nobody handles in the program's command table is shown disabled;
+  // "添加图标" is the model's own. The table is the model's own until the program gives it one.
+  void UseCommands(CommandTable& commands) { commands_ = &commands; }
+  CommandTable& Commands() { return *commands_; }
   [[nodiscard]] bool CommandEnabled(LauncherCommand command) const;
   void RunCommand(LauncherCommand command);
   void EnableCommand(LauncherCommand command, bool enabled) { SetEnabled(command, enabled); }
@@ -137,7 +141,6 @@ class LauncherModel {
   void ClearSlot(int slot) { SetSlot(slot, nullptr, {}); }
   void ClearHoverPath() { SetHoverPath({}); }
   void ForgetRightClick() { right_click_record_ = right_click_slot_ = 0; }
-  void ForgetLastHoveredGroupName() { last_hovered_group_name_.clear(); }
 
  private:
   std::string ReadSetting(std::string_view key);
@@ -175,7 +178,8 @@ class LauncherModel {
   HoverFrameLines frame_;
   bool frame_visible_ = false;
 
-  std::array<std::function<void()>, static_cast<std::size_t>(LauncherCommand::Count_)> handlers_{};
+  CommandTable own_commands_;
+  CommandTable* commands_ = &own_commands_;
   std::array<bool, static_cast<std::size_t>(LauncherCommand::Count_)> enabled_{};
   std::array<std::string, static_cast<std::size_t>(LauncherCommand::Count_)> menu_captions_{};
   std::array<bool, static_cast<std::size_t>(LauncherCommand::Count_)> menu_checked_{};

@@ -18,6 +18,10 @@ std::string DerivedName(std::string_view listed_name, std::string_view path);
 // the whole target.
 std::string WorkingFolder(std::string_view target, std::string_view listed_file_name);
 
+// Whether the text starts with a URL scheme ("http:", "mailto:" ...). A drive letter ("C:") is
+// one letter, which no scheme in use is, so paths never count.
+bool HasUrlScheme(std::string_view text);
+
 // Removes every occurrence of `what` from `text`.
 std::string RemoveAll(std::string_view text, std::string_view what);
 

@@ -2,6 +2,7 @@
 
 #include "core/units.h"
 #include "win32/toolkit/styled_button.h"
+#include "win32/toolkit/fonts.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
