@@ -181,9 +181,9 @@ void GroupPanel::OnMoveUp() {
 }
 
 void GroupPanel::OnMoveDown() {
+  if (selected_position_ < 1 || !SelectionStillInFile()) return;
   // The last group has no place below it, whatever spelling of the number "b" holds.
-  if (selected_position_ < 1 || selected_position_ >= store_.GroupCount()) return;
-  if (!SelectionStillInFile()) return;
+  if (selected_position_ >= store_.GroupCount()) return;
   const std::string here = std::to_string(selected_position_);
   const std::string below = std::to_string(selected_position_ + 1);
   {
