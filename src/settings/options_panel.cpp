@@ -78,7 +78,7 @@ void OptionsPanel::Load() {
   tick_when_stored(kTopmost);
   tick_when_stored(kMaximiseWeb);
   tick_when_stored(kNaturalIconSize);
-  // The tray mode is chosen last, once the colours are settled (below).
+  // 托盘 is chosen at the end, where its 启动时不显示 box is shown as well.
   for (const RunStateSpec& run : kRunStateSpecs) {
     if (run.mode == 3) continue;
     if (settings_.TextIs(SettingsKey::AfterLaunch, std::to_string(run.mode))) Choose(run.id);
@@ -363,7 +363,11 @@ void OptionsPanel::OnSliderMoved(int value) {
 }
 
 void OptionsPanel::OnSliderApply() {
-  settings_.Write(SettingsKey::Opacity, std::to_string(view_.Value(options::kSlider)));
+  // A value that did not reach the file is not applied; the settings file has already told
+  // the user why.
+  if (!settings_.Write(SettingsKey::Opacity, std::to_string(view_.Value(options::kSlider)))) {
+    return;
+  }
   prompts_.Message(std::string(kAppliedMessage), kProgramTitle, PromptIcon::Information,
                    PromptButtons::Ok);
 }

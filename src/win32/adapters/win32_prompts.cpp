@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "win32/toolkit/wide.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/app_identity.h"
-#include "win32/toolkit/wide.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 

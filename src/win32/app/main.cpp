@@ -11,14 +11,14 @@
 #include "shell/app_ports.h"
 #include "shell/startup.h"
 #include "shell/write_failure_notifier.h"
+#include "win32/adapters/win32_actions.h"
+#include "win32/adapters/win32_ports.h"
+#include "win32/app/main_window.h"
 #include "win32/hotkeys/hotkeys_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/settings_part.h"
-#include "win32/app/main_window.h"
-#include "win32/adapters/win32_actions.h"
-#include "win32/adapters/win32_ports.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace zevo;

@@ -131,11 +131,11 @@ void MainWindow::OnTimer(TimerId id) {
 
 void MainWindow::KeyedTimers::Once(int key, int milliseconds, std::function<void()> call) {
   Stop(key);
-  ids_[key] = window_.StartOneShot(static_cast<UINT>(milliseconds),
-                                   [this, key, call = std::move(call)] {
-                                     ids_.erase(key);
-                                     if (call) call();
-                                   });
+  ids_[key] =
+      window_.StartOneShot(static_cast<UINT>(milliseconds), [this, key, call = std::move(call)] {
+        ids_.erase(key);
+        if (call) call();
+      });
 }
 
 void MainWindow::KeyedTimers::Repeat(int key, int milliseconds, std::function<void()> call) {

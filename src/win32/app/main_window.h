@@ -41,9 +41,9 @@
 
 #include "core/profile.h"
 #include "shell/app_ports.h"
+#include "shell/commands.h"
 #include "shell/home_page.h"
 #include "shell/main_window_frame.h"
-#include "shell/commands.h"
 #include "shell/program_windows.h"
 #include "shell/settings_keys.h"
 #include "shell/shutdown.h"

@@ -17,8 +17,8 @@
 #include "hotkeys/hotkey_service.h"
 #include "hotkeys/main_window_link.h"
 #include "ports/process_port.h"
-#include "win32/app/main_window.h"
 #include "win32/adapters/win32_hotkey_ports.h"
+#include "win32/app/main_window.h"
 
 namespace zevo {
 

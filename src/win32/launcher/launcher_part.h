@@ -11,11 +11,11 @@
 
 #include "launcher/launcher_model.h"
 #include "launcher/shell_icon_cache.h"
-#include "win32/launcher/launcher_drop.h"
-#include "win32/launcher/launcher_view.h"
-#include "win32/app/main_window.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
+#include "win32/app/main_window.h"
+#include "win32/launcher/launcher_drop.h"
+#include "win32/launcher/launcher_view.h"
 
 namespace zevo {
 

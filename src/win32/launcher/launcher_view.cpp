@@ -1,15 +1,14 @@
 #include "win32/launcher/launcher_view.h"
 
-#include "win32/toolkit/drawn_control.h"
-
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include "core/units.h"
 #include "launcher/launcher_menus.h"
+#include "win32/adapters/win32_shell_icon.h"
+#include "win32/toolkit/drawn_control.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
-#include "win32/adapters/win32_shell_icon.h"
 
 namespace zevo {
 namespace {
@@ -110,9 +109,7 @@ LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
   return ::DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-bool RegisterCellClass() {
-  return RegisterDrawnControlClass(kCellClass, CellProc);
-}
+bool RegisterCellClass() { return RegisterDrawnControlClass(kCellClass, CellProc); }
 
 HWND CreateCell(HWND parent, int id, Cell initial, bool visible) {
   return ::CreateWindowExW(0, kCellClass, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), 0, 0, 1, 1,
@@ -140,7 +137,6 @@ void MoveTo(HWND hwnd, int x, int y, int w, int h) {
 }
 
 COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
-
 
 }  // namespace
 
@@ -199,8 +195,7 @@ void Win32LauncherView::Layout(UINT dpi) {
   for (int k = 1; k <= 10; ++k) {
     place(buttons_[k - 1], GroupButtonRect(k));
     // A button keeps state of its own kind: its font goes through the message, never the cell.
-    ::SendMessageW(buttons_[k - 1], WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()),
-                   TRUE);
+    ::SendMessageW(buttons_[k - 1], WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
     place(tabs_[k - 1], PageTabRect(k));
     set_font(tabs_[k - 1], TabFont());
   }
@@ -239,7 +234,7 @@ void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_t
 void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
   for (HWND button : buttons_) SetStyledButtonColour(button, colour);
   // The captions and the status line are transparent: they show the window's new colour.
-  if (main_) ::InvalidateRect(main_, nullptr, TRUE);
+  if (main_) ::RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32LauncherView::SetTitle(const std::string& title) {

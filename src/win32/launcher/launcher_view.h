@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "launcher/launcher_model.h"

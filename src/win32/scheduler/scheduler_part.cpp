@@ -20,7 +20,8 @@ void SchedulerPart::OnCreate(MainWindow& window) {
   // The minute timer runs from the window's creation; it checks nothing before start-up.
   scheduler_->EnsureClock();
   // Both stay loaded between showings; closing one that is not shown does nothing.
-  window.ProgramWindowRegistry().Opened(ProgramWindow::ReminderWindow, [this] { reminder_.Close(); });
+  window.ProgramWindowRegistry().Opened(ProgramWindow::ReminderWindow,
+                                        [this] { reminder_.Close(); });
   window.ProgramWindowRegistry().Opened(ProgramWindow::CountdownWindow,
                                         [this] { countdown_.Close(); });
 }

@@ -17,10 +17,10 @@
 #include "ports/task_timer_port.h"
 #include "ports/task_windows_port.h"
 #include "scheduler/scheduler.h"
-#include "win32/scheduler/countdown_window.h"
-#include "win32/app/main_window.h"
-#include "win32/scheduler/reminder_window.h"
 #include "win32/adapters/win32_actions.h"
+#include "win32/app/main_window.h"
+#include "win32/scheduler/countdown_window.h"
+#include "win32/scheduler/reminder_window.h"
 
 namespace zevo {
 

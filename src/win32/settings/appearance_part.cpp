@@ -51,8 +51,7 @@ void AppearancePart::StopMaximiseWebWindows() {
   if (window_) window_->Timers().Stop(kMaximiserTimer);
 }
 
-std::optional<LRESULT> AppearancePart::OnMessage(MainWindow&, UINT message, WPARAM wparam,
-                                                 LPARAM) {
+std::optional<LRESULT> AppearancePart::OnMessage(MainWindow&, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_ERASEBKGND:
       PaintBackground(reinterpret_cast<HDC>(wparam));
@@ -79,10 +78,18 @@ void AppearancePart::PaintBackground(HDC dc) {
   ::DeleteDC(memory);
 }
 
+void AppearancePart::Repaint() {
+  // The captions, tabs and status line are transparent: they show the new background only when
+  // they paint again too.
+  if (window_ && window_->Hwnd()) {
+    ::RedrawWindow(window_->Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+}
+
 void AppearancePart::SetBackColour(Colour colour) {
   back_ = colour;
   brush_.reset(::CreateSolidBrush(ToColorref(colour)));
-  if (window_ && window_->Hwnd()) ::InvalidateRect(window_->Hwnd(), nullptr, TRUE);
+  Repaint();
 }
 
 void AppearancePart::ColourControls(Colour colour) {
@@ -103,14 +110,14 @@ void AppearancePart::SetOpacity(int alpha) {
 bool AppearancePart::LoadPicture(const std::string& path) {
   picture_ = zevo::LoadPicture(Wide(path));
   stretched_ = Picture{};
-  if (window_ && window_->Hwnd()) ::InvalidateRect(window_->Hwnd(), nullptr, TRUE);
+  Repaint();
   return static_cast<bool>(picture_);
 }
 
 void AppearancePart::RemovePicture() {
   picture_ = Picture{};
   stretched_ = Picture{};
-  if (window_ && window_->Hwnd()) ::InvalidateRect(window_->Hwnd(), nullptr, TRUE);
+  Repaint();
 }
 
 void AppearancePart::StretchPicture() {
@@ -121,7 +128,7 @@ void AppearancePart::StretchPicture() {
   if (!stretched_ || stretched_.width != client.right || stretched_.height != client.bottom) {
     stretched_ = ScaledPicture(picture_, client.right, client.bottom);
   }
-  ::InvalidateRect(window_->Hwnd(), nullptr, TRUE);
+  Repaint();
 }
 
 void AppearancePart::ScaleControls() {
@@ -129,7 +136,8 @@ void AppearancePart::ScaleControls() {
 }
 
 void AppearancePart::PlaceStatusLineAndGroupList(int status_line_twips, int group_list_twips) {
-  if (links_.place_bottom_controls) links_.place_bottom_controls(status_line_twips, group_list_twips);
+  if (links_.place_bottom_controls)
+    links_.place_bottom_controls(status_line_twips, group_list_twips);
 }
 
 void AppearancePart::LetMessagesRun() {

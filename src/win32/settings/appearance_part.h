@@ -60,6 +60,7 @@ class AppearancePart : public MainWindowPart, public MainWindowLook {
 
  private:
   void PaintBackground(HDC dc);
+  void Repaint();
 
   Links links_;
   MainWindow* window_ = nullptr;

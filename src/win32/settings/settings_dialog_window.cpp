@@ -68,9 +68,19 @@ bool Win32SettingsDialog::Create() {
 
 void Win32SettingsDialog::CopyMainWindowIcon() { SetIcons(icon_); }
 
+bool Win32SettingsDialog::AddPanel(SettingsPanel which, std::unique_ptr<DialogPanel> panel) {
+  if (!panel || !Hwnd() || !panel->Create()) return false;
+  panel->SetShown(false);
+  panels_.emplace_back(which, std::move(panel));
+  return true;
+}
+
 void Win32SettingsDialog::ShowPanel(SettingsPanel panel) {
-  // The other panels join here as they are built; until then only the options show.
   options_view_.SetShown(panel == SettingsPanel::Options);
+  for (auto& [which, other] : panels_) other->SetShown(which == panel);
+  for (auto& [which, other] : panels_) {
+    if (which == panel) other->OnOpened();
+  }
 }
 
 void Win32SettingsDialog::SetTitleText(const std::string& text) {
@@ -130,11 +140,20 @@ void Win32SettingsDialog::OnOptionsEvent(int id, ControlEvent event) {
   }
 }
 
-void Win32SettingsDialog::OnDpiChanged(UINT dpi) noexcept { options_view_.Layout(dpi); }
+void Win32SettingsDialog::OnDpiChanged(UINT dpi) noexcept {
+  try {
+    options_view_.Layout(dpi);
+    for (auto& [which, panel] : panels_) panel->Layout(dpi);
+  } catch (...) {
+  }
+}
 
 LRESULT Win32SettingsDialog::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept {
   try {
     if (auto answer = options_view_.OnParentMessage(message, wparam, lparam)) return *answer;
+    for (auto& [which, panel] : panels_) {
+      if (auto answer = panel->OnMessage(message, wparam, lparam)) return *answer;
+    }
     switch (message) {
       case WM_ERASEBKGND: {
         RECT client{};

@@ -7,9 +7,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "settings/options_panel.h"
 #include "settings/settings_dialog.h"
+#include "win32/settings/dialog_panel.h"
 #include "win32/toolkit/win32_panel.h"
 #include "win32/toolkit/window_base.h"
 #include "win32/toolkit/window_timers.h"
@@ -30,6 +33,9 @@ class Win32SettingsDialog : public WindowBase, public SettingsDialogWindow {
   void SetOptionsModel(OptionsPanel* options) { options_ = options; }
   // The window's close command, Esc and the close button.
   std::function<void()> on_close;
+
+  // A further panel; it is created at once, hidden.
+  bool AddPanel(SettingsPanel which, std::unique_ptr<DialogPanel> panel);
 
   PanelView& OptionsView() { return options_view_; }
   Win32Panel& OptionsControls() { return options_view_; }
@@ -52,6 +58,7 @@ class Win32SettingsDialog : public WindowBase, public SettingsDialogWindow {
   HICON icon_;
   OptionsPanel* options_ = nullptr;
   Win32Panel options_view_;
+  std::vector<std::pair<SettingsPanel, std::unique_ptr<DialogPanel>>> panels_;
   WindowTimers timers_;
   UniqueBrush back_;
 };

@@ -1,5 +1,7 @@
 #include "win32/settings/settings_part.h"
 
+#include <list>
+
 #include "settings/options_panel.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/settings/appearance_part.h"
@@ -16,7 +18,11 @@ void SettingsPart::OnCreate(MainWindow& window) {
                              [this] { OpenSettingsDialog(SettingsPanel::Options); });
 }
 
-void SettingsPart::OpenSettingsDialog(SettingsPanel panel) {
+void SettingsPart::RegisterPanel(SettingsPanel which, DialogPanelFactory factory) {
+  factories_.emplace_back(which, std::move(factory));
+}
+
+void SettingsPart::OpenSettingsDialog(SettingsPanel panel, const std::string& title) {
   if (!window_ || open_) return;
   open_ = true;
   {
@@ -31,11 +37,22 @@ void SettingsPart::OpenSettingsDialog(SettingsPanel panel) {
                                                 window_->Id(), *this, window_->Timers(),
                                                 dialog_window, options});
       dialog_window.on_close = [&dialog] { dialog.CloseSettingsDialog(); };
+      // Each registered panel gets a range of control ids of its own, above the options'.
+      // The contexts live as long as the dialog, so panels may keep them.
+      std::list<DialogPanelContext> contexts;
+      int id_base = 1000;
+      for (auto& [which, factory] : factories_) {
+        contexts.push_back(DialogPanelContext{
+            dialog_window.Hwnd(), window_->GetSettings(), ports.prompts, *this, window_->Timers(),
+            dialog_window.Timers(), [&dialog] { dialog.CloseSettingsDialog(); }, id_base});
+        id_base += 1000;
+        if (factory) (void)dialog_window.AddPanel(which, factory(contexts.back()));
+      }
       // Closing from outside (a hotkey that hides the program, a reminder) runs the same
       // closing steps as the dialog's own close.
       ProgramWindows& registry = window_->ProgramWindowRegistry();
       registry.Opened(ProgramWindow::SettingsDialog, [&dialog] { dialog.CloseSettingsDialog(); });
-      dialog.OpenSettingsDialog(panel);
+      dialog.OpenSettingsDialog(panel, title);
       registry.Closed(ProgramWindow::SettingsDialog);
       dialog_window.SetOptionsModel(nullptr);
     }

@@ -7,10 +7,14 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "settings/settings_dialog.h"
 #include "settings/settings_host.h"
 #include "win32/app/main_window.h"
+#include "win32/settings/dialog_panel.h"
 
 namespace zevo {
 
@@ -32,8 +36,11 @@ class SettingsPart : public MainWindowPart, public SettingsHost {
 
   void OnCreate(MainWindow& window) override;
 
+  // A panel of the dialog besides the options; made afresh at every opening.
+  void RegisterPanel(SettingsPanel which, DialogPanelFactory factory);
   // Opens the dialog on `panel` and returns when it has closed. Only one dialog at a time.
-  void OpenSettingsDialog(SettingsPanel panel);
+  // `title` is the group panel's counts text; the other panels have titles of their own.
+  void OpenSettingsDialog(SettingsPanel panel, const std::string& title = {});
   bool DialogOpen() const { return open_; }
 
   // SettingsHost
@@ -69,6 +76,7 @@ class SettingsPart : public MainWindowPart, public SettingsHost {
   Links links_;
   MainWindow* window_ = nullptr;
   bool open_ = false;
+  std::vector<std::pair<SettingsPanel, DialogPanelFactory>> factories_;
 };
 
 }  // namespace zevo

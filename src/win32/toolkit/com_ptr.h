@@ -1,7 +1,7 @@
 #pragma once
 // An owning pointer to a COM interface: released when it goes, never copied by accident.
-#include <windows.h>
 #include <unknwn.h>
+#include <windows.h>
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "win32/toolkit/styled_button.h"
 
-#include "win32/toolkit/drawn_control.h"
-
 #include <windowsx.h>
+
+#include "win32/toolkit/drawn_control.h"
 
 namespace zevo {
 namespace {

@@ -102,8 +102,8 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
     } else {
       entry.hwnd = ::CreateWindowExW(
           cls.ex_style, cls.class_name, spec.kind == ControlKind::Edit ? L"" : caption.c_str(),
-          style, 0, 0, 1, 1, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + spec.id)),
-          instance, nullptr);
+          style, 0, 0, 1, 1, parent,
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + spec.id)), instance, nullptr);
     }
     if (!entry.hwnd) return false;
     if (spec.kind == ControlKind::Edit || spec.kind == ControlKind::MultiLineEdit) {

@@ -224,6 +224,13 @@ std::string Describe(HWND hwnd, int depth) {
   if (_wcsicmp(cls.c_str(), L"Button") == 0) {
     if (const auto check = CheckStateOf(hwnd)) out += ", \"check\": " + std::to_string(*check);
   }
+  // A layered window's opacity, as its owner last set it.
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if ((GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) &&
+      GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags) && (flags & LWA_ALPHA)) {
+    out += ", \"alpha\": " + std::to_string(alpha);
+  }
   out += ", \"children\": [";
   bool first = true;
   // A bound on depth keeps a pathological tree from recursing without end.

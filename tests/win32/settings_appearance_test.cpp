@@ -1,0 +1,191 @@
+// The main window's appearance for real: pictures of every format the chooser offers and the
+// bad files a user may pick, the opacity joining the window's other extended styles, and the
+// background painted behind the transparent controls.
+#include <gtest/gtest.h>
+#include <objbase.h>
+#include <wincodec.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "fakes/fake_ports.h"
+#include "win32/adapters/win32_ports.h"
+#include "win32/app/main_window.h"
+#include "win32/settings/appearance_part.h"
+#include "win32/settings/picture.h"
+#include "win32/toolkit/com_ptr.h"
+#include "win32_test_support.h"
+
+namespace zevo {
+namespace {
+
+using testing::ScratchFolder;
+
+// A `width` x `height` picture in the container format, left half blue, right half red.
+bool WritePicture(const std::wstring& path, const GUID& container, UINT width, UINT height) {
+  ComPtr<IWICImagingFactory> factory;
+  if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICImagingFactory, factory.put_void()))) {
+    return false;
+  }
+  ComPtr<IWICStream> stream;
+  ComPtr<IWICBitmapEncoder> encoder;
+  ComPtr<IWICBitmapFrameEncode> frame;
+  if (FAILED(factory->CreateStream(stream.put())) ||
+      FAILED(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) ||
+      FAILED(factory->CreateEncoder(container, nullptr, encoder.put())) ||
+      FAILED(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)) ||
+      FAILED(encoder->CreateNewFrame(frame.put(), nullptr)) || FAILED(frame->Initialize(nullptr)) ||
+      FAILED(frame->SetSize(width, height))) {
+    return false;
+  }
+  WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+  if (FAILED(frame->SetPixelFormat(&format))) return false;
+  if (format != GUID_WICPixelFormat24bppBGR) {
+    // GIF wants a palette; the container's own conversion is not what this test is about.
+    ComPtr<IWICPalette> palette;
+    if (FAILED(factory->CreatePalette(palette.put())) ||
+        FAILED(palette->InitializePredefined(WICBitmapPaletteTypeFixedWebPalette, FALSE)) ||
+        FAILED(frame->SetPalette(palette.get()))) {
+      return false;
+    }
+    std::string pixels(static_cast<std::size_t>(width) * height, '\0');
+    for (UINT y = 0; y < height; ++y) {
+      for (UINT x = 0; x < width; ++x) pixels[y * width + x] = x < width / 2 ? 5 : 180;
+    }
+    if (FAILED(frame->WritePixels(height, width, static_cast<UINT>(pixels.size()),
+                                  reinterpret_cast<BYTE*>(pixels.data())))) {
+      return false;
+    }
+  } else {
+    std::string pixels(static_cast<std::size_t>(width) * height * 3, '\0');
+    for (UINT y = 0; y < height; ++y) {
+      for (UINT x = 0; x < width; ++x) {
+        char* p = &pixels[(y * width + x) * 3];
+        p[0] = static_cast<char>(x < width / 2 ? 200 : 50);  // blue
+        p[2] = static_cast<char>(x < width / 2 ? 50 : 200);  // red
+      }
+    }
+    if (FAILED(frame->WritePixels(height, width * 3, static_cast<UINT>(pixels.size()),
+                                  reinterpret_cast<BYTE*>(pixels.data())))) {
+      return false;
+    }
+  }
+  return SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
+}
+
+struct ComScope {
+  ComScope() { (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+  ~ComScope() { ::CoUninitialize(); }
+};
+
+TEST(SettingsPicture, EveryFormatTheChooserOffersLoadsAndBadFilesLoadNothing) {
+  ComScope com;
+  ScratchFolder scratch(L"zevo-picture");
+  struct Format {
+    const wchar_t* name;
+    GUID container;
+  };
+  for (const Format& f : {Format{L"a.jpg", GUID_ContainerFormatJpeg},
+                          Format{L"a.bmp", GUID_ContainerFormatBmp},
+                          Format{L"a.gif", GUID_ContainerFormatGif},
+                          Format{L"a.png", GUID_ContainerFormatPng}}) {
+    ASSERT_TRUE(WritePicture(scratch.Path(f.name).wstring(), f.container, 64, 48)) << f.name;
+    const Picture picture = LoadPicture(scratch.Path(f.name).wstring());
+    ASSERT_TRUE(picture) << Narrow(f.name);
+    EXPECT_EQ(picture.width, 64);
+    EXPECT_EQ(picture.height, 48);
+  }
+
+  // A text file renamed .jpg, a JPEG cut in half, a missing file, no path at all.
+  scratch.Write(L"text.jpg", "这不是图片\r\n");
+  const std::string jpeg = scratch.Read(L"a.jpg");
+  ASSERT_GT(jpeg.size(), 200u);
+  scratch.Write(L"cut.jpg", jpeg.substr(0, jpeg.size() / 2));
+  for (const wchar_t* bad : {L"text.jpg", L"cut.jpg", L"missing.jpg"}) {
+    EXPECT_FALSE(LoadPicture(scratch.Path(bad).wstring())) << Narrow(bad);
+  }
+  EXPECT_FALSE(LoadPicture(L""));
+}
+
+TEST(SettingsPicture, AnOversizedPictureIsScaledDownWhileItIsDecoded) {
+  ComScope com;
+  ScratchFolder scratch(L"zevo-picture");
+  ASSERT_TRUE(WritePicture(scratch.Path(L"big.png").wstring(), GUID_ContainerFormatPng, 400, 300));
+  // The same bound a 20000 x 20000 picture meets, scaled to this small one.
+  const Picture picture = LoadPicture(scratch.Path(L"big.png").wstring(), 1200);
+  ASSERT_TRUE(picture);
+  EXPECT_LE(static_cast<long long>(picture.width) * picture.height, 1200);
+  EXPECT_EQ(picture.width * 3, picture.height * 4) << "the proportions stay";
+}
+
+// The main window with the appearance part, on its own settings file.
+struct AppearanceApp {
+  explicit AppearanceApp(const ScratchFolder& scratch)
+      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+    environment.program_folder = scratch.Utf8();
+    environment.temp_folder = scratch.Utf8();
+    auto owned = std::make_unique<AppearancePart>(AppearancePart::Links{});
+    part = owned.get();
+    window.AddPart(std::move(owned));
+  }
+  testing::FakeShell shell;
+  Win32Windows windows;
+  testing::FakePrompts prompts;
+  testing::FakeMemory memory;
+  testing::FakeEnvironment environment;
+  testing::FakeRegistry registry;
+  testing::FakeFileHold file_hold;
+  testing::FakeClock clock;
+  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
+                 file_hold, clock,   NativeFileSystem()};
+  Profile profile;
+  MainWindow window{profile, ports, [] {}};
+  AppearancePart* part = nullptr;
+};
+
+TEST(SettingsAppearance, OpacityJoinsTheExtendedStylesInsteadOfReplacingThem) {
+  ScratchFolder scratch(L"zevo-appearance");
+  scratch.Write(L"TAVO.INI", "[TAVO]\r\nTM=128\r\n");
+  AppearanceApp app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  const HWND hwnd = app.window.Hwnd();
+  ASSERT_TRUE(::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+
+  app.part->Model()->ApplyTransparency(128);
+  const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+  EXPECT_TRUE(style & WS_EX_LAYERED);
+  EXPECT_TRUE(style & WS_EX_ACCEPTFILES) << "dropped files are still accepted";
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(::GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 128);
+  EXPECT_TRUE(flags & LWA_ALPHA);
+
+  app.part->Model()->ApplyTransparency(255);
+  ASSERT_TRUE(::GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 255);
+  EXPECT_TRUE(::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) << "it stays layered";
+}
+
+TEST(SettingsAppearance, ABadBackgroundFileLeavesNoPictureAndAGoodOneIsStretchedOnce) {
+  ComScope com;
+  ScratchFolder scratch(L"zevo-appearance");
+  ASSERT_TRUE(WritePicture(scratch.Path(L"p.jpg").wstring(), GUID_ContainerFormatJpeg, 160, 120));
+  scratch.Write(L"bad.jpg", "not a picture");
+  scratch.Write(L"TAVO.INI", "[TAVO]\r\nBJ=1\r\nIM=" + scratch.Utf8(L"bad.jpg") + "\r\n");
+  AppearanceApp app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  app.part->Model()->ApplyBackground();
+  EXPECT_FALSE(app.part->HasPicture());
+
+  app.part->Model()->ShowBackgroundPicture(scratch.Utf8(L"p.jpg"));
+  ASSERT_TRUE(app.part->HasPicture());
+  EXPECT_FALSE(app.part->PictureStretched()) << "drawn at its own size until stretched";
+  app.part->Model()->StretchBackground();
+  EXPECT_TRUE(app.part->PictureStretched());
+}
+
+}  // namespace
+}  // namespace zevo
