@@ -133,6 +133,9 @@ class LauncherModel {
   const HoverFrameLines& Frame() const { return frame_; }
   IconStore& Store() { return store_; }
   ShellIconCache& Icons() { return ports_.icons; }
+  // The ports and the host the model was made with, for the commands that plug into it.
+  const LauncherPorts& Ports() const { return ports_; }
+  LauncherHost& Host() { return host_; }
 
   // The pressed icon as the editors and commands take it.
   [[nodiscard]] IconSelection Selection();

@@ -70,21 +70,19 @@ void GroupPanel::SelectGroupEntry() {
   host_.SetTitleText(CountsTitle());
 }
 
-std::string GroupPanel::CountsTitle() {
-  const std::string groups = ReadProfile(kGroupCountSection, kGroupCountKey, profile_);
-  return "共有组 " + groups + "个  " + selected_name_ + " 组共有" + " " +
-         std::to_string(RecordsOf(selected_name_)) + " " + "个记录";
+std::string GroupCountsTitle(Profile& profile, const std::string& group) {
+  IconStore store(profile);
+  int count = 0;
+  // The nameless part above the first section is no group.
+  for (int n = 1; !group.empty() && n <= kRecordsPerGroup; ++n) {
+    if (!store.ReadTarget(group, n).empty()) ++count;
+  }
+  const std::string groups = ReadProfile(kGroupCountSection, kGroupCountKey, profile);
+  return "共有组 " + groups + "个  " + group + " 组共有" + " " + std::to_string(count) + " " +
+         "个记录";
 }
 
-int GroupPanel::RecordsOf(const std::string& group) {
-  // The nameless part above the first section is no group.
-  if (group.empty()) return 0;
-  int count = 0;
-  for (int n = 1; n <= kRecordsPerGroup; ++n) {
-    if (!store_.ReadTarget(group, n).empty()) ++count;
-  }
-  return count;
-}
+std::string GroupPanel::CountsTitle() { return GroupCountsTitle(profile_, selected_name_); }
 
 void GroupPanel::RefreshGroupButtons() {
   const auto count = ParseNumber(ReadProfile(kGroupCountSection, kGroupCountKey, profile_));

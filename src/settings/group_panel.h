@@ -89,6 +89,9 @@ class GroupPanelHost {
   virtual void ScheduleLoadGroupList() = 0;
 };
 
+// The dialog's title for a group: the number of groups and the group's number of records.
+std::string GroupCountsTitle(Profile& profile, const std::string& group);
+
 struct GroupPanelPorts {
   Profile& profile;
   PanelView& view;
@@ -134,7 +137,6 @@ class GroupPanel {
   void ReloadGroupPanel();
   // False (and the list shown afresh) when the selected place no longer holds the selected name.
   bool SelectionStillInFile();
-  int RecordsOf(const std::string& group);
   bool Ask(const std::string& text, const std::string& title);
   void TellNameTaken(const std::string& typed);
   bool IsWebAddress(const std::string& group, int n, const std::string& target);

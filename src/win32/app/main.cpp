@@ -15,6 +15,7 @@
 #include "win32/adapters/win32_ports.h"
 #include "win32/app/main_window.h"
 #include "win32/hotkeys/hotkeys_part.h"
+#include "win32/launcher/icon_editing_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
 #include "win32/settings/appearance_part.h"
@@ -65,7 +66,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   window.AddPart(std::make_unique<HotkeysPart>(processes));
   window.AddPart(std::move(scheduler_owned));
   window.AddPart(std::move(appearance_owned));
-  window.AddPart(std::make_unique<SettingsPart>(launcher, appearance, settings_links));
+  auto settings_owned = std::make_unique<SettingsPart>(launcher, appearance, settings_links);
+  SettingsPart& settings = *settings_owned;
+  window.AddPart(std::move(settings_owned));
+  window.AddPart(std::make_unique<IconEditingPart>(launcher, settings));
 
   if (!window.Create()) return 1;
   window.Commands().Register(Command::StopMusic, [&] { scheduler.StopMusic(); });
