@@ -226,7 +226,10 @@ void Win32Panel::ApplyVisibility() {
   for (const Entry& entry : entries_) {
     if (!entry.hwnd) continue;
     const bool visible = EffectivelyVisible(entry);
-    if ((::IsWindowVisible(entry.hwnd) != FALSE) != visible) {
+    // The control's own flag: IsWindowVisible is false for every control of a dialog not yet
+    // shown, so a panel hidden before the first showing would keep its controls' flags set.
+    const bool flagged = (::GetWindowLongPtrW(entry.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (flagged != visible) {
       ::ShowWindow(entry.hwnd, visible ? SW_SHOWNA : SW_HIDE);
     }
   }
