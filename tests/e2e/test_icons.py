@@ -122,7 +122,8 @@ def test_property_editor_changes_an_icons_name(desktop):
     assert dialog["text"] == "修改值"
     assert control(dialog, "文件路径")["visible"]
     desktop.screenshot(SCREENS_DIR / "icons-property-editor.png")
-    desktop.key("ctrl+a")
+    # The name box has the keys with its text selected (50 ms after the dialog shows; the
+    # screenshot above takes longer than that).
     desktop.xdotool("type", "--delay", "50", "Editor")
     desktop.key("Return")
     wait_for(lambda: desktop.ini_value("常用", "1m") == "Editor", 10,

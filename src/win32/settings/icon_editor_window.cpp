@@ -46,7 +46,11 @@ void IconEditorDialogPanel::OnOpened() {
   const int top = now.top + ((now.bottom - now.top) - height) / 2;
   ::SetWindowPos(context_.dialog, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   model_.Fill(*icon_);
-  view_.Focus(icon_editor::kNameBox);
+  // The modal run activates the dialog after this; the name box takes the keys once it shows.
+  context_.dialog_timers.Once(kFocusNameBoxKey, 50, [this] {
+    view_.Focus(icon_editor::kNameBox);
+    ::SendMessageW(view_.Control(icon_editor::kNameBox), EM_SETSEL, 0, -1);
+  });
 }
 
 std::optional<LRESULT> IconEditorDialogPanel::OnMessage(UINT message, WPARAM wparam,

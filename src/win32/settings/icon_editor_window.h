@@ -21,6 +21,8 @@ class IconEditorDialogPanel : public DialogPanel, private PropertyEditorHost {
     std::function<void()> leave_topmost;
   };
 
+  static constexpr int kFocusNameBoxKey = 31011;
+
   // `icon` is what 修改图标 pressed; with none the panel is made but never filled.
   IconEditorDialogPanel(DialogPanelContext& context, ShellIconCache& icons, MemoryPort& memory,
                         std::optional<IconSelection> icon, Links links);
