@@ -119,6 +119,7 @@ class Quiet : public ShellPort,
   void Trim() override {}
   std::optional<ListedEntry> Find(const std::string&) override { return std::nullopt; }
   std::string Target(const std::string&) override { return {}; }
+  bool WriteDesktopShortcut(const DesktopShortcut&) override { return false; }
   void PlayAsync(const std::string&) override {}
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/lenient.h"
 #include "core/start_folder.h"
+#include "launcher/launcher_menus.h"
 #include "launcher/path_names.h"
 #include "shell/web_browser.h"
 
@@ -11,23 +12,7 @@ namespace zevo {
 namespace {
 
 constexpr std::string_view kSettingsSection = "TAVO";
-// A shortcut may point at another shortcut; a ring of them must not recurse forever.
-constexpr int kMaxShortcutDepth = 8;
-
 std::size_t Index(LauncherCommand c) { return static_cast<std::size_t>(c); }
-
-std::string TrimSpaces(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
-// The file's own name: the last component of the path.
-std::string LastComponent(std::string_view path) {
-  const auto slash = path.find_last_of("\\/");
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
 
 }  // namespace
 
@@ -212,7 +197,7 @@ void LauncherModel::OnSlotMouseMove(int s) {
   if (pending_ != PendingEdit::None) ShowBorder(SlotRect(s));
   view_.SetPendingCursor(pending_ != PendingEdit::None);
   if (!captions_[s - 1].empty()) ShowBorder(SlotRect(s));
-  if (drop_queue_.empty()) drop_mode_ = DropMode::HoveredSlot;
+  if (adding_.DropQueueEmpty()) drop_mode_ = DropMode::HoveredSlot;
   hover_slot_ = s;
   hover_record_ = RecordNumber(s, current_page_);
   SetHoverPath(RecordTarget(hover_record_));
@@ -313,10 +298,6 @@ void LauncherModel::OnBackgroundRelease(PointerButton button) {
 
 // ---- launching --------------------------------------------------------------------------------
 
-void LauncherModel::LeaveTopmost() {
-  ports_.windows.SetZOrder(host_.MainWindow(), ZOrder::NotTopmost);
-}
-
 void LauncherModel::SlideOutOfSightAtEdge() {
   const WindowPlacement now = host_.PlacementTwips();
   const WindowPlacement out =
@@ -369,178 +350,6 @@ void LauncherModel::LaunchSlot() {
   ports_.memory.Trim();
 }
 
-// ---- adding -----------------------------------------------------------------------------------
-
-std::string LauncherModel::NameFor(const std::string& path) {
-  if (!shortcut_name_.empty()) return shortcut_name_;
-  const auto listed = ports_.listing.Find(path);
-  return listed ? DerivedName(listed->name, path) : std::string();
-}
-
-int LauncherModel::FirstBlankSlot() const {
-  for (int s = 1; s <= kSlotsPerPage; ++s) {
-    if (captions_[s - 1].empty() && !pictures_[s - 1]) return s;
-  }
-  return 0;
-}
-
-bool LauncherModel::TellGroupFull() {
-  LeaveTopmost();
-  ports_.prompts.Message("本组的 352 个图标位置都已占用，不能再添加图标。", "提示 ",
-                         PromptIcon::Information, PromptButtons::Ok);
-  host_.ApplyTopmost();
-  return true;
-}
-
-void LauncherModel::AddPath(const std::string& path) {
-  AddPathAt(path, 0);
-  shortcut_name_.clear();
-}
-
-void LauncherModel::AddPathAt(const std::string& path, int depth) {
-  const std::string extension = ExtensionOf(path);
-  if (extension == "lnk" || extension == "url") {
-    if (depth >= kMaxShortcutDepth) return;
-    shortcut_name_ = DerivedName(LastComponent(path), path);
-    const std::string target = ports_.shortcuts.Target(path);
-    if (extension == "lnk") {
-      AddPathAt(target, depth + 1);
-      return;
-    }
-    last_added_.reset();
-    AddPathAt(target, depth + 1);
-    // Only a record this drop really wrote becomes a web address; a .url without an address
-    // added nothing, and whatever record was added before must keep its own keys.
-    if (!last_added_) return;
-    const Added added = *last_added_;
-    BatchScope batch(ports_.profile);
-    store_.WriteRecordIcon(current_group_, added.record, kWebAddressIcon);
-    store_.WriteRecordMark(current_group_, added.record);
-    int slot = 0;
-    if (added.page == current_page_) slot = added.slot;
-    if (slot == 0 && (added.record - 1) / kSlotsPerPage == current_page_) {
-      slot = added.record - kSlotsPerPage * current_page_;
-    }
-    if (slot > 0) SetSlot(slot, ports_.icons.Get(kWebAddressIcon), captions_[slot - 1]);
-    return;
-  }
-  switch (drop_mode_) {
-    case DropMode::FirstFree:
-      AddToFreeSlot(path);
-      break;
-    case DropMode::HoveredSlot:
-      AddToHoveredSlot(path);
-      break;
-    case DropMode::None:
-      break;
-  }
-}
-
-void LauncherModel::AddToFreeSlot(const std::string& path) {
-  last_added_.reset();
-  if (path.empty() || current_group_.empty()) return;
-  const auto record = store_.FindFreeRecord(current_group_);
-  if (!record) {
-    TellGroupFull();
-    return;
-  }
-  const std::string name = NameFor(path);
-  const int slot = FirstBlankSlot();
-  if (slot > 0) SetSlot(slot, ports_.icons.Get(path), name);
-  {
-    BatchScope batch(ports_.profile);
-    store_.WriteRecordTarget(current_group_, *record, path);
-    store_.WriteRecordCaption(current_group_, *record, name);
-    store_.RecountGroup(current_group_);
-  }
-  last_added_ = Added{*record, slot, current_page_};
-  ShowPageOfNewRecord();
-}
-
-void LauncherModel::AddToHoveredSlot(const std::string& path) {
-  last_added_.reset();
-  if (path.empty() || current_group_.empty()) return;
-  const int n = hover_record_;
-  const int s = hover_slot_;
-  if (n < 1 || n > kRecordsPerGroup || s < 1 || s > kSlotsPerPage) return;
-  if (!hover_path_.empty()) {
-    LeaveTopmost();
-    const PromptAnswer answer =
-        ports_.prompts.Message("是否替换 " + captions_[s - 1] + " 图标", "提示 ",
-                               PromptIcon::Question, PromptButtons::YesNo);
-    if (answer != PromptAnswer::Yes) {
-      // The question took the window out of the topmost band; No must put it back as Yes does.
-      host_.ApplyTopmost();
-      return;
-    }
-  }
-  const std::string name = NameFor(path);
-  SetSlot(s, ports_.icons.Get(path), name);
-  {
-    BatchScope batch(ports_.profile);
-    store_.WriteRecordTarget(current_group_, n, path);
-    store_.WriteRecordCaption(current_group_, n, name);
-    DeleteProfileKey(current_group_, IconKey(n), ports_.profile);
-    DeleteProfileKey(current_group_, MarkKey(n), ports_.profile);
-    store_.RecountGroup(current_group_);
-  }
-  last_added_ = Added{n, s, current_page_};
-  host_.ApplyTopmost();
-}
-
-void LauncherModel::AddWebAddressText(const std::string& text) {
-  if (text.empty() || current_group_.empty()) {
-    drop_queue_.clear();
-    return;
-  }
-  const auto record = store_.FindFreeRecord(current_group_);
-  if (!record) {
-    drop_queue_.clear();
-    TellGroupFull();
-    return;
-  }
-  const std::string caption = std::to_string(*record);
-  const int slot = FirstBlankSlot();
-  if (slot > 0) SetSlot(slot, ports_.icons.Get(kWebAddressIcon), caption);
-  {
-    BatchScope batch(ports_.profile);
-    store_.WriteRecordTarget(current_group_, *record, text);
-    store_.WriteRecordCaption(current_group_, *record, caption);
-    store_.WriteRecordIcon(current_group_, *record, kWebAddressIcon);
-    store_.WriteRecordMark(current_group_, *record);
-    store_.RecountGroup(current_group_);
-  }
-  drop_queue_.clear();
-  ShowPageOfNewRecord();
-}
-
-void LauncherModel::AddByDialog() {
-  // Out of the topmost band before the dialog, so it cannot open behind the window.
-  LeaveTopmost();
-  const auto chosen = ports_.prompts.ChooseFile("所有文件|*.*", "添加图标");
-  if (chosen && !chosen->empty()) AddPath(*chosen);
-  host_.ApplyTopmost();
-}
-
-void LauncherModel::OnDropHookFile(const std::string& path) { AddPath(TrimSpaces(path)); }
-
-void LauncherModel::OnFilesDropped(const std::vector<std::string>& paths) {
-  drop_queue_ = paths;
-  // The queue stays filled while it is worked off, so hovering during a replacement question
-  // does not redirect the files still waiting.
-  for (std::size_t i = 0; i < drop_queue_.size(); ++i) {
-    const std::string path = drop_queue_[i];
-    AddPath(path);
-  }
-  drop_queue_.clear();
-}
-
-void LauncherModel::OnTextDropped(const std::string& text) {
-  if (text.empty()) return;
-  drop_queue_ = {text};
-  AddWebAddressText(text);
-}
-
 // ---- menus ------------------------------------------------------------------------------------
 
 bool LauncherModel::CommandEnabled(LauncherCommand command) const {
@@ -548,6 +357,41 @@ bool LauncherModel::CommandEnabled(LauncherCommand command) const {
   if (!enabled_[Index(command)]) return false;
   if (command == LauncherCommand::AddIcon || command == LauncherCommand::EditIcon) return true;
   return commands_->Handles(command);
+}
+
+void LauncherModel::SetMenuItem(LauncherCommand command, std::string caption, bool checked) {
+  if (command == LauncherCommand::Count_) return;
+  menu_captions_[Index(command)] = std::move(caption);
+  menu_checked_[Index(command)] = checked;
+}
+
+std::string LauncherModel::MenuCaption(LauncherCommand command) const {
+  if (command == LauncherCommand::Count_) return {};
+  const std::string& set = menu_captions_[Index(command)];
+  return set.empty() ? std::string(CommandCaption(command)) : set;
+}
+
+bool LauncherModel::MenuChecked(LauncherCommand command) const {
+  return command != LauncherCommand::Count_ && menu_checked_[Index(command)];
+}
+
+IconSelection LauncherModel::Selection() {
+  IconSelection selection;
+  selection.group = current_group_;
+  selection.record = pressed_record_;
+  selection.slot = pressed_slot_;
+  selection.hover_slot = hover_slot_;
+  if (!current_group_.empty() && pressed_record_ >= 1 && pressed_record_ <= kRecordsPerGroup) {
+    const IconRecord record = store_.ReadRecord(current_group_, pressed_record_);
+    selection.target = record.target;
+    selection.caption = record.caption;
+    selection.icon = record.icon;
+    selection.mark = record.mark;
+  }
+  if (pressed_slot_ >= 1 && pressed_slot_ <= kSlotsPerPage) {
+    selection.picture = pictures_[pressed_slot_ - 1];
+  }
+  return selection;
 }
 
 void LauncherModel::RunCommand(LauncherCommand command) {

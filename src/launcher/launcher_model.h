@@ -1,6 +1,8 @@
 #pragma once
 // The main window's launcher: which group, page and slot the user works with, how pages load
-// from the icon store, what the mouse over the grid does, launching a slot and adding icons.
+// from the icon store, what the mouse over the grid does, and launching a slot. Adding icons is
+// LauncherAdding's job (reached through the model, which owns it); the editing commands and the
+// icon drag (icon_editing.h, icon_drag.h) plug into the menus and the press from outside.
 // The Win32 view forwards its events here and shows what the model tells it (LauncherView).
 #include <array>
 #include <functional>
@@ -9,7 +11,9 @@
 #include <vector>
 
 #include "core/profile.h"
+#include "launcher/icon_selection.h"
 #include "launcher/icon_store.h"
+#include "launcher/launcher_adding.h"
 #include "launcher/launcher_layout.h"
 #include "launcher/launcher_view.h"
 #include "launcher/shell_icon_cache.h"
@@ -89,12 +93,13 @@ class LauncherModel {
   void LaunchSlot();
 
   // Adding.
-  void AddPath(const std::string& path);
-  void AddWebAddressText(const std::string& text);
-  void AddByDialog();
-  void OnDropHookFile(const std::string& path);  // GetFileName of the drop hook
-  void OnFilesDropped(const std::vector<std::string>& paths);
-  void OnTextDropped(const std::string& text);
+  void AddPath(const std::string& path) { adding_.AddPath(path); }
+  void AddWebAddressText(const std::string& text) { adding_.AddWebAddressText(text); }
+  void AddByDialog() { adding_.AddByDialog(); }
+  // GetFileName of the drop hook
+  void OnDropHookFile(const std::string& path) { adding_.OnDropHookFile(path); }
+  void OnFilesDropped(const std::vector<std::string>& paths) { adding_.OnFilesDropped(paths); }
+  void OnTextDropped(const std::string& text) { adding_.OnTextDropped(text); }
 
   // Menus. A command nobody handles in the program's command table is shown disabled;
   // "添加图标" is the model's own. The table is the model's own until the program gives it one.
@@ -102,6 +107,12 @@ class LauncherModel {
   CommandTable& Commands() { return *commands_; }
   [[nodiscard]] bool CommandEnabled(LauncherCommand command) const;
   void RunCommand(LauncherCommand command);
+  void EnableCommand(LauncherCommand command, bool enabled) { SetEnabled(command, enabled); }
+  // What a menu item shows now: the two-step edits change their caption and check mark while
+  // they wait for their destination.
+  void SetMenuItem(LauncherCommand command, std::string caption, bool checked);
+  [[nodiscard]] std::string MenuCaption(LauncherCommand command) const;
+  [[nodiscard]] bool MenuChecked(LauncherCommand command) const;
   // Starting an icon drag with Ctrl held; nothing happens without it.
   void SetIconDragHandler(std::function<void()> handler) { start_icon_drag_ = std::move(handler); }
 
@@ -126,32 +137,32 @@ class LauncherModel {
   bool FrameVisible() const { return frame_visible_; }
   const HoverFrameLines& Frame() const { return frame_; }
   IconStore& Store() { return store_; }
+  ShellIconCache& Icons() { return ports_.icons; }
+  // The ports and the host the model was made with, for the commands that plug into it.
+  const LauncherPorts& Ports() const { return ports_; }
+  LauncherHost& Host() { return host_; }
+
+  // The pressed icon as the editors and commands take it.
+  [[nodiscard]] IconSelection Selection();
+  // Grid changes the editing commands make.
+  void SetSlot(int slot, IconRef picture, const std::string& caption);
+  void ClearSlot(int slot) { SetSlot(slot, nullptr, {}); }
+  void ClearHoverPath() { SetHoverPath({}); }
+  void ForgetRightClick() { right_click_record_ = right_click_slot_ = 0; }
 
  private:
-  struct Added {
-    int record = 0;
-    int slot = 0;  // 0: shown in no slot
-    int page = 0;
-  };
   std::string ReadSetting(std::string_view key);
   std::string RecordTarget(int n);
   void SetCurrentGroup(const std::string& name);
-  void SetSlot(int slot, IconRef picture, const std::string& caption);
   void SetHoverPath(std::string path);
   void SetEnabled(LauncherCommand command, bool enabled);
-  void LeaveTopmost();
   void SlideOutOfSightAtEdge();
-  void AddPathAt(const std::string& path, int depth);
-  void AddToFreeSlot(const std::string& path);
-  void AddToHoveredSlot(const std::string& path);
-  std::string NameFor(const std::string& path);
-  int FirstBlankSlot() const;
-  bool TellGroupFull();
 
   LauncherPorts ports_;
   LauncherView& view_;
   LauncherHost& host_;
   IconStore store_;
+  LauncherAdding adding_{ports_, *this, host_};
 
   std::string current_group_;
   int current_group_number_ = 0;
@@ -175,13 +186,11 @@ class LauncherModel {
   HoverFrameLines frame_;
   bool frame_visible_ = false;
 
-  std::string shortcut_name_;
-  std::vector<std::string> drop_queue_;
-  std::optional<Added> last_added_;
-
   CommandTable own_commands_;
   CommandTable* commands_ = &own_commands_;
   std::array<bool, static_cast<std::size_t>(LauncherCommand::Count_)> enabled_{};
+  std::array<std::string, static_cast<std::size_t>(LauncherCommand::Count_)> menu_captions_{};
+  std::array<bool, static_cast<std::size_t>(LauncherCommand::Count_)> menu_checked_{};
   std::function<void()> start_icon_drag_;
 };
 

@@ -30,4 +30,16 @@ std::string DerivedName(std::string_view listed_name, std::string_view path) {
   return RemoveAll(listed_name, dotted);
 }
 
+bool HasUrlScheme(std::string_view text) {
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos || colon < 2 || !letter(text[0])) return false;
+  for (std::size_t i = 1; i < colon; ++i) {
+    const char c = text[i];
+    if (!letter(c) && !digit(c) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
 }  // namespace zevo

@@ -13,6 +13,10 @@ std::string ExtensionOf(std::string_view path);
 // does not know the path.
 std::string DerivedName(std::string_view listed_name, std::string_view path);
 
+// Whether the text starts with a URL scheme ("http:", "mailto:" ...). A drive letter ("C:") is
+// one letter, which no scheme in use is, so paths never count.
+bool HasUrlScheme(std::string_view text);
+
 // Removes every occurrence of `what` from `text`.
 std::string RemoveAll(std::string_view text, std::string_view what);
 

@@ -4,6 +4,16 @@
 
 namespace zevo {
 
+// A shell link written on the user's desktop, named "<name>.lnk".
+struct DesktopShortcut {
+  std::string name;  // the file name without ".lnk"
+  std::string target;
+  std::string description;
+  std::string working_folder;
+  std::string icon_location;
+  bool operator==(const DesktopShortcut&) const = default;
+};
+
 class ShortcutPort {
  public:
   virtual ~ShortcutPort() = default;
@@ -11,6 +21,8 @@ class ShortcutPort {
   // be read or names no target (a link to something outside the file system, a .url without
   // an address).
   virtual std::string Target(const std::string& shortcut_path) = 0;
+  // Writes the shortcut on the desktop; false when it could not be written.
+  virtual bool WriteDesktopShortcut(const DesktopShortcut& shortcut) = 0;
 };
 
 }  // namespace zevo

@@ -69,7 +69,8 @@ def test_custom_rgb_without_stored_values_turns_the_window_black(desktop):
     assert [desktop.ini_value("TAVO", key) for key in ("R", "G", "B", "color1")] == [
         "0", "0", "0", "2"]
     dialog = dialog_of(desktop, process)
-    boxes = [c["text"] for c in flatten(dialog["children"]) if c["class"] == "Edit"]
+    boxes = [c["text"] for c in flatten(dialog["children"])
+             if c["class"] == "Edit" and c["visible"]]
     assert boxes == ["0", "0", "0"]
     desktop.screenshot(SCREENS_DIR / "settings-custom-rgb.png")
 

@@ -102,7 +102,13 @@ class FakePrompts : public PromptPort {
     answers.pop_front();
     return a;
   }
-  std::string Input(const std::string&, const std::string&, const std::string&) override {
+  struct InputRequest {
+    std::string prompt, title, default_text;
+  };
+  std::vector<InputRequest> input_requests;  // what each input box showed
+  std::string Input(const std::string& prompt, const std::string& title,
+                    const std::string& default_text) override {
+    input_requests.push_back({prompt, title, default_text});
     if (inputs.empty()) return "";
     auto s = inputs.front();
     inputs.pop_front();

@@ -16,6 +16,11 @@ class FakeShortcuts : public ShortcutPort {
     const auto it = targets.find(path);
     return it == targets.end() ? std::string() : it->second;
   }
+  std::vector<DesktopShortcut> written;
+  bool WriteDesktopShortcut(const DesktopShortcut& shortcut) override {
+    written.push_back(shortcut);
+    return true;
+  }
 };
 
 }  // namespace zevo::testing

@@ -74,6 +74,40 @@ TEST(LauncherAdapters, ShortcutsResolveToTargetsAndAddresses) {
   EXPECT_EQ(shortcuts.Target(""), "");
 }
 
+// The desktop of the test's own sandboxed prefix; the shortcut is removed again.
+TEST(LauncherAdapters, DesktopShortcutCarriesItsFields) {
+  ComApartment com;
+  testing::ScratchFolder scratch(L"zevo-desktop-link");
+  const std::wstring target = scratch.Path(L"工具.exe").wstring();
+  WriteBytes(target, "MZ");
+  wchar_t desktop[MAX_PATH] = {};
+  ASSERT_TRUE(SUCCEEDED(
+      ::SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, desktop)));
+  const fs::path link = fs::path(desktop) / L"测试图标.lnk";
+  Win32Shortcuts shortcuts;
+  ASSERT_TRUE(shortcuts.WriteDesktopShortcut(DesktopShortcut{
+      "测试图标", Narrow(target), "桌面图标Lumo1.7", scratch.Utf8(L""), Narrow(target)}));
+  ASSERT_TRUE(fs::exists(link));
+  EXPECT_EQ(shortcuts.Target(Narrow(link.wstring())), Narrow(target));
+
+  IShellLinkW* shell_link = nullptr;
+  ASSERT_TRUE(
+      SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&shell_link))));
+  IPersistFile* file = nullptr;
+  ASSERT_TRUE(
+      SUCCEEDED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
+  ASSERT_TRUE(SUCCEEDED(file->Load(link.wstring().c_str(), STGM_READ)));
+  wchar_t text[MAX_PATH] = {};
+  shell_link->GetDescription(text, MAX_PATH);
+  EXPECT_EQ(Narrow(text), "桌面图标Lumo1.7");
+  shell_link->GetWorkingDirectory(text, MAX_PATH);
+  EXPECT_EQ(fs::path(text), fs::path(scratch.Utf8(L"")));
+  file->Release();
+  shell_link->Release();
+  fs::remove(link);
+}
+
 TEST(LauncherAdapters, ListingGivesStoredNamesOnly) {
   testing::ScratchFolder scratch(L"zevo-launcher");
   WriteBytes(scratch.Path(L"App.EXE"), "MZ");

@@ -50,4 +50,30 @@ std::string Win32Shortcuts::Target(const std::string& shortcut_path) {
   return LinkTarget(wide);
 }
 
+bool Win32Shortcuts::WriteDesktopShortcut(const DesktopShortcut& shortcut) {
+  wchar_t desktop[MAX_PATH] = {};
+  if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT,
+                                desktop))) {
+    return false;
+  }
+  const std::wstring file = std::wstring(desktop) + L"\\" + Wide(shortcut.name) + L".lnk";
+  IShellLinkW* link = nullptr;
+  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link)))) {
+    return false;
+  }
+  bool saved = false;
+  link->SetPath(Wide(shortcut.target).c_str());
+  link->SetDescription(Wide(shortcut.description).c_str());
+  link->SetWorkingDirectory(Wide(shortcut.working_folder).c_str());
+  link->SetIconLocation(Wide(shortcut.icon_location).c_str(), 0);
+  IPersistFile* persist = nullptr;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
+    saved = SUCCEEDED(persist->Save(file.c_str(), TRUE));
+    persist->Release();
+  }
+  link->Release();
+  return saved;
+}
+
 }  // namespace zevo

@@ -20,6 +20,7 @@
 #include "win32/app/startup_trace.h"
 #include "win32/hotkeys/hotkey_editor_part.h"
 #include "win32/hotkeys/hotkeys_part.h"
+#include "win32/launcher/icon_editing_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
 #include "win32/settings/appearance_part.h"
@@ -98,7 +99,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   settings_links.focus_hotkey_box = [&hotkey_editor] { hotkey_editor.FocusKeyBox(); };
   settings_links.end_editing_existing = [&hotkey_editor] { hotkey_editor.EndEditingExisting(); };
   auto settings_owned = std::make_unique<SettingsPart>(launcher, appearance, settings_links);
-  hotkey_editor.UseSettingsDialog(*settings_owned);
+  SettingsPart& settings = *settings_owned;
+  hotkey_editor.UseSettingsDialog(settings);
   window.AddPart(std::move(launcher_owned));
   window.AddPart(std::move(hotkeys_owned));
   window.AddPart(std::move(hotkey_editor_owned));
@@ -106,6 +108,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   window.AddPart(std::move(docking_owned));
   window.AddPart(std::move(appearance_owned));
   window.AddPart(std::move(settings_owned));
+  window.AddPart(std::make_unique<IconEditingPart>(launcher, settings));
 
   if (!window.Create()) return 1;
   startup_trace::Mark("main window and controls created");

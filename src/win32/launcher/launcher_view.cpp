@@ -426,10 +426,13 @@ void Win32LauncherView::ShowMenu(bool icon_menu) {
         current = menu.get();
         break;
       case MenuEntry::Item:
+        // The two-step edits show their completion caption and a check mark while they wait.
         ::AppendMenuW(
-            current, model_->CommandEnabled(entry.command) ? MF_ENABLED : MF_GRAYED,
+            current,
+            (model_->CommandEnabled(entry.command) ? MF_ENABLED : MF_GRAYED) |
+                (model_->MenuChecked(entry.command) ? MF_CHECKED : MF_UNCHECKED),
             static_cast<UINT_PTR>(id_base_ + kMenuOffset + static_cast<int>(entry.command)),
-            Wide(entry.caption).c_str());
+            Wide(model_->MenuCaption(entry.command)).c_str());
         break;
     }
   }
@@ -472,6 +475,10 @@ bool Win32LauncherView::OnCommand(UINT id, UINT code) {
 void Win32LauncherView::OnCellMouse(CellKind kind, int index, UINT message, WPARAM keys,
                                     HWND cell) {
   if (!model_) return;
+  if (icon_dragging_ && icon_drag_ && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)) {
+    OnIconDragMouse(message);
+    return;
+  }
   if (message == WM_MOUSEMOVE && pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
   switch (kind) {
     case CellKind::Slot:
@@ -523,6 +530,41 @@ void Win32LauncherView::TrackDragPoint(POINT client) {
     }
   }
   if (under == main_ || under == nullptr) model_->OnBackgroundMouseMove();
+}
+
+void Win32LauncherView::BeginIconDrag() {
+  // The press gave the source slot the mouse capture; it keeps it until the drop, so every move
+  // and the release come back here wherever the pointer is. No click follows a drag.
+  pressed_slot_ = 0;
+  icon_dragging_ = true;
+  ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+}
+
+void Win32LauncherView::OnIconDragMouse(UINT message) {
+  POINT at{};
+  ::GetCursorPos(&at);
+  ::ScreenToClient(main_, &at);
+  HWND under = ::ChildWindowFromPointEx(main_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+  int slot = 0;
+  for (int s = 1; s <= 32; ++s) {
+    if (slots_[s - 1] == under) slot = s;
+  }
+  const bool background = under == main_ || under == nullptr;
+  if (message == WM_MOUSEMOVE) {
+    ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+    if (slot) icon_drag_->DragOverSlot(slot);
+    if (background) icon_drag_->DragOverBackground();
+    return;
+  }
+  icon_dragging_ = false;
+  ::ReleaseCapture();
+  if (slot) {
+    icon_drag_->DragOverSlot(slot);
+    icon_drag_->DropOnSlot(slot);
+  } else if (background) {
+    icon_drag_->DropOnBackground();
+  }
+  // Over a caption, a tab or a group button the drop has no effect.
 }
 
 }  // namespace zevo

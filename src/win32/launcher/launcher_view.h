@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "launcher/icon_drag.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_view.h"
 #include "win32/toolkit/fonts.h"
@@ -47,8 +48,12 @@ class Win32LauncherView : public LauncherView {
   // Where a drag over the window is now, in client pixels: the hover rules of the mouse apply.
   void TrackDragPoint(POINT client);
   void ResetDragTracking() { drag_hover_ = nullptr; }
+  // Ctrl-dragging an icon: the drag the press starts, and its start.
+  void SetIconDrag(IconDrag* drag) { icon_drag_ = drag; }
+  void BeginIconDrag();
   // The cells' mouse input.
   void OnCellMouse(CellKind kind, int index, UINT message, WPARAM keys, HWND cell);
+  void OnIconDragMouse(UINT message);
 
   // LauncherView
   void SetTitle(const std::string& title) override;
@@ -119,6 +124,8 @@ class Win32LauncherView : public LauncherView {
   bool pending_cursor_ = false;
   int pressed_slot_ = 0;
   HWND drag_hover_ = nullptr;
+  IconDrag* icon_drag_ = nullptr;
+  bool icon_dragging_ = false;  // from the Ctrl press to the release
   bool list_updating_ = false;
   std::optional<std::pair<int, int>> bottom_offsets_;
   // Places given by SetPlace, instead of the design places.

@@ -1,0 +1,199 @@
+#include "launcher/launcher_adding.h"
+
+#include "launcher/launcher_model.h"
+#include "launcher/path_names.h"
+#include "launcher/topmost_pause.h"
+
+namespace zevo {
+namespace {
+
+// A shortcut may point at another shortcut; a ring of them must not recurse forever.
+constexpr int kMaxShortcutDepth = 8;
+
+std::string TrimSpaces(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// The file's own name: the last component of the path.
+std::string LastComponent(std::string_view path) {
+  const auto slash = path.find_last_of("\\/");
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+std::string LauncherAdding::NameFor(const std::string& path) {
+  if (!shortcut_name_.empty()) return shortcut_name_;
+  const auto listed = ports_.listing.Find(path);
+  return listed ? DerivedName(listed->name, path) : std::string();
+}
+
+int LauncherAdding::FirstBlankSlot() const {
+  for (int s = 1; s <= kSlotsPerPage; ++s) {
+    if (grid_.SlotCaption(s).empty() && !grid_.SlotPicture(s)) return s;
+  }
+  return 0;
+}
+
+void LauncherAdding::TellGroupFull() {
+  TopmostPause topmost(ports_.windows, host_);
+  ports_.prompts.Message("本组的 352 个图标位置都已占用，不能再添加图标。", "提示 ",
+                         PromptIcon::Information, PromptButtons::Ok);
+}
+
+void LauncherAdding::AddPath(const std::string& path) {
+  AddPathAt(path, 0);
+  shortcut_name_.clear();
+}
+
+void LauncherAdding::AddPathAt(const std::string& path, int depth) {
+  const std::string extension = ExtensionOf(path);
+  if (extension == "lnk" || extension == "url") {
+    if (depth >= kMaxShortcutDepth) return;
+    shortcut_name_ = DerivedName(LastComponent(path), path);
+    const std::string target = ports_.shortcuts.Target(path);
+    if (extension == "lnk") {
+      AddPathAt(target, depth + 1);
+      return;
+    }
+    last_added_.reset();
+    AddPathAt(target, depth + 1);
+    // Only a record this drop really wrote becomes a web address; a .url without an address
+    // added nothing, and whatever record was added before must keep its own keys.
+    if (!last_added_) return;
+    const Added added = *last_added_;
+    const std::string& group = grid_.CurrentGroup();
+    IconStore& store = grid_.Store();
+    BatchScope batch(ports_.profile);
+    store.WriteRecordIcon(group, added.record, kWebAddressIcon);
+    store.WriteRecordMark(group, added.record);
+    const int page = grid_.CurrentPage();
+    int slot = 0;
+    if (added.page == page) slot = added.slot;
+    if (slot == 0 && (added.record - 1) / kSlotsPerPage == page) {
+      slot = added.record - kSlotsPerPage * page;
+    }
+    if (slot > 0) grid_.SetSlot(slot, ports_.icons.Get(kWebAddressIcon), grid_.SlotCaption(slot));
+    return;
+  }
+  switch (grid_.CurrentDropMode()) {
+    case DropMode::FirstFree:
+      AddToFreeSlot(path);
+      break;
+    case DropMode::HoveredSlot:
+      AddToHoveredSlot(path);
+      break;
+    case DropMode::None:
+      break;
+  }
+}
+
+void LauncherAdding::AddToFreeSlot(const std::string& path) {
+  last_added_.reset();
+  const std::string& group = grid_.CurrentGroup();
+  if (path.empty() || group.empty()) return;
+  IconStore& store = grid_.Store();
+  const auto record = store.FindFreeRecord(group);
+  if (!record) {
+    TellGroupFull();
+    return;
+  }
+  const std::string name = NameFor(path);
+  const int slot = FirstBlankSlot();
+  if (slot > 0) grid_.SetSlot(slot, ports_.icons.Get(path), name);
+  {
+    BatchScope batch(ports_.profile);
+    store.WriteRecordTarget(group, *record, path);
+    store.WriteRecordCaption(group, *record, name);
+    store.RecountGroup(group);
+  }
+  last_added_ = Added{*record, slot, grid_.CurrentPage()};
+  grid_.ShowPageOfNewRecord();
+}
+
+void LauncherAdding::AddToHoveredSlot(const std::string& path) {
+  last_added_.reset();
+  const std::string& group = grid_.CurrentGroup();
+  if (path.empty() || group.empty()) return;
+  const int n = grid_.HoverRecord();
+  const int s = grid_.HoverSlot();
+  if (n < 1 || n > kRecordsPerGroup || s < 1 || s > kSlotsPerPage) return;
+  TopmostPause topmost(ports_.windows, host_, TopmostPause::Start::Later);
+  if (!grid_.HoverPath().empty()) {
+    topmost.Leave();
+    const PromptAnswer answer =
+        ports_.prompts.Message("是否替换 " + grid_.SlotCaption(s) + " 图标", "提示 ",
+                               PromptIcon::Question, PromptButtons::YesNo);
+    if (answer != PromptAnswer::Yes) return;
+  }
+  const std::string name = NameFor(path);
+  grid_.SetSlot(s, ports_.icons.Get(path), name);
+  IconStore& store = grid_.Store();
+  {
+    BatchScope batch(ports_.profile);
+    store.WriteRecordTarget(group, n, path);
+    store.WriteRecordCaption(group, n, name);
+    DeleteProfileKey(group, IconKey(n), ports_.profile);
+    DeleteProfileKey(group, MarkKey(n), ports_.profile);
+    store.RecountGroup(group);
+  }
+  last_added_ = Added{n, s, grid_.CurrentPage()};
+}
+
+void LauncherAdding::AddWebAddressText(const std::string& text) {
+  const std::string& group = grid_.CurrentGroup();
+  if (text.empty() || group.empty()) {
+    drop_queue_.clear();
+    return;
+  }
+  IconStore& store = grid_.Store();
+  const auto record = store.FindFreeRecord(group);
+  if (!record) {
+    drop_queue_.clear();
+    TellGroupFull();
+    return;
+  }
+  const std::string caption = std::to_string(*record);
+  const int slot = FirstBlankSlot();
+  if (slot > 0) grid_.SetSlot(slot, ports_.icons.Get(kWebAddressIcon), caption);
+  {
+    BatchScope batch(ports_.profile);
+    store.WriteRecordTarget(group, *record, text);
+    store.WriteRecordCaption(group, *record, caption);
+    store.WriteRecordIcon(group, *record, kWebAddressIcon);
+    store.WriteRecordMark(group, *record);
+    store.RecountGroup(group);
+  }
+  drop_queue_.clear();
+  grid_.ShowPageOfNewRecord();
+}
+
+void LauncherAdding::AddByDialog() {
+  TopmostPause topmost(ports_.windows, host_);
+  const auto chosen = ports_.prompts.ChooseFile("所有文件|*.*", "添加图标");
+  if (chosen && !chosen->empty()) AddPath(*chosen);
+}
+
+void LauncherAdding::OnDropHookFile(const std::string& path) { AddPath(TrimSpaces(path)); }
+
+void LauncherAdding::OnFilesDropped(const std::vector<std::string>& paths) {
+  drop_queue_ = paths;
+  // The queue stays filled while it is worked off, so hovering during a replacement question
+  // does not redirect the files still waiting.
+  for (std::size_t i = 0; i < drop_queue_.size(); ++i) {
+    const std::string path = drop_queue_[i];
+    AddPath(path);
+  }
+  drop_queue_.clear();
+}
+
+void LauncherAdding::OnTextDropped(const std::string& text) {
+  if (text.empty()) return;
+  drop_queue_ = {text};
+  AddWebAddressText(text);
+}
+
+}  // namespace zevo

@@ -1,0 +1,111 @@
+#include "settings/property_editor.h"
+
+namespace zevo {
+namespace {
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotsPerPage; }
+
+}  // namespace
+
+PropertyEditor::PropertyEditor(const PropertyEditorPorts& ports)
+    : profile_(ports.profile),
+      store_(ports.profile),
+      view_(ports.view),
+      host_(ports.host),
+      prompts_(ports.prompts),
+      icons_(ports.icons),
+      memory_(ports.memory) {}
+
+bool PropertyEditor::HasRecord() const {
+  return !icon_.group.empty() && icon_.record >= 1 && icon_.record <= kRecordsPerGroup;
+}
+
+void PropertyEditor::Fill(const IconSelection& icon) {
+  icon_ = icon;
+  new_icon_path_.clear();
+  host_.ShowEditorPicture(icon.picture);
+  view_.SetText(icon_editor::kPathBox, icon.target);
+  view_.SetText(icon_editor::kNameBox, icon.caption);
+  const bool marked = !icon.mark.empty();
+  SetTicked(icon_editor::kWebMark, marked);
+  if (marked) view_.SetVisible(icon_editor::kWebMark, true);
+  const bool custom = !icon.icon.empty();
+  SetTicked(icon_editor::kCustomIcon, custom);
+  if (custom) view_.SetVisible(icon_editor::kCustomIcon, true);
+}
+
+void PropertyEditor::SetTicked(int id, bool ticked) {
+  if (view_.Checked(id) == ticked) return;
+  view_.SetChecked(id, ticked);
+  OnCheckBoxClicked(id, ticked);
+}
+
+void PropertyEditor::OnCheckBoxClicked(int id, bool ticked) {
+  if (!HasRecord()) return;
+  if (id == icon_editor::kWebMark) {
+    if (ticked) {
+      store_.WriteRecordMark(icon_.group, icon_.record);
+    } else {
+      DeleteProfileKey(icon_.group, MarkKey(icon_.record), profile_);
+    }
+    return;
+  }
+  if (id != icon_editor::kCustomIcon || ticked) return;
+  const PromptAnswer answer =
+      prompts_.Message("是否删除 " + view_.Text(icon_editor::kNameBox) + " 外挂图标", "提示 ",
+                       PromptIcon::Question, PromptButtons::YesNo);
+  if (answer == PromptAnswer::Yes) {
+    DeleteProfileKey(icon_.group, IconKey(icon_.record), profile_);
+  } else {
+    SetTicked(icon_editor::kCustomIcon, true);
+  }
+}
+
+void PropertyEditor::OnPictureClicked() {
+  if (view_.Text(icon_editor::kPathBox).empty()) return;
+  const auto chosen = prompts_.ChooseFileFrom(
+      std::string(kIconFilter), std::string(kChangeIconTitle), std::string(kIconFolder));
+  host_.LeaveTopmost();
+  if (!chosen || chosen->empty()) return;
+  new_icon_path_ = *chosen;
+  host_.ShowEditorPicture(icons_.Get(new_icon_path_));
+}
+
+void PropertyEditor::OnSave() {
+  const std::string new_icon = new_icon_path_;
+  const std::string path = view_.Text(icon_editor::kPathBox);
+  const std::string name = view_.Text(icon_editor::kNameBox);
+  host_.HideDialog();
+  if (HasRecord()) {
+    {
+      BatchScope batch(profile_);
+      store_.WriteRecordTarget(icon_.group, icon_.record, path);
+      store_.WriteRecordCaption(icon_.group, icon_.record, name);
+      if (!new_icon.empty()) store_.WriteRecordIcon(icon_.group, icon_.record, new_icon);
+      store_.RecountGroup(icon_.group);
+    }
+    // The slot as a page load would show it: the custom icon only while its file is there.
+    const IconRecord record = store_.ReadRecord(icon_.group, icon_.record);
+    IconRef picture = icons_.Get(record.target);
+    if (!record.icon.empty() && icons_.Exists(record.icon)) picture = icons_.Get(record.icon);
+    if (ValidSlot(icon_.slot)) {
+      host_.SetSlotPicture(icon_.slot, picture);
+      host_.SetSlotCaption(icon_.slot, name);
+    }
+    if (record.icon.empty() && record.caption.empty() && ValidSlot(icon_.hover_slot)) {
+      host_.SetSlotPicture(icon_.hover_slot, {});
+    }
+  }
+  host_.ClearLastHoveredGroupName();
+  new_icon_path_.clear();
+  memory_.Trim();
+  Close();
+}
+
+void PropertyEditor::OnEscape() { Close(); }
+
+void PropertyEditor::Close() {
+  if (close_) close_();
+}
+
+}  // namespace zevo

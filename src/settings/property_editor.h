@@ -1,0 +1,161 @@
+#pragma once
+// The icon property editor of the settings dialog: one icon record of the group shown, filled
+// from the icon last pressed. The two check boxes write at once; 保存 (or Enter in a box) writes
+// the path, the caption and a newly chosen icon file, refreshes the slot and closes; Esc closes
+// without writing what is not yet written.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/profile.h"
+#include "launcher/icon_selection.h"
+#include "launcher/icon_store.h"
+#include "launcher/shell_icon_cache.h"
+#include "ports/prompt_port.h"
+#include "ports/system_port.h"
+#include "settings/options_panel.h"
+#include "ui/control_spec.h"
+#include "ui/panel_view.h"
+
+namespace zevo {
+
+namespace icon_editor {
+enum Id : int {
+  kPanel = 1,
+  kPathLabel,
+  kPathBox,
+  kNameLabel,
+  kNameBox,
+  kPicture,
+  kWebMark,
+  kCustomIcon,
+  kSave,
+};
+}  // namespace icon_editor
+
+inline constexpr Colour kSaveButtonBack{207, 206, 210};
+inline constexpr FontSpec kEditorBoxFont{"宋体", 10.5, true};
+inline constexpr std::string_view kIconFilter = "所有文件|*.*";
+inline constexpr std::string_view kIconFolder = "Ico";
+inline constexpr std::string_view kChangeIconTitle = "更换图标";
+// The dialog's size while it shows this panel, and the inner drawing scale it is laid out in.
+inline constexpr int kIconEditorWidthTwips = 5055;
+inline constexpr int kIconEditorHeightTwips = 2835;
+inline constexpr int kIconEditorScaleHeightTwips = 3090;
+
+inline constexpr std::array kIconEditorControls = {
+    ControlSpec{.id = icon_editor::kPanel,
+                .kind = ControlKind::Panel,
+                .place = {240, 120, 4575, 2295},
+                .back = kDialogGreen},
+    ControlSpec{.id = icon_editor::kPathLabel,
+                .kind = ControlKind::Label,
+                .caption = "文件路径",
+                .place = {0, 615, 840, 255},
+                .container = icon_editor::kPanel,
+                .back = kDialogGreen},
+    ControlSpec{.id = icon_editor::kPathBox,
+                .kind = ControlKind::Edit,
+                .place = {840, 520, 3615, 380},
+                .container = icon_editor::kPanel,
+                .font = kEditorBoxFont},
+    ControlSpec{.id = icon_editor::kNameLabel,
+                .kind = ControlKind::Label,
+                .caption = "文件名称",
+                .place = {0, 1215, 840, 255},
+                .container = icon_editor::kPanel,
+                .back = kDialogGreen},
+    ControlSpec{.id = icon_editor::kNameBox,
+                .kind = ControlKind::Edit,
+                .place = {840, 1110, 2775, 380},
+                .container = icon_editor::kPanel,
+                .font = kEditorBoxFont},
+    // The icon itself is drawn by the window into this place; a click changes it.
+    ControlSpec{.id = icon_editor::kPicture,
+                .kind = ControlKind::Label,
+                .place = {3720, 1080, 495, 495},
+                .container = icon_editor::kPanel,
+                .back = kDialogGreen},
+    ControlSpec{.id = icon_editor::kWebMark,
+                .kind = ControlKind::CheckBox,
+                .caption = "网址标记",
+                .place = {120, 1560, 1095, 255},
+                .container = icon_editor::kPanel,
+                .visible = false,
+                .back = kDialogGreen},
+    ControlSpec{.id = icon_editor::kCustomIcon,
+                .kind = ControlKind::CheckBox,
+                .caption = "外挂图标",
+                .place = {120, 1920, 1095, 255},
+                .container = icon_editor::kPanel,
+                .visible = false,
+                .back = kDialogGreen},
+    ControlSpec{.id = icon_editor::kSave,
+                .kind = ControlKind::StyledButton,
+                .caption = "保存",
+                .place = {2040, 1680, 735, 375},
+                .container = icon_editor::kPanel,
+                .back = kSaveButtonBack},
+};
+
+// What the editor changes outside its own controls.
+class PropertyEditorHost {
+ public:
+  virtual ~PropertyEditorHost() = default;
+  // The editor's picture box.
+  virtual void ShowEditorPicture(const IconRef& picture) = 0;
+  // A slot of the main window's grid.
+  virtual void SetSlotPicture(int slot, const IconRef& picture) = 0;
+  virtual void SetSlotCaption(int slot, const std::string& caption) = 0;
+  // The main window out of the topmost band (the file chooser must not open behind it).
+  virtual void LeaveTopmost() = 0;
+  // The dialog hidden before the save's writes (it is unloaded when the save is done).
+  virtual void HideDialog() = 0;
+  virtual void ClearLastHoveredGroupName() = 0;
+};
+
+struct PropertyEditorPorts {
+  Profile& profile;
+  PanelView& view;
+  PropertyEditorHost& host;
+  PromptPort& prompts;
+  ShellIconCache& icons;
+  MemoryPort& memory;
+};
+
+class PropertyEditor {
+ public:
+  explicit PropertyEditor(const PropertyEditorPorts& ports);
+
+  // Fills the editor from the icon; ticking a box from here runs its click handling.
+  void Fill(const IconSelection& icon);
+
+  void OnPictureClicked();  // 更换图标
+  void OnCheckBoxClicked(int id, bool ticked);
+  void OnSave();  // 保存, and Enter in either box
+  void OnEscape();
+  void SetCloseHandler(std::function<void()> close) { close_ = std::move(close); }
+
+  // Setting a box from code: runs its handler unless it already has that state.
+  void SetTicked(int id, bool ticked);
+
+  const std::string& NewIconPath() const { return new_icon_path_; }
+
+ private:
+  bool HasRecord() const;
+  void Close();
+
+  Profile& profile_;
+  IconStore store_;
+  PanelView& view_;
+  PropertyEditorHost& host_;
+  PromptPort& prompts_;
+  ShellIconCache& icons_;
+  MemoryPort& memory_;
+  std::function<void()> close_;
+
+  IconSelection icon_;
+  std::string new_icon_path_;
+};
+
+}  // namespace zevo

@@ -1,0 +1,62 @@
+#include "win32/settings/group_panel_window.h"
+
+#include "win32/toolkit/wide.h"
+
+namespace zevo {
+
+GroupDialogPanel::GroupDialogPanel(DialogPanelContext& context, EnvironmentPort& files,
+                                   MemoryPort& memory, Links links)
+    : context_(context),
+      links_(std::move(links)),
+      view_(kGroupPanelControls, context.id_base,
+            [this](int id, ControlEvent event) { OnEvent(id, event); }),
+      model_(
+          GroupPanelPorts{context.settings.File(), view_, *this, context.prompts, files, memory}) {
+  model_.SetCloseHandler(context.close);
+}
+
+bool GroupDialogPanel::Create() { return view_.Create(context_.dialog, kDialogGreen); }
+
+void GroupDialogPanel::OnEvent(int id, ControlEvent event) {
+  if (id == groups::kList && event == ControlEvent::Select) return model_.OnListClicked();
+  if (event != ControlEvent::Click) return;
+  switch (id) {
+    case groups::kAdd:
+      return model_.OnAddGroup();
+    case groups::kRename:
+      return model_.OnRenameGroup();
+    case groups::kMoveUp:
+      return model_.OnMoveUp();
+    case groups::kMoveDown:
+      return model_.OnMoveDown();
+    case groups::kDelete:
+      return model_.OnDeleteGroup();
+    case groups::kDeleteRecords:
+      return model_.OnDeleteGroupRecords();
+    case groups::kDeleteErrors:
+      return model_.OnDeleteErrorRecords();
+    case groups::kCloseButton:
+      return model_.OnClose();
+    default:
+      return;
+  }
+}
+
+void GroupDialogPanel::SetTitleText(const std::string& text) {
+  ::SetWindowTextW(context_.dialog, Wide(text).c_str());
+}
+
+void GroupDialogPanel::ShowGroupButtonsNow() {
+  if (links_.show_group_buttons) links_.show_group_buttons();
+}
+
+void GroupDialogPanel::ScheduleShowGroupButtons() {
+  // The main window's timers: the reload runs even when the dialog has closed meanwhile.
+  context_.main_timers.Once(kShowGroupButtonsKey, 50, links_.show_group_buttons);
+}
+
+void GroupDialogPanel::ScheduleLoadGroupList() {
+  context_.main_timers.Once(kLoadGroupListKey, 100, links_.load_group_list);
+}
+
+}  // namespace zevo

@@ -1,0 +1,367 @@
+// The group panel 组管理: the list, the counts title and every operation's writes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/profile.h"
+#include "core/text_encoding.h"
+#include "fakes/fake_panel_view.h"
+#include "fakes/fake_ports.h"
+#include "fakes/memory_file_system.h"
+#include "launcher/group_names.h"
+#include "settings/group_panel.h"
+
+namespace zevo::testing {
+namespace {
+
+constexpr const char* kIni = "C:\\ZEVO\\TAVO.INI";
+
+class FakeGroupHost : public GroupPanelHost {
+ public:
+  std::string title;
+  std::vector<std::string> calls;
+  void SetTitleText(const std::string& text) override { title = text; }
+  void ShowGroupButtonsNow() override { calls.push_back("buttons now"); }
+  void ScheduleShowGroupButtons() override { calls.push_back("buttons later"); }
+  void ScheduleLoadGroupList() override { calls.push_back("group list later"); }
+};
+
+class Groups : public ::testing::Test {
+ protected:
+  void Seed(const std::string& utf8) {
+    fs.Put(kIni, Utf8ToAnsi(utf8));
+    profile.Invalidate();
+  }
+  std::string File() { return AnsiToUtf8(fs.Bytes(kIni)); }
+  void Open(const std::string& utf8) {
+    Seed(utf8);
+    panel.Open();
+  }
+  void Click(int index) {
+    view.SelectItem(groups::kList, index);
+    panel.OnListClicked();
+  }
+  std::vector<std::pair<std::string, std::string>> Keys(const std::string& section) {
+    return profile.Entries(section);
+  }
+  std::string Read(const std::string& section, const std::string& key) {
+    return profile.Read(section, key);
+  }
+
+  MemoryFileSystem fs;
+  Profile profile{kIni, fs};
+  IconStore store{profile};
+  FakePanelView view;
+  FakeGroupHost host;
+  FakePrompts prompts;
+  FakeEnvironment files;
+  FakeMemory memory;
+  GroupPanel panel{GroupPanelPorts{profile, view, host, prompts, files, memory}};
+};
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kThree =
+    "[统计]\nb=3\n[组名]\n1=工具\n2=游戏\n3=文档\n"
+    "[工具]\n1=C:\\a.exe\n1m=a\n5=C:\\e.exe\n9=C:\\i.exe\n9g=C:\\i.ico\ncount=3\n"
+    "[游戏]\n1=C:\\g.exe\ncount=1\n"
+    "[文档]\n2=D:\\doc\ncount=1\n";
+
+TEST_F(Groups, OpenListsTheGroupsAndTitlesTheFirst) {
+  Open(kThree);
+  EXPECT_EQ(view.controls[groups::kList].items, (std::vector<std::string>{"工具", "游戏", "文档"}));
+  EXPECT_EQ(view.controls[groups::kList].selected, 0);
+  EXPECT_EQ(panel.SelectedPosition(), 1);
+  EXPECT_EQ(panel.SelectedGroupName(), "工具");
+  EXPECT_EQ(host.title, "共有组 3个  工具 组共有 3 个记录");
+  Click(2);
+  EXPECT_EQ(host.title, "共有组 3个  文档 组共有 1 个记录");
+  for (int id : {groups::kDelete, groups::kRename, groups::kMoveUp, groups::kMoveDown,
+                 groups::kDeleteErrors, groups::kDeleteRecords}) {
+    EXPECT_TRUE(view.controls[id].enabled) << id;
+  }
+}
+
+TEST_F(Groups, WithoutGroupsOnlyAddingIsPossible) {
+  for (const char* file : {"", "[统计]\nb=0\n", "[统计]\nb=x\n"}) {
+    view = FakePanelView();
+    Open(file);
+    for (int id : {groups::kDelete, groups::kRename, groups::kMoveUp, groups::kMoveDown,
+                   groups::kDeleteErrors, groups::kDeleteRecords}) {
+      EXPECT_FALSE(view.controls[id].enabled) << file << id;
+    }
+    EXPECT_TRUE(view.controls[groups::kAdd].enabled) << file;
+    EXPECT_TRUE(view.controls[groups::kList].items.empty()) << file;
+    // Nothing to act on: the buttons' handlers do nothing either.
+    const std::string before = File();
+    panel.OnDeleteGroup();
+    panel.OnDeleteGroupRecords();
+    panel.OnDeleteErrorRecords();
+    panel.OnRenameGroup();
+    panel.OnMoveUp();
+    panel.OnMoveDown();
+    EXPECT_EQ(File(), before) << file;
+    EXPECT_TRUE(prompts.messages.empty());
+  }
+}
+
+TEST_F(Groups, AddToAnEmptyFileWritesCountAndName) {
+  Open("");
+  prompts.inputs = {"  工具"};
+  panel.OnAddGroup();
+  ASSERT_EQ(prompts.input_requests.size(), 1u);
+  EXPECT_EQ(prompts.input_requests[0].prompt, "添加组名");
+  EXPECT_EQ(prompts.input_requests[0].title, "添加组");
+  EXPECT_EQ(File(), "[统计]\r\nb=1\r\n[组名]\r\n1=  工具\r\n");
+  EXPECT_EQ(view.controls[groups::kList].items, std::vector<std::string>{"工具"});
+  EXPECT_EQ(panel.SelectedGroupName(), "工具");
+  EXPECT_EQ(host.title, "共有组 1个  工具 组共有 0 个记录");
+  EXPECT_TRUE(view.controls[groups::kDelete].enabled);
+  EXPECT_EQ(fs.writes, 1);
+  EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "group list later"), host.calls.end());
+}
+
+TEST_F(Groups, AddRefusesNamesThatWouldShareASection) {
+  const std::string long_name(300, 'x');
+  Open("[统计]\nb=2\n[组名]\n1=Tools\n2=" + long_name.substr(0, 254) + "\n");
+  struct Case {
+    std::string answer;
+    bool refused_with_message;
+  } cases[] = {
+      {"", false},       {"    ", false},   {"\t", false},
+      {"Tools", true},   {"tools", true},   {"TOOLS  ", true},
+      {"'Tools'", true}, {long_name, true}, {long_name.substr(0, 254) + "yy", true},
+  };
+  for (const auto& c : cases) {
+    prompts.messages.clear();
+    const std::string before = File();
+    prompts.inputs = {c.answer};
+    panel.OnAddGroup();
+    EXPECT_EQ(File(), before) << c.answer;
+    ASSERT_EQ(prompts.messages.size(), c.refused_with_message ? 1u : 0u) << c.answer;
+    if (c.refused_with_message) {
+      EXPECT_EQ(prompts.messages[0].text, "该组已有一个" + c.answer + "组");
+      EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Error);
+    }
+  }
+}
+
+TEST_F(Groups, OddNamesAreStoredAndFoundAgain) {
+  Open("");
+  // Brackets, "=", and text outside GBK (stored in GB18030).
+  for (const std::string name : {"[a]b]", "x=y", "表情😀", "Ω≠ß"}) {
+    prompts.inputs = {name};
+    panel.OnAddGroup();
+    EXPECT_EQ(panel.SelectedGroupName(), name);
+    store.WriteRecordTarget(panel.SelectedGroupName(), 1, "C:\\" + name);
+  }
+  EXPECT_EQ(store.GroupCount(), 4);
+  for (int k = 1; k <= 4; ++k) {
+    Click(k - 1);
+    EXPECT_TRUE(host.title.ends_with(" 组共有 1 个记录")) << host.title;
+  }
+  EXPECT_EQ(store.ReadTarget("[a]b]", 1), "C:\\[a]b]");
+}
+
+TEST_F(Groups, GroupNamesCompareAsTheFileGivesThemBack) {
+  const std::string long_name = std::string(253, 'a') + "工";  // the character would cross byte 254
+  for (const std::string& typed : {std::string("  a b  "), std::string("\"q\""), std::string("'q"),
+                                   std::string("l1\nl2"), long_name, std::string(300, 'z')}) {
+    Seed("");
+    profile.Write("组名", "1", typed);
+    EXPECT_EQ(GroupNameAsStored(typed), profile.Read("组名", "1")) << typed;
+  }
+}
+
+TEST_F(Groups, RenameMovesExactlyTheFilledRecordsInOneWrite) {
+  Open(kThree);
+  const int writes = fs.writes;
+  prompts.inputs = {"软件"};
+  panel.OnRenameGroup();
+  ASSERT_EQ(prompts.input_requests.size(), 1u);
+  EXPECT_EQ(prompts.input_requests[0].default_text, "工具");
+  EXPECT_EQ(prompts.input_requests[0].title, "重命名");
+  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_EQ(Keys("软件"), (Entries{{"1", "C:\\a.exe"},
+                                   {"1m", "a"},
+                                   {"5", "C:\\e.exe"},
+                                   {"5m", ""},
+                                   {"9", "C:\\i.exe"},
+                                   {"9m", ""},
+                                   {"9g", "C:\\i.ico"},
+                                   {"count", "3"}}));
+  EXPECT_TRUE(Keys("工具").empty());
+  EXPECT_EQ(Read("组名", "1"), "软件");
+  EXPECT_EQ(panel.SelectedGroupName(), "软件");
+  EXPECT_EQ(view.controls[groups::kList].items[0], "软件");
+  EXPECT_EQ(host.title, "共有组 3个  软件 组共有 3 个记录");
+}
+
+TEST_F(Groups, RenameThatChangesNothing) {
+  struct Case {
+    const char* answer;
+    bool message;
+  } cases[] = {{"", false}, {"工具", false}, {"   ", false}, {"游戏", true}, {" 游戏", true}};
+  for (const auto& c : cases) {
+    prompts.messages.clear();
+    Open(kThree);
+    const std::string before = File();
+    prompts.inputs = {c.answer};
+    panel.OnRenameGroup();
+    EXPECT_EQ(File(), before) << c.answer;
+    EXPECT_EQ(prompts.messages.size(), c.message ? 1u : 0u) << c.answer;
+  }
+}
+
+TEST_F(Groups, RenameToACaseVariantOfItsOwnNameKeepsItsRecords) {
+  Open(
+      "[统计]\nb=2\n[组名]\n1=Tools\n2=Games\n[Tools]\n1=C:\\a.exe\ncount=1\n[Games]\n1=C:\\g."
+      "exe\n");
+  prompts.inputs = {"TOOLS"};
+  panel.OnRenameGroup();
+  EXPECT_EQ(Read("组名", "1"), "TOOLS");
+  EXPECT_EQ(Read("TOOLS", "1"), "C:\\a.exe");
+  EXPECT_EQ(Read("Games", "1"), "C:\\g.exe");
+  // Renaming to the other group's name in any case is refused.
+  prompts.inputs = {"games"};
+  panel.OnRenameGroup();
+  EXPECT_EQ(Read("组名", "1"), "TOOLS");
+  EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(Groups, MoveUpAndDownSwapNamesOnly) {
+  Open(kThree);
+  panel.OnMoveUp();  // the first group: nothing
+  Click(2);
+  panel.OnMoveDown();  // the last group: nothing
+  EXPECT_EQ(Read("组名", "3"), "文档");
+  panel.OnMoveUp();
+  EXPECT_EQ(Read("组名", "2"), "文档");
+  EXPECT_EQ(Read("组名", "3"), "游戏");
+  EXPECT_EQ(panel.SelectedPosition(), 2);
+  EXPECT_EQ(panel.SelectedGroupName(), "文档");
+  panel.OnMoveUp();
+  EXPECT_EQ(Read("组名", "1"), "文档");
+  EXPECT_EQ(Read("组名", "2"), "工具");
+  EXPECT_EQ(panel.SelectedPosition(), 1);
+  panel.OnMoveDown();
+  EXPECT_EQ(Read("组名", "1"), "工具");
+  EXPECT_EQ(Read("组名", "2"), "文档");
+  EXPECT_EQ(Read("文档", "2"), "D:\\doc");  // sections untouched
+  EXPECT_EQ(Read("统计", "b"), "3");
+}
+
+TEST_F(Groups, DeleteTheSecondOfThree) {
+  Open(kThree);
+  Click(1);
+  const int writes = fs.writes;
+  prompts.answers = {PromptAnswer::Yes};
+  panel.OnDeleteGroup();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "是否删除 游戏");
+  EXPECT_EQ(prompts.messages[0].title, "组删除");
+  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_EQ(Keys("组名"), (Entries{{"1", "工具"}, {"2", "文档"}}));
+  EXPECT_EQ(Read("统计", "b"), "2");
+  EXPECT_TRUE(Keys("游戏").empty());
+  EXPECT_NE(File().find("[游戏]"), std::string::npos);  // the heading stays
+  EXPECT_EQ(Keys("工具").size(), 6u);
+  EXPECT_EQ(Read("文档", "2"), "D:\\doc");
+  EXPECT_EQ(panel.SelectedGroupName(), "工具");
+  EXPECT_EQ(host.calls.front(), "buttons later");
+  EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "buttons now"), host.calls.end());
+  EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "group list later"), host.calls.end());
+}
+
+TEST_F(Groups, DeleteAnsweredNoAndDeleteOfTheLastGroup) {
+  Open("[统计]\nb=1\n[组名]\n1=G\n[G]\n1=C:\\a.exe\ncount=1\n");
+  const std::string before = File();
+  prompts.answers = {PromptAnswer::No};
+  panel.OnDeleteGroup();
+  EXPECT_EQ(File(), before);
+  prompts.answers = {PromptAnswer::Yes};
+  panel.OnDeleteGroup();
+  EXPECT_EQ(Read("统计", "b"), "0");
+  EXPECT_TRUE(Keys("组名").empty());
+  EXPECT_TRUE(Keys("G").empty());
+  EXPECT_TRUE(view.controls[groups::kList].items.empty());
+  EXPECT_FALSE(view.controls[groups::kDelete].enabled);
+  EXPECT_TRUE(view.controls[groups::kAdd].enabled);
+}
+
+TEST_F(Groups, DeletingOneOfTwoCaseVariantsLeavesTheSharedRecords) {
+  Open("[统计]\nb=2\n[组名]\n1=Tools\n2=tools\n[Tools]\n1=C:\\a.exe\ncount=1\n");
+  prompts.answers = {PromptAnswer::Yes};
+  panel.OnDeleteGroup();
+  EXPECT_EQ(Keys("组名"), (Entries{{"1", "tools"}}));
+  EXPECT_EQ(Read("tools", "1"), "C:\\a.exe");
+}
+
+TEST_F(Groups, DeleteErrorsKeepsFilesFoldersAndWebAddresses) {
+  files.file_sizes["C:\\a.exe"] = 1;
+  files.folders.push_back("D:\\games");
+  Open(
+      "[统计]\nb=1\n[组名]\n1=G\n[G]\n1=C:\\a.exe\n2=C:\\gone.exe\n2m=gone\n2g=x.ico\n"
+      "3=D:\\games\n4=http://example.com/\n5=www.example.com\n5e=1\n6=mailto:a@b.c\n"
+      "7=C:\\gone2.exe\n7e=2\ncount=7\n");
+  const int writes = fs.writes;
+  prompts.answers = {PromptAnswer::Yes};
+  panel.OnDeleteErrorRecords();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "是否删除 G 组错误记录图标");
+  EXPECT_EQ(prompts.messages[0].title, "提示 ");
+  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_EQ(Keys("G"), (Entries{{"1", "C:\\a.exe"},
+                                {"3", "D:\\games"},
+                                {"4", "http://example.com/"},
+                                {"5", "www.example.com"},
+                                {"5e", "1"},
+                                {"6", "mailto:a@b.c"},
+                                {"count", "5"}}));
+  EXPECT_EQ(host.title, "共有组 1个  G 组共有 5 个记录");
+}
+
+TEST_F(Groups, DeleteGroupRecordsEmptiesTheGroupButKeepsIt) {
+  Open(kThree);
+  prompts.answers = {PromptAnswer::No};
+  const std::string before = File();
+  panel.OnDeleteGroupRecords();
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(prompts.messages[0].text, "是否删除 工具 组所有记录图标");
+  const int writes = fs.writes;
+  prompts.answers = {PromptAnswer::Yes};
+  panel.OnDeleteGroupRecords();
+  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_TRUE(Keys("工具").empty());
+  EXPECT_EQ(Read("组名", "1"), "工具");
+  EXPECT_EQ(Read("游戏", "1"), "C:\\g.exe");
+  EXPECT_EQ(host.title, "共有组 3个  工具 组共有 0 个记录");
+  EXPECT_GT(memory.trims, 0);
+}
+
+TEST_F(Groups, AFileChangedByAnotherProgramTurnsNoOperationOntoAnotherGroup) {
+  const std::string changed =
+      "[统计]\nb=2\n[组名]\n1=工具\n2=文档\n"
+      "[工具]\n1=C:\\a.exe\ncount=1\n[游戏]\n1=C:\\g.exe\ncount=1\n[文档]\n2=D:\\doc\ncount=1\n";
+  const std::function<void()> operations[] = {
+      [&] { panel.OnDeleteGroup(); },
+      [&] { panel.OnRenameGroup(); },
+      [&] { panel.OnMoveUp(); },
+      [&] { panel.OnMoveDown(); },
+  };
+  for (const auto& operation : operations) {
+    Open(kThree);
+    Click(1);       // 游戏 at place 2
+    Seed(changed);  // meanwhile another program puts 文档 at place 2
+    const std::string before = File();
+    prompts.answers = {PromptAnswer::Yes};
+    prompts.inputs = {"新名"};
+    operation();
+    EXPECT_EQ(File(), before);
+    EXPECT_EQ(view.controls[groups::kList].items, (std::vector<std::string>{"工具", "文档"}));
+  }
+}
+
+}  // namespace
+}  // namespace zevo::testing

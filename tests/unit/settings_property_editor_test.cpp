@@ -1,0 +1,239 @@
+// The icon property editor: filling, the two boxes that write at once, 更换图标, 保存 and Esc.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/profile.h"
+#include "core/text_encoding.h"
+#include "fakes/fake_panel_view.h"
+#include "fakes/fake_ports.h"
+#include "fakes/fake_shell_icon.h"
+#include "fakes/memory_file_system.h"
+#include "settings/property_editor.h"
+
+namespace zevo::testing {
+namespace {
+
+constexpr const char* kIni = "C:\\ZEVO\\TAVO.INI";
+using namespace icon_editor;
+
+class FakeEditorHost : public PropertyEditorHost {
+ public:
+  std::string editor_picture = "(none)";
+  std::map<int, std::string> slot_pictures;  // slot -> icon path ("" = cleared)
+  std::map<int, std::string> slot_captions;
+  std::vector<std::string> calls;
+  void ShowEditorPicture(const IconRef& p) override { editor_picture = IconPath(p); }
+  void SetSlotPicture(int slot, const IconRef& p) override { slot_pictures[slot] = IconPath(p); }
+  void SetSlotCaption(int slot, const std::string& c) override { slot_captions[slot] = c; }
+  void LeaveTopmost() override { calls.push_back("leave topmost"); }
+  void HideDialog() override { calls.push_back("hide"); }
+  void ClearLastHoveredGroupName() override { calls.push_back("forget hovered group"); }
+};
+
+class Editor : public ::testing::Test {
+ protected:
+  Editor() {
+    editor.SetCloseHandler([this] { host.calls.push_back("close"); });
+  }
+  void Seed(const std::string& utf8) {
+    fs.Put(kIni, Utf8ToAnsi(utf8));
+    profile.Invalidate();
+  }
+  std::string File() { return AnsiToUtf8(fs.Bytes(kIni)); }
+  // The editor opened on record `n` of group G, shown in slot `slot`.
+  void OpenOn(int n, int slot) {
+    const IconRecord record = store.ReadRecord("G", n);
+    IconSelection icon{"G",
+                       n,
+                       slot,
+                       slot,
+                       record.target,
+                       record.caption,
+                       record.icon,
+                       record.mark,
+                       shell_icons.Load(record.target)};
+    editor.Fill(icon);
+  }
+  void Tick(int id, bool ticked) {
+    view.SetChecked(id, ticked);
+    editor.OnCheckBoxClicked(id, ticked);
+  }
+  bool HasKey(const std::string& key) {
+    for (const auto& [name, value] : profile.Entries("G")) {
+      if (name == key) return true;
+    }
+    return false;
+  }
+
+  MemoryFileSystem fs;
+  Profile profile{kIni, fs};
+  IconStore store{profile};
+  FakePanelView view;
+  FakeEditorHost host;
+  FakePrompts prompts;
+  FakeShellIcon shell_icons;
+  ShellIconCache icons{shell_icons};
+  FakeMemory memory;
+  PropertyEditor editor{PropertyEditorPorts{profile, view, host, prompts, icons, memory}};
+};
+
+TEST_F(Editor, FillsTheBoxesAndShowsOnlyTheBoxesTheRecordNeeds) {
+  shell_icons.AddFile("C:\\a.exe");
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n3e=1\n4=C:\\b.exe\n");
+  OpenOn(3, 3);
+  EXPECT_EQ(view.controls[kPathBox].text, "C:\\a.exe");
+  EXPECT_EQ(view.controls[kNameBox].text, "甲");
+  EXPECT_EQ(host.editor_picture, "C:\\a.exe");
+  EXPECT_TRUE(view.controls[kWebMark].checked);
+  EXPECT_TRUE(view.controls[kWebMark].visible);
+  EXPECT_FALSE(view.controls[kCustomIcon].checked);
+  EXPECT_EQ(profile.Read("G", "3e"), "1");
+}
+
+TEST_F(Editor, ARecordWithoutMarkOrCustomIconLeavesBothBoxesHidden) {
+  Seed("[G]\n4=C:\\b.exe\n");
+  for (int id : {kWebMark, kCustomIcon})
+    view.controls[id].visible = FindControl(kIconEditorControls, id)->visible;
+  OpenOn(4, 4);
+  EXPECT_FALSE(view.controls[kWebMark].visible);
+  EXPECT_FALSE(view.controls[kCustomIcon].visible);
+  EXPECT_EQ(File(), "[G]\n4=C:\\b.exe\n");
+}
+
+TEST_F(Editor, FillingTicksTheMarkWhichWritesItAgain) {
+  Seed("[G]\n3=C:\\a.exe\n3e=yes\n");
+  OpenOn(3, 3);
+  EXPECT_EQ(profile.Read("G", "3e"), "1");
+}
+
+TEST_F(Editor, UntickingTheMarkRemovesItAtOnceAndEscKeepsThat) {
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n3e=1\n");
+  OpenOn(3, 3);
+  Tick(kWebMark, false);
+  EXPECT_FALSE(HasKey("3e"));
+  view.SetText(kNameBox, "改了");
+  editor.OnEscape();
+  EXPECT_FALSE(HasKey("3e"));
+  EXPECT_EQ(profile.Read("G", "3m"), "甲");
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  Tick(kWebMark, true);
+  EXPECT_EQ(profile.Read("G", "3e"), "1");
+}
+
+TEST_F(Editor, UntickingTheCustomIconAsksFirst) {
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n3g=C:\\a.ico\n");
+  OpenOn(3, 3);
+  EXPECT_TRUE(view.controls[kCustomIcon].checked);
+  EXPECT_TRUE(view.controls[kCustomIcon].visible);
+  view.SetText(kNameBox, "新名");
+  prompts.answers = {PromptAnswer::No};
+  Tick(kCustomIcon, false);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "是否删除 新名 外挂图标");
+  EXPECT_EQ(prompts.messages[0].title, "提示 ");
+  EXPECT_TRUE(view.controls[kCustomIcon].checked);  // ticked again, and that does nothing
+  EXPECT_EQ(profile.Read("G", "3g"), "C:\\a.ico");
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  prompts.answers = {PromptAnswer::Yes};
+  Tick(kCustomIcon, false);
+  EXPECT_FALSE(HasKey("3g"));
+}
+
+TEST_F(Editor, ChangeIconWritesNothingUntilSave) {
+  shell_icons.AddFile("C:\\a.exe");
+  shell_icons.AddFile("C:\\Ico\\new.ico");
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\ncount=1\n");
+  OpenOn(3, 3);
+  const std::string before = File();
+  prompts.files = {std::string("C:\\Ico\\new.ico")};
+  editor.OnPictureClicked();
+  ASSERT_EQ(prompts.file_requests.size(), 1u);
+  EXPECT_EQ(prompts.file_requests[0].title, "更换图标");
+  EXPECT_EQ(prompts.file_requests[0].initial_folder, "Ico");
+  EXPECT_EQ(host.editor_picture, "C:\\Ico\\new.ico");
+  EXPECT_EQ(host.calls, std::vector<std::string>{"leave topmost"});
+  EXPECT_EQ(File(), before);
+  editor.OnEscape();
+  EXPECT_EQ(File(), before);
+}
+
+TEST_F(Editor, SaveWritesTheRecordRefreshesTheSlotAndCloses) {
+  shell_icons.AddFile("C:\\a.exe");
+  shell_icons.AddFile("C:\\Ico\\new.ico");
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n5=C:\\e.exe\ncount=9\n");
+  OpenOn(3, 3);
+  prompts.files = {std::string("C:\\Ico\\new.ico")};
+  editor.OnPictureClicked();
+  view.SetText(kNameBox, "新 名 ");
+  const int writes = fs.writes;
+  editor.OnSave();
+  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_NE(File().find("3m=新 名 \n"), std::string::npos);  // as typed
+  EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{"C:\\a.exe", "新 名", "C:\\Ico\\new.ico", ""}));
+  EXPECT_EQ(profile.Read("G", "count"), "2");
+  EXPECT_EQ(host.slot_pictures[3], "C:\\Ico\\new.ico");
+  EXPECT_EQ(host.slot_captions[3], "新 名 ");
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"leave topmost", "hide", "forget hovered group", "close"}));
+  EXPECT_EQ(editor.NewIconPath(), "");
+  EXPECT_GT(memory.trims, 0);
+}
+
+TEST_F(Editor, ChangeIconWithAnEmptyPathDoesNothing) {
+  Seed("[G]\n3=C:\\a.exe\n");
+  OpenOn(3, 3);
+  view.SetText(kPathBox, "");
+  prompts.files = {std::string("C:\\x.ico")};
+  editor.OnPictureClicked();
+  EXPECT_TRUE(prompts.file_requests.empty());
+  EXPECT_EQ(editor.NewIconPath(), "");
+}
+
+TEST_F(Editor, ACustomIconDeletedBeforeTheRefreshShowsTheTargetsIcon) {
+  shell_icons.AddFile("C:\\a.exe");
+  shell_icons.AddFile("C:\\Ico\\new.ico");
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n");
+  OpenOn(3, 3);
+  prompts.files = {std::string("C:\\Ico\\new.ico")};
+  editor.OnPictureClicked();
+  shell_icons.Remove("C:\\Ico\\new.ico");
+  editor.OnSave();
+  EXPECT_EQ(profile.Read("G", "3g"), "C:\\Ico\\new.ico");  // written all the same
+  EXPECT_EQ(host.slot_pictures[3], "C:\\a.exe");
+}
+
+TEST_F(Editor, SavingAnEmptyPathEmptiesTheRecordButKeepsTheCaption) {
+  shell_icons.AddFile("C:\\a.exe");
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n4=C:\\d.exe\ncount=2\n");
+  OpenOn(3, 3);
+  view.SetText(kPathBox, "");
+  editor.OnSave();
+  EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{"", "甲", "", ""}));
+  EXPECT_EQ(profile.Read("G", "count"), "1");
+  EXPECT_EQ(host.slot_pictures[3], "");
+  EXPECT_EQ(host.slot_captions[3], "甲");
+}
+
+TEST_F(Editor, SavingWithoutCaptionOrCustomIconClearsTheSlotsPicture) {
+  shell_icons.AddFile("C:\\a.exe");
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n");
+  OpenOn(3, 3);
+  view.SetText(kNameBox, "");
+  editor.OnSave();
+  EXPECT_EQ(host.slot_pictures[3], "");
+  EXPECT_EQ(host.slot_captions[3], "");
+}
+
+TEST_F(Editor, WithoutAGroupNothingIsWritten) {
+  Seed("[TAVO]\nwi=-2\n");
+  editor.Fill(IconSelection{"", 3, 3, 3, "C:\\a.exe", "a", "", "1", nullptr});
+  view.SetText(kNameBox, "b");
+  editor.OnSave();
+  EXPECT_EQ(File(), "[TAVO]\nwi=-2\n");
+  EXPECT_EQ(host.calls.back(), "close");
+}
+
+}  // namespace
+}  // namespace zevo::testing
