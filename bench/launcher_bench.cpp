@@ -102,6 +102,8 @@ class Quiet : public ShellPort,
   void MoveTo(WindowId, Point) override {}
   WindowId Foreground() override { return 0; }
   Point CursorPos() override { return {}; }
+  std::string ClassName(WindowId) override { return {}; }
+  void ShowMaximised(WindowId) override {}
   Rect ScreenRect() override { return {}; }
   PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
     return PromptAnswer::Ok;

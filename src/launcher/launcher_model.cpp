@@ -524,15 +524,11 @@ void LauncherModel::OnTextDropped(const std::string& text) {
 
 // ---- menus ------------------------------------------------------------------------------------
 
-void LauncherModel::SetCommandHandler(LauncherCommand command, std::function<void()> handler) {
-  handlers_[Index(command)] = std::move(handler);
-}
-
 bool LauncherModel::CommandEnabled(LauncherCommand command) const {
   if (command == LauncherCommand::Count_) return false;
   if (!enabled_[Index(command)]) return false;
   if (command == LauncherCommand::AddIcon || command == LauncherCommand::EditIcon) return true;
-  return static_cast<bool>(handlers_[Index(command)]);
+  return commands_->Handles(command);
 }
 
 void LauncherModel::RunCommand(LauncherCommand command) {
@@ -541,7 +537,7 @@ void LauncherModel::RunCommand(LauncherCommand command) {
     return;
   }
   if (command == LauncherCommand::Count_) return;
-  if (const auto& handler = handlers_[Index(command)]) handler();
+  (void)commands_->Run(command);
 }
 
 }  // namespace zevo

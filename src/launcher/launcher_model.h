@@ -77,6 +77,8 @@ class LauncherModel {
   void OnCaptionPress(int slot, PointerButton button);
   void OnTabMouseMove(int k);
   void OnBackgroundMouseMove();
+  // Hovering over the group button of the group shown selects it again.
+  void ClearLastHoveredGroupName() { last_hovered_group_name_.clear(); }
 
   // A click on a slot (press and release on the same slot).
   void LaunchSlot();
@@ -89,8 +91,10 @@ class LauncherModel {
   void OnFilesDropped(const std::vector<std::string>& paths);
   void OnTextDropped(const std::string& text);
 
-  // Menus. A command without a handler is shown disabled; "添加图标" is the model's own.
-  void SetCommandHandler(LauncherCommand command, std::function<void()> handler);
+  // Menus. A command nobody handles in the program's command table is shown disabled;
+  // "添加图标" is the model's own. The table is the model's own until the program gives it one.
+  void UseCommands(CommandTable& commands) { commands_ = &commands; }
+  CommandTable& Commands() { return *commands_; }
   [[nodiscard]] bool CommandEnabled(LauncherCommand command) const;
   void RunCommand(LauncherCommand command);
   // Starting an icon drag with Ctrl held; nothing happens without it.
@@ -170,7 +174,8 @@ class LauncherModel {
   std::vector<std::string> drop_queue_;
   std::optional<Added> last_added_;
 
-  std::array<std::function<void()>, static_cast<std::size_t>(LauncherCommand::Count_)> handlers_{};
+  CommandTable own_commands_;
+  CommandTable* commands_ = &own_commands_;
   std::array<bool, static_cast<std::size_t>(LauncherCommand::Count_)> enabled_{};
   std::function<void()> start_icon_drag_;
 };

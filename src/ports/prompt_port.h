@@ -24,6 +24,14 @@ class PromptPort {
   // Filter as the system takes it: pairs separated by "|" ("程序|*.exe|所有文件|*.*").
   virtual std::optional<std::string> ChooseFile(const std::string& filter,
                                                 const std::string& title) = 0;
+  // The same, opening in `initial_folder` (relative to the current folder); where a chooser
+  // cannot start in a folder, it starts where ChooseFile does.
+  virtual std::optional<std::string> ChooseFileFrom(const std::string& filter,
+                                                    const std::string& title,
+                                                    const std::string& initial_folder) {
+    (void)initial_folder;
+    return ChooseFile(filter, title);
+  }
   virtual std::optional<std::string> ChooseFolder(const std::string& title) = 0;
 };
 

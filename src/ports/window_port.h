@@ -43,6 +43,9 @@ class WindowPort {
   virtual Point CursorPos() = 0;
   // The work area of the primary screen, in pixels.
   virtual Rect ScreenRect() = 0;
+  // The window's class name (up to 255 characters); "" when the window does not exist.
+  virtual std::string ClassName(WindowId window) = 0;
+  virtual void ShowMaximised(WindowId window) = 0;
 };
 
 }  // namespace zevo

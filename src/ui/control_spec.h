@@ -12,9 +12,9 @@
 namespace zevo {
 
 enum class ControlKind {
-  Frame,            // a captioned group box; controls inside name it as their container
-  Panel,            // an uncaptioned area with its own back colour (a container too)
-  Label,            // static text
+  Frame,  // a captioned group box; controls inside name it as their container
+  Panel,  // an uncaptioned area with its own back colour (a container too)
+  Label,  // static text
   CheckBox,
   OptionButton,     // a round option; the options of one container are one group
   GraphicalOption,  // an option drawn as a push button that stays down while chosen
@@ -22,11 +22,11 @@ enum class ControlKind {
   StyledButton,     // the program's flat button on its own back colour
   Edit,             // a one-line text box
   MultiLineEdit,
-  Slider,           // a horizontal track bar
+  Slider,  // a horizontal track bar
   ListBox,
-  ComboBox,         // a drop-down list
-  ListView,         // a report view with check boxes
-  Picture,          // an icon or image, drawn by the view
+  ComboBox,  // a drop-down list
+  ListView,  // a report view with check boxes
+  Picture,   // an icon or image, drawn by the view
 };
 
 struct FontSpec {

@@ -48,6 +48,7 @@ class FakeWindows : public WindowPort {
  public:
   std::vector<std::string> calls;
   std::map<WindowId, std::string> titles;
+  std::map<WindowId, std::string> class_names;
   std::vector<WindowId> our_windows;
   WindowId foreground = kNoWindow;
   Point cursor;
@@ -73,6 +74,11 @@ class FakeWindows : public WindowPort {
   WindowId Foreground() override { return foreground; }
   Point CursorPos() override { return cursor; }
   Rect ScreenRect() override { return screen; }
+  std::string ClassName(WindowId w) override {
+    auto it = class_names.find(w);
+    return it == class_names.end() ? std::string() : it->second;
+  }
+  void ShowMaximised(WindowId w) override { calls.push_back("maximise " + std::to_string(w)); }
 };
 
 class FakePrompts : public PromptPort {
@@ -107,6 +113,15 @@ class FakePrompts : public PromptPort {
     auto f = files.front();
     files.pop_front();
     return f;
+  }
+  struct FileRequest {
+    std::string filter, title, initial_folder;
+  };
+  std::vector<FileRequest> file_requests;  // what each chooser opened in a folder was asked
+  std::optional<std::string> ChooseFileFrom(const std::string& filter, const std::string& title,
+                                            const std::string& initial_folder) override {
+    file_requests.push_back({filter, title, initial_folder});
+    return ChooseFile(filter, title);
   }
   std::optional<std::string> ChooseFolder(const std::string&) override {
     if (folders.empty()) return std::nullopt;

@@ -161,8 +161,8 @@ TEST_F(Window, TabHoverFramesTheTabOnce) {
 }
 
 TEST_F(Window, PressStatesAndMenus) {
-  model.SetCommandHandler(LauncherCommand::DeleteIcon, [] {});
-  model.SetCommandHandler(LauncherCommand::Locate, [] {});
+  model.Commands().Register(LauncherCommand::DeleteIcon, [] {});
+  model.Commands().Register(LauncherCommand::Locate, [] {});
   StartWith("[G]\n1=C:\\a.exe\n1m=a\n");
 
   model.OnSlotPress(1, PointerButton::Right, false);
@@ -211,7 +211,7 @@ TEST_F(Window, CtrlPressStartsIconDragWhenWired) {
 
 TEST_F(Window, PressWithPendingEditRunsThatCommandOnly) {
   int pastes = 0;
-  model.SetCommandHandler(LauncherCommand::CutIcon, [&] { ++pastes; });
+  model.Commands().Register(LauncherCommand::CutIcon, [&] { ++pastes; });
   StartWith("[G]\n1=C:\\a.exe\n");
   model.SetPending(PendingEdit::Cut);
   model.OnSlotMouseMove(5);

@@ -83,7 +83,6 @@ TEST(AppMainWindowTest, CreatesTheDesignedWindowHiddenAndOutOfTheTaskbar) {
   EXPECT_EQ(rect.top, app.window.Px(1500));
   EXPECT_EQ(rect.right - rect.left, app.window.Px(9165));
   EXPECT_EQ(rect.bottom - rect.top, app.window.Px(5850));
-  EXPECT_EQ(app.window.BackColour(), RGB(0, 192, 0));
 }
 
 TEST(AppMainWindowTest, FirstStartWithoutSettingsStaysHiddenInTheTray) {

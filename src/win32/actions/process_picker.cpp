@@ -21,15 +21,16 @@ class PickerWindow : public WindowBase {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     if (!RegisterWindowClass(wc)) return false;
     model_.Fill(table);
-    const int dpi = static_cast<int>(::GetDpiForSystem());
-    const int width = TwipsToPixels(3525, dpi);
-    const int height = TwipsToPixels(3105, dpi);
-    const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    if (!CreateWindowOf(kClass, WS_EX_DLGMODALFRAME, WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                        L"选择进程", owner, RECT{left, top, left + width, top + height})) {
-      return false;
-    }
+    WindowSpec spec;
+    spec.class_name = kClass;
+    spec.ex_style = WS_EX_DLGMODALFRAME;
+    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    spec.owner = owner;
+    spec.title = L"选择进程";
+    spec.width_twips = 3525;
+    spec.height_twips = 3105;
+    spec.place = WindowSpec::Place::CentreOnScreen;
+    if (!CreateFromSpec(spec)) return false;
     if (icon) ::SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     RECT client{};
     ::GetClientRect(Hwnd(), &client);
@@ -46,12 +47,8 @@ class PickerWindow : public WindowBase {
     return true;
   }
 
-  bool done() const { return done_; }
   const std::optional<std::string>& chosen() const { return chosen_; }
-  void Finish() {
-    done_ = true;
-    if (Hwnd()) ::DestroyWindow(Hwnd());
-  }
+  void Finish() { EndModal(0); }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept override {
@@ -66,9 +63,6 @@ class PickerWindow : public WindowBase {
       case WM_CLOSE:
         Finish();
         return 0;
-      case WM_DESTROY:
-        done_ = true;
-        return 0;
       default:
         return WindowBase::HandleMessage(message, wparam, lparam);
     }
@@ -76,7 +70,6 @@ class PickerWindow : public WindowBase {
 
   ProcessPickerModel model_;
   HWND list_ = nullptr;
-  bool done_ = false;
   std::optional<std::string> chosen_;
 };
 
@@ -85,35 +78,16 @@ PickerWindow* g_open = nullptr;
 }  // namespace
 
 std::optional<std::string> PickProcess(HWND owner, HICON icon,
-                                       const std::vector<ProcessEntry>& table) {
+                                       const std::vector<ProcessEntry>& table,
+                                       ProgramWindows* registry) {
   if (g_open) return std::nullopt;  // one picker at a time
   PickerWindow picker;
   if (!picker.Create(owner, icon, table)) return std::nullopt;
   g_open = &picker;
-  const bool owner_enabled = owner && ::IsWindowEnabled(owner);
-  if (owner_enabled) ::EnableWindow(owner, FALSE);
-  ::ShowWindow(picker.Hwnd(), SW_SHOW);
-  MSG msg;
-  bool quit = false;
-  int quit_code = 0;
-  while (!picker.done()) {
-    const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      quit = got == 0;
-      quit_code = static_cast<int>(msg.wParam);
-      break;
-    }
-    if (!picker.Hwnd() || !::IsDialogMessageW(picker.Hwnd(), &msg)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-  }
+  if (registry) registry->Opened(ProgramWindow::ProcessPicker, [&picker] { picker.Finish(); });
+  picker.RunModal();
+  if (registry) registry->Closed(ProgramWindow::ProcessPicker);
   g_open = nullptr;
-  // The owner comes back before the picker goes, so the focus returns to it.
-  if (owner_enabled) ::EnableWindow(owner, TRUE);
-  picker.Finish();
-  if (owner) ::SetForegroundWindow(owner);
-  if (quit) ::PostQuitMessage(quit_code);
   return picker.chosen();
 }
 

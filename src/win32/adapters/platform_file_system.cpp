@@ -78,9 +78,10 @@ class Win32FileSystem : public FileSystem {
     const auto slash = folder.find_last_of(L"\\/");
     folder = slash == std::wstring::npos ? L"." : folder.substr(0, slash);
     wchar_t temp[MAX_PATH + 16];
-    if (!GetTempFileNameW(folder.c_str(), L"zvo", 0, temp)) return {false, SystemReason(GetLastError())};
-    HANDLE file = CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (!GetTempFileNameW(folder.c_str(), L"zvo", 0, temp))
+      return {false, SystemReason(GetLastError())};
+    HANDLE file =
+        CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       const DWORD error = GetLastError();
       DeleteFileW(temp);

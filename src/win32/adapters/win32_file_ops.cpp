@@ -2,9 +2,9 @@
 // The shell's file operation needs windows.h before it.
 #include <shellapi.h>
 
+#include "win32/adapters/win32_actions.h"
 #include "win32/toolkit/unique_resource.h"
 #include "win32/toolkit/wide.h"
-#include "win32/adapters/win32_actions.h"
 
 namespace zevo {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cwctype>
 
-#include "win32/toolkit/wide.h"
 #include "win32/adapters/win32_actions.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 namespace {

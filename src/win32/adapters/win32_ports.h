@@ -29,6 +29,8 @@ class Win32Windows : public WindowPort {
  public:
   void SetZOrder(WindowId window, ZOrder place, bool show_window = false) override;
   void BeginDrag(WindowId window) override;
+  std::string ClassName(WindowId window) override;
+  void ShowMaximised(WindowId window) override;
   std::string Title(WindowId window) override;
   bool IsOurMainWindow(WindowId window) override;
   void ShowNormal(WindowId window) override;
@@ -43,12 +45,16 @@ class Win32Windows : public WindowPort {
 class Win32Prompts : public PromptPort {
  public:
   void SetOwner(HWND owner) { owner_ = owner; }
+  // The main window, or the program's modal window in front of it.
+  HWND Owner() const;
   PromptAnswer Message(const std::string& text, const std::string& title, PromptIcon icon,
                        PromptButtons buttons) override;
   std::string Input(const std::string& prompt, const std::string& title,
                     const std::string& default_text) override;
   std::optional<std::string> ChooseFile(const std::string& filter,
                                         const std::string& title) override;
+  std::optional<std::string> ChooseFileFrom(const std::string& filter, const std::string& title,
+                                            const std::string& initial_folder) override;
   std::optional<std::string> ChooseFolder(const std::string& title) override;
 
  private:

@@ -1,5 +1,5 @@
-#include "win32/toolkit/unique_resource.h"
 #include "win32/adapters/win32_actions.h"
+#include "win32/toolkit/unique_resource.h"
 
 namespace zevo {
 

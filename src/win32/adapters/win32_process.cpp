@@ -2,9 +2,9 @@
 // The tool-help functions need windows.h before them.
 #include <tlhelp32.h>
 
+#include "win32/adapters/win32_actions.h"
 #include "win32/toolkit/unique_resource.h"
 #include "win32/toolkit/wide.h"
-#include "win32/adapters/win32_actions.h"
 
 namespace zevo {
 

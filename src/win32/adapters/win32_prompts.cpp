@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "win32/toolkit/wide.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 namespace {
@@ -146,7 +146,7 @@ PromptAnswer Win32Prompts::Message(const std::string& text, const std::string& t
                                    PromptIcon icon, PromptButtons buttons) {
   const std::wstring wide_text = Wide(text);
   const std::wstring wide_title = Wide(title.empty() ? std::string(kProgramTitle) : title);
-  const int answer = ::MessageBoxW(owner_, wide_text.c_str(), wide_title.c_str(),
+  const int answer = ::MessageBoxW(Owner(), wide_text.c_str(), wide_title.c_str(),
                                    IconFlags(icon) | ButtonFlags(buttons));
   switch (answer) {
     case IDYES:
@@ -173,13 +173,29 @@ std::string Win32Prompts::Input(const std::string& prompt, const std::string& ti
   InputState state{Wide(prompt), Wide(title.empty() ? std::string(kProgramTitle) : title),
                    Wide(default_text)};
   const INT_PTR result =
-      ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner_, &InputProc,
+      ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), Owner(), &InputProc,
                                 reinterpret_cast<LPARAM>(&state));
   return result == IDOK ? Narrow(state.text) : std::string();
 }
 
+HWND Win32Prompts::Owner() const {
+  // While one of the program's windows runs modally over the main window, a prompt belongs to
+  // that window: it must come up in front of it and keep it from taking input meanwhile.
+  if (owner_ && !::IsWindowEnabled(owner_)) {
+    const HWND popup = ::GetLastActivePopup(owner_);
+    if (popup && popup != owner_ && ::IsWindowEnabled(popup)) return popup;
+  }
+  return owner_;
+}
+
 std::optional<std::string> Win32Prompts::ChooseFile(const std::string& filter,
                                                     const std::string& title) {
+  return ChooseFileFrom(filter, title, {});
+}
+
+std::optional<std::string> Win32Prompts::ChooseFileFrom(const std::string& filter,
+                                                        const std::string& title,
+                                                        const std::string& initial_folder) {
   // "name|pattern|name|pattern" becomes the double-NUL-terminated list the dialog takes.
   std::wstring pairs = Wide(filter);
   for (auto& c : pairs) {
@@ -191,11 +207,13 @@ std::optional<std::string> Win32Prompts::ChooseFile(const std::string& filter,
   std::vector<wchar_t> name(4096, L'\0');
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner_;
+  ofn.hwndOwner = Owner();
   ofn.lpstrFilter = pairs.c_str();
   ofn.lpstrFile = name.data();
   ofn.nMaxFile = static_cast<DWORD>(name.size());
   ofn.lpstrTitle = wide_title.empty() ? nullptr : wide_title.c_str();
+  const std::wstring folder = Wide(initial_folder);
+  ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
   if (!::GetOpenFileNameW(&ofn)) return std::nullopt;
   return Narrow(name.data());
@@ -204,7 +222,7 @@ std::optional<std::string> Win32Prompts::ChooseFile(const std::string& filter,
 std::optional<std::string> Win32Prompts::ChooseFolder(const std::string& title) {
   const std::wstring wide_title = Wide(title);
   BROWSEINFOW info{};
-  info.hwndOwner = owner_;
+  info.hwndOwner = Owner();
   info.lpszTitle = wide_title.c_str();
   info.ulFlags = BIF_RETURNONLYFSDIRS;
   PIDLIST_ABSOLUTE list = ::SHBrowseForFolderW(&info);

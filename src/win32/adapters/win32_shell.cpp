@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "win32/toolkit/wide.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "win32/toolkit/com_ptr.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
@@ -44,14 +45,12 @@ IconRef Win32ShellIcon::Load(const std::string& path) {
   if (::SHGetFileInfoW(wide.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX) != 0) {
     // The jumbo list pads small icons into a corner of a 256-pixel canvas, so 48 is the ceiling.
     const int list_kind = size <= 32 ? SHIL_LARGE : SHIL_EXTRALARGE;
-    IImageList* list = nullptr;
-    if (SUCCEEDED(::SHGetImageList(list_kind, kImageListIid, reinterpret_cast<void**>(&list))) &&
-        list) {
+    ComPtr<IImageList> list;
+    if (SUCCEEDED(::SHGetImageList(list_kind, kImageListIid, list.put_void())) && list) {
       HICON icon = nullptr;
       int cx = 0, cy = 0;
       list->GetIconSize(&cx, &cy);
       const HRESULT got = list->GetIcon(info.iIcon, ILD_TRANSPARENT, &icon);
-      list->Release();
       if (SUCCEEDED(got) && icon) return std::make_shared<Win32Icon>(icon, cx > 0 ? cx : size);
     }
   }

@@ -8,32 +8,28 @@
 #include <vector>
 
 #include "launcher/path_names.h"
+#include "win32/toolkit/com_ptr.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
 namespace {
 
 std::string LinkTarget(const std::wstring& path) {
-  IShellLinkW* link = nullptr;
+  ComPtr<IShellLinkW> link;
   if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link)))) {
+                                link.put_void()))) {
     return {};
   }
-  std::string target;
-  IPersistFile* file = nullptr;
-  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-    if (SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
-      std::vector<wchar_t> buffer(32768);
-      WIN32_FIND_DATAW data{};
-      // S_FALSE and an empty buffer for links to things outside the file system.
-      if (link->GetPath(buffer.data(), static_cast<int>(buffer.size()), &data, 0) == S_OK) {
-        target = Narrow(buffer.data());
-      }
-    }
-    file->Release();
+  ComPtr<IPersistFile> file;
+  if (FAILED(link->QueryInterface(IID_IPersistFile, file.put_void())) ||
+      FAILED(file->Load(path.c_str(), STGM_READ))) {
+    return {};
   }
-  link->Release();
-  return target;
+  std::vector<wchar_t> buffer(32768);
+  WIN32_FIND_DATAW data{};
+  // S_FALSE and an empty buffer for links to things outside the file system.
+  if (link->GetPath(buffer.data(), static_cast<int>(buffer.size()), &data, 0) != S_OK) return {};
+  return Narrow(buffer.data());
 }
 
 std::string InternetShortcutAddress(const std::wstring& path) {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "win32/toolkit/wide.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 

@@ -1,6 +1,6 @@
 #include "shell/app_identity.h"
-#include "win32/toolkit/wide.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
 
@@ -30,6 +30,17 @@ bool Win32Windows::IsOurMainWindow(WindowId window) {
   wchar_t name[64] = {};
   const int length = ::GetClassNameW(ToHwnd(window), name, 64);
   return length > 0 && Narrow(std::wstring_view(name, length)) == kMainWindowClass;
+}
+
+std::string Win32Windows::ClassName(WindowId window) {
+  if (window == kNoWindow || !::IsWindow(ToHwnd(window))) return {};
+  wchar_t name[256] = {};
+  const int length = ::GetClassNameW(ToHwnd(window), name, 256);
+  return Narrow(std::wstring_view(name, length > 0 ? length : 0));
+}
+
+void Win32Windows::ShowMaximised(WindowId window) {
+  ::ShowWindow(ToHwnd(window), SW_SHOWMAXIMIZED);
 }
 
 void Win32Windows::ShowNormal(WindowId window) { ::ShowWindow(ToHwnd(window), SW_SHOWNORMAL); }

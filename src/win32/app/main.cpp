@@ -11,12 +11,14 @@
 #include "shell/app_ports.h"
 #include "shell/startup.h"
 #include "shell/write_failure_notifier.h"
+#include "win32/adapters/win32_actions.h"
+#include "win32/adapters/win32_ports.h"
+#include "win32/app/main_window.h"
 #include "win32/hotkeys/hotkeys_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
-#include "win32/app/main_window.h"
-#include "win32/adapters/win32_actions.h"
-#include "win32/adapters/win32_ports.h"
+#include "win32/settings/appearance_part.h"
+#include "win32/settings/settings_part.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace zevo;
@@ -43,17 +45,30 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   MainWindow window(profile, ports, [] { ::ExitProcess(0); });
   // The subsystems' parts, in the order they see the window's messages: the launcher's drop
-  // handling first, then the hotkeys, then the scheduler.
+  // handling first, then the hotkeys, the scheduler, the appearance and the settings dialog.
   auto launcher_owned = std::make_unique<LauncherPart>();
   auto scheduler_owned = std::make_unique<SchedulerPart>(processes);
   LauncherPart& launcher = *launcher_owned;
   SchedulerPart& scheduler = *scheduler_owned;
+  auto appearance_owned = std::make_unique<AppearancePart>(AppearancePart::Links{
+      [&launcher](COLORREF colour) { launcher.View().SetGroupButtonsColour(colour); },
+      [&launcher](int status_line, int group_list) {
+        launcher.View().PlaceAboveBottom(status_line, group_list);
+      },
+      {}});
+  AppearancePart& appearance = *appearance_owned;
+  SettingsPart::Links settings_links;
+  settings_links.hotkeys_disabled_changed = [&window](bool ticked) {
+    (void)window.GetSettings().Write(SettingsKey::Hotkeys, ticked ? "0" : "1");
+  };
   window.AddPart(std::move(launcher_owned));
   window.AddPart(std::make_unique<HotkeysPart>(processes));
   window.AddPart(std::move(scheduler_owned));
+  window.AddPart(std::move(appearance_owned));
+  window.AddPart(std::make_unique<SettingsPart>(launcher, appearance, settings_links));
 
   if (!window.Create()) return 1;
-  launcher.Model()->SetCommandHandler(LauncherCommand::StopMusic, [&] { scheduler.StopMusic(); });
+  window.Commands().Register(Command::StopMusic, [&] { scheduler.StopMusic(); });
   prompts.SetOwner(window.Hwnd());
   if (window.Start() == StartupResult::AnotherInstanceShown) ::ExitProcess(0);
 

@@ -30,8 +30,7 @@ MainWindow::MainWindow(Profile& profile, AppPorts& ports, std::function<void()> 
       end_process_(std::move(end_process)),
       settings_(profile),
       home_(settings_, ports.shell, ports.registry, ports.clock),
-      tray_(tray_icon_, *this, ports.memory),
-      back_brush_(::CreateSolidBrush(kDesignColour)) {}
+      tray_(tray_icon_, *this, ports.memory) {}
 
 MainWindow::~MainWindow() {
   closing_ = true;  // tearing the object down is no request to end the program
@@ -130,10 +129,25 @@ void MainWindow::OnTimer(TimerId id) {
   if (callback) callback();
 }
 
-void MainWindow::SetBackColour(COLORREF colour) {
-  back_colour_ = colour;
-  back_brush_.reset(::CreateSolidBrush(colour));
-  if (Hwnd()) ::InvalidateRect(Hwnd(), nullptr, TRUE);
+void MainWindow::KeyedTimers::Once(int key, int milliseconds, std::function<void()> call) {
+  Stop(key);
+  ids_[key] =
+      window_.StartOneShot(static_cast<UINT>(milliseconds), [this, key, call = std::move(call)] {
+        ids_.erase(key);
+        if (call) call();
+      });
+}
+
+void MainWindow::KeyedTimers::Repeat(int key, int milliseconds, std::function<void()> call) {
+  Stop(key);
+  ids_[key] = window_.StartTimer(static_cast<UINT>(milliseconds), std::move(call));
+}
+
+void MainWindow::KeyedTimers::Stop(int key) {
+  auto it = ids_.find(key);
+  if (it == ids_.end()) return;
+  window_.StopTimer(it->second);
+  ids_.erase(it);
 }
 
 void MainWindow::ApplyTopmost() { zevo::ApplyTopmost(settings_, ports_.windows, Id()); }
@@ -236,16 +250,13 @@ std::optional<LRESULT> MainWindow::OwnHandling(UINT message, WPARAM wparam, LPAR
       for (auto& part : parts_) part->OnCreate(*this);
       return 0;
     case WM_ERASEBKGND: {
+      // The appearance part paints the colour and picture; without it, the designed green.
       RECT client{};
       ::GetClientRect(Hwnd(), &client);
-      ::FillRect(reinterpret_cast<HDC>(wparam), &client, back_brush_.get());
+      const UniqueBrush green(::CreateSolidBrush(RGB(0, 192, 0)));
+      ::FillRect(reinterpret_cast<HDC>(wparam), &client, green.get());
       return 1;
     }
-    case WM_SIZE:
-      tray_.OnResized(wparam == SIZE_MINIMIZED, settings_);
-      ApplyTopmost();
-      ports_.memory.Trim();
-      return std::nullopt;
     case WM_TIMER:
       if (timers_.count(static_cast<TimerId>(wparam))) {
         OnTimer(static_cast<TimerId>(wparam));

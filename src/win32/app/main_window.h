@@ -11,8 +11,12 @@
 //   - the operating system: Ports() (the shared ports), and its own ports it creates itself;
 //   - timers: StartTimer / StartOneShot / StopTimer. Ids come from the window, so parts never
 //     collide; callbacks run on the UI thread and an exception in one is swallowed there;
+//   - keyed deferred calls: Timers() (a call asked for again before it ran runs once);
 //   - the shared main-window operations: GetTray() (HideToTray, AddTrayIcon, HiddenInTray ...),
-//     ApplyTopmost(), ShowAbout(), Close(...), SetBackColour().
+//     ApplyTopmost(), ShowAbout(), Close(...);
+//   - the program's command table, Commands(): register what a menu command does;
+//   - the program's window registry, ProgramWindowRegistry(): a window that may be closed from
+//     outside registers while it is open.
 // and it answers, each optional:
 //   - OnCreate: WM_CREATE time; create child controls here;
 //   - ContributeStartup: fill the start-up hooks this part owns (see shell/startup.h for the
@@ -37,12 +41,15 @@
 
 #include "core/profile.h"
 #include "shell/app_ports.h"
+#include "shell/commands.h"
 #include "shell/home_page.h"
 #include "shell/main_window_frame.h"
+#include "shell/program_windows.h"
 #include "shell/settings_keys.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/tray.h"
+#include "ui/panel_view.h"
 #include "win32/adapters/tray_icon.h"
 #include "win32/toolkit/unique_resource.h"
 #include "win32/toolkit/window_base.h"
@@ -86,7 +93,6 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   // The designed size and place, in twips.
   static constexpr double kDesignLeft = 3615, kDesignTop = 1500;
   static constexpr double kDesignWidth = 9165, kDesignHeight = 5850;
-  static constexpr COLORREF kDesignColour = RGB(0, 192, 0);
 
   // `end_process` ends the program (ExitProcess in the real program; tests pass a recorder).
   MainWindow(Profile& profile, AppPorts& ports, std::function<void()> end_process);
@@ -112,9 +118,10 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   // Stops itself before the callback runs.
   TimerId StartOneShot(UINT milliseconds, std::function<void()> once);
   void StopTimer(TimerId id);
-  COLORREF BackColour() const { return back_colour_; }
-  void SetBackColour(COLORREF colour);
   HICON Icon() const { return icon_; }
+  UiTimers& Timers() { return keyed_timers_; }
+  CommandTable& Commands() { return commands_; }
+  ProgramWindows& ProgramWindowRegistry() { return program_windows_; }
   void ApplyTopmost();
   void ShowAbout();
   // Ends the program the way `request` says; does not return when it ends the process.
@@ -158,8 +165,21 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   };
   std::map<TimerId, Timer> timers_;
   TimerId next_timer_ = 1;
-  COLORREF back_colour_ = kDesignColour;
-  UniqueBrush back_brush_;
+  // UiTimers on the window's timers: a key names at most one pending timer.
+  class KeyedTimers : public UiTimers {
+   public:
+    explicit KeyedTimers(MainWindow& window) : window_(window) {}
+    void Once(int key, int milliseconds, std::function<void()> call) override;
+    void Repeat(int key, int milliseconds, std::function<void()> call) override;
+    void Stop(int key) override;
+
+   private:
+    MainWindow& window_;
+    std::map<int, TimerId> ids_;
+  };
+  KeyedTimers keyed_timers_{*this};
+  CommandTable commands_;
+  ProgramWindows program_windows_;
   HICON icon_ = nullptr;
   HWND owner_ = nullptr;
   bool closing_ = false;

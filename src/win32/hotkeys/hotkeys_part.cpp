@@ -72,11 +72,11 @@ void HotkeysPart::HideWindow() {
 }
 
 void HotkeysPart::CloseSettingsDialog() {
-  if (close_settings_dialog) close_settings_dialog();
+  if (window_) window_->ProgramWindowRegistry().Close(ProgramWindow::SettingsDialog);
 }
 
 void HotkeysPart::CloseTaskDialog() {
-  if (close_task_dialog) close_task_dialog();
+  if (window_) window_->ProgramWindowRegistry().Close(ProgramWindow::TaskDialog);
 }
 
 void HotkeysPart::RemoveTrayIcon() {

@@ -6,7 +6,8 @@
 // main.cpp adds it after the launcher's drop handling:
 //   window.AddPart(std::make_unique<HotkeysPart>(processes));
 // Later windows reach the running hotkeys through Service() (the editor arms the registration
-// timer and calls ApplyHotkey) and fill the two close hooks below.
+// timer and calls ApplyHotkey); hiding the program closes the settings dialog and the task
+// window through the main window's window registry.
 #include <windows.h>
 
 #include <functional>
@@ -16,8 +17,8 @@
 #include "hotkeys/hotkey_service.h"
 #include "hotkeys/main_window_link.h"
 #include "ports/process_port.h"
-#include "win32/app/main_window.h"
 #include "win32/adapters/win32_hotkey_ports.h"
+#include "win32/app/main_window.h"
 
 namespace zevo {
 
@@ -33,11 +34,6 @@ class HotkeysPart : public MainWindowPart, private MainWindowLink {
 
   // Null before the window exists.
   HotkeyService* Service() { return service_.get(); }
-
-  // Hiding the program by hotkey closes these windows when they are open; filled by the
-  // settings dialog and the task window.
-  std::function<void()> close_settings_dialog;
-  std::function<void()> close_task_dialog;
 
  private:
   // MainWindowLink

@@ -51,7 +51,8 @@ void LauncherPart::OnCreate(MainWindow& window) {
       view_, *host_);
   view_.SetModel(model_.get());
   view_.Create(hwnd_);
-  model_->SetCommandHandler(LauncherCommand::About, [&window] { window.ShowAbout(); });
+  model_->UseCommands(window.Commands());
+  window.Commands().Register(Command::About, [&window] { window.ShowAbout(); });
 
   drop_hook_.GetFileName = [this](const std::string& file) { model_->OnDropHookFile(file); };
   drop_hook_.DropPoint = [this](POINT at) {
@@ -106,14 +107,16 @@ std::optional<LRESULT> LauncherPart::OnMessage(MainWindow& window, UINT message,
     case WM_RBUTTONUP:
       view_.ShowIconMenu();
       return 0;
-    case WM_DPICHANGED:
-      view_.Layout(HIWORD(wparam));
-      icon_cache_.Clear();
-      model_->ReloadPage();
-      return std::nullopt;
     default:
       return std::nullopt;
   }
+}
+
+void LauncherPart::OnDpiChanged(MainWindow&, UINT dpi) {
+  if (!model_) return;
+  view_.Layout(dpi);
+  icon_cache_.Clear();
+  model_->ReloadPage();
 }
 
 bool LauncherPart::OnCommand(MainWindow&, UINT id, UINT notification, HWND) {

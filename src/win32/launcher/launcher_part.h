@@ -3,19 +3,19 @@
 //
 // main.cpp adds it first, so the file-drop hook sees the window's messages before the hotkeys:
 //   window.AddPart(std::make_unique<LauncherPart>());
-// Commands of other subsystems plug into its menus with
-//   part.Model().SetCommandHandler(LauncherCommand::Settings, [&] { ... });
-// a command without a handler stays disabled.
+// Its menus run the program's commands: other subsystems register theirs with
+//   window.Commands().Register(Command::Settings, [&] { ... });
+// a command nobody registered stays disabled.
 #include <memory>
 #include <optional>
 
 #include "launcher/launcher_model.h"
 #include "launcher/shell_icon_cache.h"
-#include "win32/launcher/launcher_drop.h"
-#include "win32/launcher/launcher_view.h"
-#include "win32/app/main_window.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
+#include "win32/app/main_window.h"
+#include "win32/launcher/launcher_drop.h"
+#include "win32/launcher/launcher_view.h"
 
 namespace zevo {
 
@@ -29,6 +29,7 @@ class LauncherPart : public MainWindowPart {
   std::optional<LRESULT> OnMessage(MainWindow& window, UINT message, WPARAM wparam,
                                    LPARAM lparam) override;
   bool OnCommand(MainWindow& window, UINT id, UINT notification, HWND control) override;
+  void OnDpiChanged(MainWindow& window, UINT dpi) override;
 
   // Null before the window is created.
   LauncherModel* Model() { return model_.get(); }

@@ -1,15 +1,14 @@
 #include "win32/launcher/launcher_view.h"
 
-#include "win32/toolkit/drawn_control.h"
-
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include "core/units.h"
 #include "launcher/launcher_menus.h"
+#include "win32/adapters/win32_shell_icon.h"
+#include "win32/toolkit/drawn_control.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
-#include "win32/adapters/win32_shell_icon.h"
 
 namespace zevo {
 namespace {
@@ -110,9 +109,7 @@ LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
   return ::DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-bool RegisterCellClass() {
-  return RegisterDrawnControlClass(kCellClass, CellProc);
-}
+bool RegisterCellClass() { return RegisterDrawnControlClass(kCellClass, CellProc); }
 
 HWND CreateCell(HWND parent, int id, Cell initial, bool visible) {
   return ::CreateWindowExW(0, kCellClass, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), 0, 0, 1, 1,
@@ -141,14 +138,6 @@ void MoveTo(HWND hwnd, int x, int y, int w, int h) {
 
 COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
 
-HFONT MakeFont(UINT dpi, int tenth_points, bool bold) {
-  // 宋体 is the designed face; where it is missing Windows substitutes through its font links.
-  return ::CreateFontW(-MulDiv(tenth_points, static_cast<int>(dpi), 720), 0, 0, 0,
-                       bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"宋体");
-}
-
 }  // namespace
 
 Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
@@ -162,11 +151,10 @@ bool Win32LauncherView::Create(HWND main_window) {
   main_ = main_window;
   if (!RegisterCellClass() || !RegisterStyledButtonClass()) return false;
   dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
-  caption_font_.reset(MakeFont(dpi_, 90, false));
-  tab_font_.reset(MakeFont(dpi_, 105, true));
+  fonts_.SetDpi(dpi_);
   for (int k = 1; k <= 10; ++k) {
     buttons_[k - 1] = CreateStyledButton(main_, id_base_ + kGroupButtonOffset + k, L"", RECT{},
-                                         ToColorref(kGroupButtonBack), caption_font_.get(), false);
+                                         ToColorref(kGroupButtonBack), CaptionFont(), false);
   }
   list_ = ::CreateWindowExW(
       0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 1, 1, main_,
@@ -195,38 +183,58 @@ bool Win32LauncherView::Create(HWND main_window) {
 
 void Win32LauncherView::Layout(UINT dpi) {
   dpi_ = dpi ? dpi : 96;
-  caption_font_.reset(MakeFont(dpi_, 90, false));
-  tab_font_.reset(MakeFont(dpi_, 105, true));
+  fonts_.SetDpi(dpi_);
   auto place = [this](HWND hwnd, const TwipsRect& r) {
     if (hwnd)
       MoveTo(hwnd, Px(r.left), Px(r.top), Px(r.Right()) - Px(r.left), Px(r.Bottom()) - Px(r.top));
   };
-  auto set_font = [](HWND hwnd, HFONT font) {
-    if (Cell* cell = CellOf(hwnd)) cell->font = font;
-    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  auto set_font = [](HWND cell_hwnd, HFONT font) {
+    if (Cell* cell = CellOf(cell_hwnd)) cell->font = font;
+    ::InvalidateRect(cell_hwnd, nullptr, FALSE);
   };
   for (int k = 1; k <= 10; ++k) {
     place(buttons_[k - 1], GroupButtonRect(k));
-    set_font(buttons_[k - 1], caption_font_.get());
+    // A button keeps state of its own kind: its font goes through the message, never the cell.
+    ::SendMessageW(buttons_[k - 1], WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
     place(tabs_[k - 1], PageTabRect(k));
-    set_font(tabs_[k - 1], tab_font_.get());
+    set_font(tabs_[k - 1], TabFont());
   }
-  const TwipsRect list = GroupListRect();
+  TwipsRect list = GroupListRect();
+  TwipsRect status = StatusLineRect();
+  if (bottom_offsets_) {
+    // Kept at their distance above the bottom of the inner area, whatever its size.
+    RECT client{};
+    ::GetClientRect(main_, &client);
+    const int inner_height = static_cast<int>(PixelsToTwips(client.bottom, static_cast<int>(dpi_)));
+    status.top = inner_height - bottom_offsets_->first;
+    list.top = inner_height - bottom_offsets_->second;
+  }
   // A drop-down list's height includes its open list.
   if (list_) {
     MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
-    ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(caption_font_.get()), TRUE);
+    ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
   }
   for (int s = 1; s <= 32; ++s) {
     place(slots_[s - 1], SlotRect(s));
     place(captions_[s - 1], CaptionRect(s));
-    set_font(captions_[s - 1], caption_font_.get());
+    set_font(captions_[s - 1], CaptionFont());
   }
-  place(status_, StatusLineRect());
-  set_font(status_, caption_font_.get());
+  place(status_, status);
+  set_font(status_, CaptionFont());
   icons_.SetPixelSize(Px(SlotRect(1).width));
   if (model_) SetFrame(model_->Frame(), model_->FrameVisible());
   if (main_) ::InvalidateRect(main_, nullptr, TRUE);
+}
+
+void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_twips) {
+  bottom_offsets_ = std::make_pair(status_line_twips, group_list_twips);
+  Layout(dpi_);
+}
+
+void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
+  for (HWND button : buttons_) SetStyledButtonColour(button, colour);
+  // The captions and the status line are transparent: they show the window's new colour.
+  if (main_) ::RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32LauncherView::SetTitle(const std::string& title) {

@@ -6,11 +6,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_view.h"
+#include "win32/toolkit/fonts.h"
 #include "win32/toolkit/unique_resource.h"
 
 namespace zevo {
@@ -34,6 +37,10 @@ class Win32LauncherView : public LauncherView {
   void SetModel(LauncherModel* model) { model_ = model; }
   // Places every control for the DPI and recreates the fonts.
   void Layout(UINT dpi);
+  // The status line and the group list, each so many twips above the bottom of the inner area
+  // from now on (the designed places until the first call).
+  void PlaceAboveBottom(int status_line_twips, int group_list_twips);
+  void SetGroupButtonsColour(COLORREF colour);
   // The main window's menu and control notifications; true when the id was ours.
   bool OnCommand(UINT id, UINT code);
   // Where a drag over the window is now, in client pixels: the hover rules of the mouse apply.
@@ -83,13 +90,16 @@ class Win32LauncherView : public LauncherView {
   std::array<HWND, 32> captions_{};
   HWND status_ = nullptr;
   std::array<HWND, 4> lines_{};
-  UniqueFont caption_font_;
-  UniqueFont tab_font_;
+  // 宋体 9 pt for captions and buttons, 10.5 pt bold for the page tabs.
+  HFONT CaptionFont() { return fonts_.Get(FontSpec{"宋体", 9, false}); }
+  HFONT TabFont() { return fonts_.Get(FontSpec{"宋体", 10.5, true}); }
+  FontCache fonts_;
   bool natural_size_ = false;
   bool pending_cursor_ = false;
   int pressed_slot_ = 0;
   HWND drag_hover_ = nullptr;
   bool list_updating_ = false;
+  std::optional<std::pair<int, int>> bottom_offsets_;
 };
 
 }  // namespace zevo

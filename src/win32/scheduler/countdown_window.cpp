@@ -1,6 +1,7 @@
 #include "win32/scheduler/countdown_window.h"
 
 #include "core/units.h"
+#include "win32/toolkit/fonts.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
 

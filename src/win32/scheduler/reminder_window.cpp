@@ -1,6 +1,7 @@
 #include "win32/scheduler/reminder_window.h"
 
 #include "core/units.h"
+#include "win32/toolkit/fonts.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {

@@ -20,6 +20,11 @@ void SchedulerPart::OnCreate(MainWindow& window) {
                      music_, *this, *this, ports.environment, ports.file_hold, window.Id()});
   // The minute timer runs from the window's creation; it checks nothing before start-up.
   scheduler_->EnsureClock();
+  // Both stay loaded between showings; closing one that is not shown does nothing.
+  window.ProgramWindowRegistry().Opened(ProgramWindow::ReminderWindow,
+                                        [this] { reminder_.Close(); });
+  window.ProgramWindowRegistry().Opened(ProgramWindow::CountdownWindow,
+                                        [this] { countdown_.Close(); });
 }
 
 void SchedulerPart::ContributeStartup(MainWindow& window, StartupHooks& hooks) {
@@ -73,23 +78,7 @@ void SchedulerPart::OnTick(TaskTimer timer) {
 }
 
 void SchedulerPart::Close(ProgramWindow window) {
-  switch (window) {
-    case ProgramWindow::SettingsDialog:
-      if (close_settings_dialog) close_settings_dialog();
-      break;
-    case ProgramWindow::TaskDialog:
-      if (close_task_dialog) close_task_dialog();
-      break;
-    case ProgramWindow::ReminderWindow:
-      reminder_.Close();
-      break;
-    case ProgramWindow::CountdownWindow:
-      countdown_.Close();
-      break;
-    case ProgramWindow::ProcessPicker:
-      CloseProcessPicker();
-      break;
-  }
+  if (window_) window_->ProgramWindowRegistry().Close(window);
 }
 
 void SchedulerPart::OpenCountdown(int task, PowerKind kind) {

@@ -5,8 +5,8 @@
 // main.cpp adds it with the process adapter the hotkeys share:
 //   window.AddPart(std::make_unique<SchedulerPart>(processes));
 // The task window reaches the running scheduler through GetScheduler() (RequestReload after a
-// change, SetTaskCount after a save) and fills the two close hooks; the main window's menu item
-// "停止音乐" calls StopMusic().
+// change, SetTaskCount after a save); the main window's menu item "停止音乐" calls StopMusic().
+// The windows a task closes are found through the main window's window registry.
 #include <windows.h>
 
 #include <functional>
@@ -17,10 +17,10 @@
 #include "ports/task_timer_port.h"
 #include "ports/task_windows_port.h"
 #include "scheduler/scheduler.h"
-#include "win32/scheduler/countdown_window.h"
-#include "win32/app/main_window.h"
-#include "win32/scheduler/reminder_window.h"
 #include "win32/adapters/win32_actions.h"
+#include "win32/app/main_window.h"
+#include "win32/scheduler/countdown_window.h"
+#include "win32/scheduler/reminder_window.h"
 
 namespace zevo {
 
@@ -37,11 +37,6 @@ class SchedulerPart : public MainWindowPart, private TaskTimerPort, private Task
   MusicPort& Music() { return music_; }
   // "停止音乐".
   void StopMusic();
-
-  // A text reminder or a power countdown closes these windows when they are open; filled by the
-  // settings dialog and the task window.
-  std::function<void()> close_settings_dialog;
-  std::function<void()> close_task_dialog;
 
   // For tests and diagnostics.
   const ReminderWindow& Reminder() const { return reminder_; }

@@ -1,8 +1,8 @@
 #include "win32/toolkit/styled_button.h"
 
-#include "win32/toolkit/drawn_control.h"
-
 #include <windowsx.h>
+
+#include "win32/toolkit/drawn_control.h"
 
 namespace zevo {
 namespace {
@@ -58,6 +58,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         state->tracking = true;
         ::SetCapture(hwnd);
         ::InvalidateRect(hwnd, nullptr, FALSE);
+        Notify(hwnd, kStyledButtonPress);
       }
       return 0;
     case WM_LBUTTONUP:
@@ -66,6 +67,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         state->pressed = false;
         ::ReleaseCapture();
         ::InvalidateRect(hwnd, nullptr, FALSE);
+        Notify(hwnd, kStyledButtonRelease);
         RECT rc;
         ::GetClientRect(hwnd, &rc);
         const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
@@ -77,8 +79,17 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         state->tracking = false;
         state->pressed = false;
         ::InvalidateRect(hwnd, nullptr, FALSE);
+        Notify(hwnd, kStyledButtonRelease);
       }
       return 0;
+    case WM_SETFONT:
+      if (state) {
+        state->font = reinterpret_cast<HFONT>(wparam);
+        if (LOWORD(lparam)) ::InvalidateRect(hwnd, nullptr, FALSE);
+      }
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(state ? state->font : nullptr);
     case WM_RBUTTONDOWN:
       Notify(hwnd, kStyledButtonRightPress);
       return 0;

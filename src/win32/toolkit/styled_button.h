@@ -3,6 +3,7 @@
 // edge, reporting a click as BN_CLICKED. It also tells its parent about the mouse moving over it
 // and the right button, which plain buttons keep to themselves:
 //   WM_COMMAND, HIWORD(wparam) = kStyledButtonMouseMove / kStyledButtonRightPress.
+// Its font follows WM_SETFONT, like any control's.
 #include <windows.h>
 
 #include <string>
@@ -11,6 +12,10 @@ namespace zevo {
 
 inline constexpr WORD kStyledButtonMouseMove = 0x7F01;
 inline constexpr WORD kStyledButtonRightPress = 0x7F02;
+// The left button went down on it, and came up again (wherever the pointer is by then): for
+// buttons that act while they are held.
+inline constexpr WORD kStyledButtonPress = 0x7F03;
+inline constexpr WORD kStyledButtonRelease = 0x7F04;
 inline constexpr wchar_t kStyledButtonClass[] = L"ZevoStyledButton";
 
 // Registers the class once; false when it cannot be registered.

@@ -1,0 +1,76 @@
+#pragma once
+// How the main window looks and sits: its colour and background picture (painted behind every
+// transparent control), its opacity, its reaction to resizing and minimising, and the timer that
+// maximises browser windows. The decisions are the Appearance model's; this part paints and
+// calls Windows.
+//
+// main.cpp adds it after the launcher and hands it the launcher's buttons to colour:
+//   window.AddPart(std::make_unique<AppearancePart>(colour_group_buttons, place_bottom_line));
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "settings/appearance.h"
+#include "win32/app/main_window.h"
+#include "win32/settings/picture.h"
+
+namespace zevo {
+
+class AppearancePart : public MainWindowPart, public MainWindowLook {
+ public:
+  struct Links {
+    // Gives the launcher's group buttons the colour.
+    std::function<void(COLORREF)> colour_group_buttons;
+    // Places the status line and the group list so many twips above the bottom.
+    std::function<void(int status_line_twips, int group_list_twips)> place_bottom_controls;
+    // The proportional layout of the main window's controls.
+    std::function<void()> scale_controls;
+  };
+
+  explicit AppearancePart(Links links);
+  ~AppearancePart() override;
+
+  void OnCreate(MainWindow& window) override;
+  void ContributeStartup(MainWindow& window, StartupHooks& hooks) override;
+  std::optional<LRESULT> OnMessage(MainWindow& window, UINT message, WPARAM wparam,
+                                   LPARAM lparam) override;
+
+  // Null before the window exists.
+  Appearance* Model() { return model_.get(); }
+  void StartMaximiseWebWindows();
+  void StopMaximiseWebWindows();
+
+  // MainWindowLook
+  Colour BackColour() override { return back_; }
+  void SetBackColour(Colour colour) override;
+  void ColourControls(Colour colour) override;
+  void SetOpacity(int alpha) override;
+  bool LoadPicture(const std::string& path) override;
+  void RemovePicture() override;
+  void StretchPicture() override;
+  void ScaleControls() override;
+  void PlaceStatusLineAndGroupList(int status_line_twips, int group_list_twips) override;
+  void LetMessagesRun() override;
+
+  // For tests.
+  bool HasPicture() const { return static_cast<bool>(picture_); }
+  bool PictureStretched() const { return static_cast<bool>(stretched_); }
+
+ private:
+  void PaintBackground(HDC dc);
+  void Repaint();
+
+  Links links_;
+  MainWindow* window_ = nullptr;
+  std::unique_ptr<Appearance> model_;
+  Colour back_{0, 192, 0};
+  UniqueBrush brush_;
+  Picture picture_;
+  // The picture as it was last stretched, at the size of the inner area then: drawn as it is
+  // until the next stretch, so painting never scales.
+  Picture stretched_;
+};
+
+}  // namespace zevo

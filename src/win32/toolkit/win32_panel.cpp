@@ -1,0 +1,519 @@
+#include "win32/toolkit/win32_panel.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "core/units.h"
+#include "win32/toolkit/styled_button.h"
+#include "win32/toolkit/wide.h"
+
+namespace zevo {
+namespace {
+
+COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
+
+bool IsContainer(ControlKind kind) {
+  return kind == ControlKind::Frame || kind == ControlKind::Panel;
+}
+
+bool IsOption(ControlKind kind) {
+  return kind == ControlKind::OptionButton || kind == ControlKind::GraphicalOption;
+}
+
+struct ClassAndStyle {
+  const wchar_t* class_name;
+  DWORD style;
+  DWORD ex_style = 0;
+};
+
+ClassAndStyle ClassFor(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Frame:
+      return {L"BUTTON", BS_GROUPBOX};
+    case ControlKind::Panel:
+      return {L"STATIC", SS_NOTIFY};
+    case ControlKind::Label:
+      return {L"STATIC", SS_LEFT | SS_NOTIFY | SS_NOPREFIX};
+    case ControlKind::CheckBox:
+      return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
+    case ControlKind::OptionButton:
+      return {L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP};
+    case ControlKind::GraphicalOption:
+      return {L"BUTTON", BS_RADIOBUTTON | BS_PUSHLIKE | WS_TABSTOP};
+    case ControlKind::PushButton:
+      return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
+    case ControlKind::StyledButton:
+      return {kStyledButtonClass, WS_TABSTOP};
+    case ControlKind::Edit:
+      return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case ControlKind::MultiLineEdit:
+      return {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::Slider:
+      return {TRACKBAR_CLASSW, TBS_HORZ | TBS_NOTICKS | WS_TABSTOP};
+    case ControlKind::ListBox:
+      return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::ComboBox:
+      return {WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP};
+    case ControlKind::ListView:
+      return {WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP,
+              WS_EX_CLIENTEDGE};
+  }
+  return {L"STATIC", 0};
+}
+
+}  // namespace
+
+Win32Panel::Win32Panel(ControlTable table, int id_base, EventHandler on_event)
+    : table_(table), id_base_(id_base), on_event_(std::move(on_event)) {}
+
+Win32Panel::~Win32Panel() {
+  // The controls go with their parent window; a panel that outlives it has nothing to free.
+  for (Entry& entry : entries_) {
+    if (entry.hwnd && ::IsWindow(entry.hwnd)) ::DestroyWindow(entry.hwnd);
+  }
+}
+
+bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
+  if (!RegisterStyledButtonClass()) return false;
+  parent_ = parent;
+  back_ = back;
+  origin_ = origin;
+  entries_.clear();
+  entries_.reserve(table_.size());
+  for (const ControlSpec& spec : table_) entries_.push_back(Entry{&spec, nullptr, spec.visible});
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  for (Entry& entry : entries_) {
+    const ControlSpec& spec = *entry.spec;
+    const ClassAndStyle cls = ClassFor(spec.kind);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | cls.style;
+    if (!spec.enabled) style |= WS_DISABLED;
+    const std::wstring caption = Wide(spec.caption);
+    if (spec.kind == ControlKind::StyledButton) {
+      const Colour colour = spec.back ? *spec.back : BackOf(entry);
+      entry.hwnd = CreateStyledButton(parent, id_base_ + spec.id, caption, RECT{},
+                                      ToColorref(colour), nullptr, false);
+      if (entry.hwnd) {
+        ::SetWindowLongPtrW(entry.hwnd, GWL_STYLE,
+                            ::GetWindowLongPtrW(entry.hwnd, GWL_STYLE) | WS_CLIPSIBLINGS);
+      }
+    } else {
+      entry.hwnd = ::CreateWindowExW(
+          cls.ex_style, cls.class_name, spec.kind == ControlKind::Edit ? L"" : caption.c_str(),
+          style, 0, 0, 1, 1, parent,
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + spec.id)), instance, nullptr);
+    }
+    if (!entry.hwnd) return false;
+    if (spec.kind == ControlKind::Edit || spec.kind == ControlKind::MultiLineEdit) {
+      ++applying_;
+      ::SetWindowTextW(entry.hwnd, caption.c_str());
+      --applying_;
+    }
+    if (spec.kind == ControlKind::Slider) {
+      ::SendMessageW(entry.hwnd, TBM_SETRANGEMIN, FALSE, spec.minimum);
+      ::SendMessageW(entry.hwnd, TBM_SETRANGEMAX, TRUE, spec.maximum);
+      ::SendMessageW(entry.hwnd, TBM_SETPOS, TRUE, spec.minimum);
+    }
+    if (spec.kind == ControlKind::ListView) {
+      ListView_SetExtendedListViewStyle(entry.hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+    }
+  }
+  // Frames and panels lie under what they hold.
+  for (Entry& entry : entries_) {
+    if (IsContainer(entry.spec->kind)) {
+      ::SetWindowPos(entry.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
+  const UINT dpi = ::GetDpiForWindow(parent);
+  Layout(dpi ? dpi : USER_DEFAULT_SCREEN_DPI);
+  ApplyVisibility();
+  return true;
+}
+
+TwipsRect Win32Panel::AbsolutePlace(const Entry& entry) const {
+  TwipsRect place = entry.spec->place;
+  place.left += origin_.left;
+  place.top += origin_.top;
+  int container = entry.spec->container;
+  // A container chain is short; a table that names itself as its container cannot loop here.
+  for (int depth = 0; container != 0 && depth < 16; ++depth) {
+    const Entry* outer = Find(container);
+    if (!outer) break;
+    place.left += outer->spec->place.left;
+    place.top += outer->spec->place.top;
+    container = outer->spec->container;
+  }
+  return place;
+}
+
+void Win32Panel::Layout(UINT dpi) {
+  if (!dpi) dpi = USER_DEFAULT_SCREEN_DPI;
+  fonts_.SetDpi(dpi);
+  const int d = static_cast<int>(dpi);
+  for (Entry& entry : entries_) {
+    if (!entry.hwnd) continue;
+    const TwipsRect r = AbsolutePlace(entry);
+    const int x = TwipsToPixels(r.left, d);
+    const int y = TwipsToPixels(r.top, d);
+    const int w = std::max(1, TwipsToPixels(r.Right(), d) - x);
+    int h = std::max(1, TwipsToPixels(r.Bottom(), d) - y);
+    // A drop-down's height holds its open list.
+    if (entry.spec->kind == ControlKind::ComboBox) h *= 10;
+    ::SetWindowPos(entry.hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(entry.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(entry.spec->font)),
+                   TRUE);
+  }
+  if (parent_) ::InvalidateRect(parent_, nullptr, TRUE);
+}
+
+Win32Panel::Entry* Win32Panel::Find(int id) {
+  for (Entry& entry : entries_) {
+    if (entry.spec->id == id) return &entry;
+  }
+  return nullptr;
+}
+
+const Win32Panel::Entry* Win32Panel::Find(int id) const {
+  for (const Entry& entry : entries_) {
+    if (entry.spec->id == id) return &entry;
+  }
+  return nullptr;
+}
+
+Win32Panel::Entry* Win32Panel::FindByHwnd(HWND hwnd) {
+  for (Entry& entry : entries_) {
+    if (entry.hwnd == hwnd) return &entry;
+  }
+  return nullptr;
+}
+
+HWND Win32Panel::Control(int id) const {
+  const Entry* entry = Find(id);
+  return entry ? entry->hwnd : nullptr;
+}
+
+int Win32Panel::IdOf(HWND control) const {
+  for (const Entry& entry : entries_) {
+    if (entry.hwnd == control) return entry.spec->id;
+  }
+  return 0;
+}
+
+RECT Win32Panel::ControlRect(int id) const {
+  RECT rect{};
+  const HWND hwnd = Control(id);
+  if (!hwnd) return rect;
+  ::GetWindowRect(hwnd, &rect);
+  ::MapWindowPoints(nullptr, parent_, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+bool Win32Panel::EffectivelyVisible(const Entry& entry) const {
+  if (!shown_ || !entry.visible) return false;
+  int container = entry.spec->container;
+  for (int depth = 0; container != 0 && depth < 16; ++depth) {
+    const Entry* outer = Find(container);
+    if (!outer) break;
+    if (!outer->visible) return false;
+    container = outer->spec->container;
+  }
+  return true;
+}
+
+void Win32Panel::ApplyVisibility() {
+  for (const Entry& entry : entries_) {
+    if (!entry.hwnd) continue;
+    const bool visible = EffectivelyVisible(entry);
+    if ((::IsWindowVisible(entry.hwnd) != FALSE) != visible) {
+      ::ShowWindow(entry.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    }
+  }
+}
+
+void Win32Panel::SetShown(bool shown) {
+  shown_ = shown;
+  ApplyVisibility();
+}
+
+Colour Win32Panel::BackOf(const Entry& entry) const {
+  if (entry.back) return *entry.back;
+  if (entry.spec->back) return *entry.spec->back;
+  const Entry* outer = Find(entry.spec->container);
+  for (int depth = 0; outer && depth < 16; ++depth) {
+    if (outer->back) return *outer->back;
+    if (outer->spec->back) return *outer->spec->back;
+    outer = Find(outer->spec->container);
+  }
+  return back_;
+}
+
+HBRUSH Win32Panel::BrushOf(Colour colour) {
+  const unsigned key = (colour.r << 16) | (colour.g << 8) | colour.b;
+  auto it = brushes_.find(key);
+  if (it == brushes_.end()) {
+    it = brushes_.emplace(key, UniqueBrush(::CreateSolidBrush(ToColorref(colour)))).first;
+  }
+  return it->second.get();
+}
+
+void Win32Panel::Report(int id, ControlEvent event) {
+  if (applying_ > 0 || !on_event_) return;
+  on_event_(id, event);
+}
+
+std::optional<LRESULT> Win32Panel::OnCommand(WORD command_id, WORD code, HWND control) {
+  Entry* entry = control ? FindByHwnd(control) : nullptr;
+  if (!entry || command_id != id_base_ + entry->spec->id) return std::nullopt;
+  const int id = entry->spec->id;
+  switch (entry->spec->kind) {
+    case ControlKind::OptionButton:
+    case ControlKind::GraphicalOption:
+      if (code == BN_CLICKED) {
+        // Choosing an option unchooses the others of its container, as a user expects.
+        SetChecked(id, true);
+        Report(id, ControlEvent::Click);
+      }
+      return 0;
+    case ControlKind::CheckBox:
+    case ControlKind::PushButton:
+      if (code == BN_CLICKED) Report(id, ControlEvent::Click);
+      return 0;
+    case ControlKind::StyledButton:
+      if (code == BN_CLICKED) Report(id, ControlEvent::Click);
+      if (code == kStyledButtonPress) Report(id, ControlEvent::Press);
+      if (code == kStyledButtonRelease) Report(id, ControlEvent::Release);
+      return 0;
+    case ControlKind::Label:
+    case ControlKind::Panel:
+      if (code == STN_CLICKED) Report(id, ControlEvent::Click);
+      return 0;
+    case ControlKind::Edit:
+    case ControlKind::MultiLineEdit:
+      if (code == EN_CHANGE) Report(id, ControlEvent::Change);
+      if (code == EN_SETFOCUS) Report(id, ControlEvent::Click);
+      return 0;
+    case ControlKind::ListBox:
+      if (code == LBN_SELCHANGE) Report(id, ControlEvent::Select);
+      if (code == LBN_DBLCLK) Report(id, ControlEvent::DoubleClick);
+      return 0;
+    case ControlKind::ComboBox:
+      if (code == CBN_SELCHANGE) Report(id, ControlEvent::Select);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+std::optional<LRESULT> Win32Panel::OnParentMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      return OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
+    case WM_HSCROLL: {
+      Entry* entry = FindByHwnd(reinterpret_cast<HWND>(lparam));
+      if (!entry) return std::nullopt;
+      if (LOWORD(wparam) != TB_ENDTRACK) Report(entry->spec->id, ControlEvent::Change);
+      return 0;
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      Entry* entry = header ? FindByHwnd(header->hwndFrom) : nullptr;
+      if (!entry) return std::nullopt;
+      if (header->code == NM_CLICK) Report(entry->spec->id, ControlEvent::Click);
+      if (header->code == NM_DBLCLK) Report(entry->spec->id, ControlEvent::DoubleClick);
+      if (header->code == LVN_ITEMCHANGED) Report(entry->spec->id, ControlEvent::Select);
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      Entry* entry = FindByHwnd(reinterpret_cast<HWND>(lparam));
+      if (!entry) return std::nullopt;
+      const HDC dc = reinterpret_cast<HDC>(wparam);
+      const Colour back = BackOf(*entry);
+      ::SetBkColor(dc, ToColorref(back));
+      ::SetTextColor(dc, entry->spec->fore ? ToColorref(*entry->spec->fore) : RGB(0, 0, 0));
+      return reinterpret_cast<LRESULT>(BrushOf(back));
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+void Win32Panel::SetVisible(int id, bool visible) {
+  Entry* entry = Find(id);
+  if (!entry) return;
+  entry->visible = visible;
+  ApplyVisibility();
+}
+
+void Win32Panel::SetEnabled(int id, bool enabled) {
+  if (const HWND hwnd = Control(id)) ::EnableWindow(hwnd, enabled);
+}
+
+void Win32Panel::SetChecked(int id, bool checked) {
+  Entry* entry = Find(id);
+  if (!entry || !entry->hwnd) return;
+  ++applying_;
+  if (checked && IsOption(entry->spec->kind)) {
+    for (Entry& other : entries_) {
+      if (&other != entry && IsOption(other.spec->kind) &&
+          other.spec->container == entry->spec->container) {
+        ::SendMessageW(other.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
+      }
+    }
+  }
+  ::SendMessageW(entry->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  --applying_;
+}
+
+bool Win32Panel::Checked(int id) {
+  const HWND hwnd = Control(id);
+  return hwnd && ::SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32Panel::SetText(int id, const std::string& text) {
+  Entry* entry = Find(id);
+  if (!entry || !entry->hwnd) return;
+  const std::wstring wide = Wide(text);
+  ++applying_;
+  ::SetWindowTextW(entry->hwnd, wide.c_str());
+  if (entry->spec->kind == ControlKind::Edit) {
+    // A replaced value leaves the caret at its end, where the user goes on typing.
+    ::SendMessageW(entry->hwnd, EM_SETSEL, wide.size(), wide.size());
+  }
+  --applying_;
+}
+
+std::string Win32Panel::Text(int id) {
+  const HWND hwnd = Control(id);
+  if (!hwnd) return {};
+  const int length = ::GetWindowTextLengthW(hwnd);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = ::GetWindowTextW(hwnd, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(got, 0)));
+  return Narrow(text);
+}
+
+void Win32Panel::SetValue(int id, int value) {
+  if (const HWND hwnd = Control(id)) {
+    ++applying_;
+    ::SendMessageW(hwnd, TBM_SETPOS, TRUE, value);
+    --applying_;
+  }
+}
+
+int Win32Panel::Value(int id) {
+  const HWND hwnd = Control(id);
+  return hwnd ? static_cast<int>(::SendMessageW(hwnd, TBM_GETPOS, 0, 0)) : 0;
+}
+
+void Win32Panel::SetBackColour(int id, Colour colour) {
+  Entry* entry = Find(id);
+  if (!entry || !entry->hwnd) return;
+  entry->back = colour;
+  if (entry->spec->kind == ControlKind::StyledButton) {
+    SetStyledButtonColour(entry->hwnd, ToColorref(colour));
+  } else {
+    ::InvalidateRect(entry->hwnd, nullptr, TRUE);
+  }
+  // What sits in a container takes its colour.
+  for (Entry& inner : entries_) {
+    if (inner.spec->container == id && inner.hwnd) {
+      if (inner.spec->kind == ControlKind::StyledButton && !inner.spec->back && !inner.back) {
+        SetStyledButtonColour(inner.hwnd, ToColorref(colour));
+      }
+      ::InvalidateRect(inner.hwnd, nullptr, TRUE);
+    }
+  }
+}
+
+void Win32Panel::Focus(int id) {
+  const HWND hwnd = Control(id);
+  if (hwnd && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd)) ::SetFocus(hwnd);
+}
+
+void Win32Panel::SetItems(int id, const std::vector<std::string>& items) {
+  Entry* entry = Find(id);
+  if (!entry || !entry->hwnd) return;
+  ++applying_;
+  switch (entry->spec->kind) {
+    case ControlKind::ListBox:
+      ::SendMessageW(entry->hwnd, LB_RESETCONTENT, 0, 0);
+      for (const std::string& item : items) {
+        ::SendMessageW(entry->hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+      }
+      break;
+    case ControlKind::ComboBox:
+      ::SendMessageW(entry->hwnd, CB_RESETCONTENT, 0, 0);
+      for (const std::string& item : items) {
+        ::SendMessageW(entry->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+      }
+      break;
+    case ControlKind::ListView: {
+      ListView_DeleteAllItems(entry->hwnd);
+      if (Header_GetItemCount(ListView_GetHeader(entry->hwnd)) == 0) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH;
+        RECT client{};
+        ::GetClientRect(entry->hwnd, &client);
+        column.cx = client.right;
+        ListView_InsertColumn(entry->hwnd, 0, &column);
+      }
+      int row = 0;
+      for (const std::string& item : items) {
+        std::wstring wide = Wide(item);
+        LVITEMW lv{};
+        lv.mask = LVIF_TEXT;
+        lv.iItem = row++;
+        lv.pszText = wide.data();
+        ListView_InsertItem(entry->hwnd, &lv);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  --applying_;
+}
+
+void Win32Panel::SelectItem(int id, int index) {
+  Entry* entry = Find(id);
+  if (!entry || !entry->hwnd) return;
+  ++applying_;
+  switch (entry->spec->kind) {
+    case ControlKind::ListBox:
+      ::SendMessageW(entry->hwnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+      break;
+    case ControlKind::ComboBox:
+      ::SendMessageW(entry->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+      break;
+    case ControlKind::ListView:
+      ListView_SetItemState(entry->hwnd, -1, 0, LVIS_SELECTED);
+      if (index >= 0) {
+        ListView_SetItemState(entry->hwnd, index, LVIS_SELECTED | LVIS_FOCUSED,
+                              LVIS_SELECTED | LVIS_FOCUSED);
+      }
+      break;
+    default:
+      break;
+  }
+  --applying_;
+}
+
+int Win32Panel::SelectedItem(int id) {
+  Entry* entry = Find(id);
+  if (!entry || !entry->hwnd) return -1;
+  switch (entry->spec->kind) {
+    case ControlKind::ListBox:
+      return static_cast<int>(::SendMessageW(entry->hwnd, LB_GETCURSEL, 0, 0));
+    case ControlKind::ComboBox:
+      return static_cast<int>(::SendMessageW(entry->hwnd, CB_GETCURSEL, 0, 0));
+    case ControlKind::ListView:
+      return ListView_GetNextItem(entry->hwnd, -1, LVNI_SELECTED);
+    default:
+      return -1;
+  }
+}
+
+}  // namespace zevo

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "settings_rig.h"
+
+namespace zevo::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using namespace options;
+
+constexpr WindowId kMainWindow = 4242;
+
+struct DialogRig : SettingsRig {
+  FakeWindows windows;
+  FakeSettingsDialogWindow window{journal};
+  SettingsDialog dialog{{settings, windows, kMainWindow, host, main_timers, window, panel}};
+};
+
+TEST(SettingsDialogTest, OpeningTheOptionsLoadsThenTicksTransparencyWhenTsIsNoNumberOrOne) {
+  struct Case {
+    const char* ts;
+    bool ticked;
+  };
+  for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"abc", true}, Case{"0", false},
+                        Case{"2", false}}) {
+    DialogRig rig;
+    if (c.ts) rig.SettingsFile(std::string("ts=") + c.ts + "\r\n");
+    rig.dialog.OpenSettingsDialog(SettingsPanel::Options);
+    EXPECT_THAT(rig.windows.calls, ElementsAre("zorder 4242 -2"));
+    std::vector<std::string> expected = {"dialog CopyMainWindowIcon", "LetMessagesRun",
+                                         "RefreshGroupButtons", "LetMessagesRun"};
+    if (c.ticked) expected.push_back(c.ts ? std::string("write ts=1") : "write TS=1");
+    for (const char* step : {"dialog ShowPanel 0", "dialog title 后台设置", "dialog ShowModal"}) {
+      expected.push_back(step);
+    }
+    EXPECT_EQ(rig.journal, expected) << (c.ts ? c.ts : "absent");
+    EXPECT_EQ(rig.Checked(kTranslucent), c.ticked);
+    EXPECT_EQ(rig.view.controls[kSlider].value, 7);
+    EXPECT_THAT(rig.Entries("ApplyTransparency"), ::testing::IsEmpty())
+        << "the opacity changes only when the slider moves";
+  }
+}
+
+TEST(SettingsDialogTest, OtherPanelsLoadTheSameWayWithTheirOwnTitles) {
+  struct Case {
+    SettingsPanel panel;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{SettingsPanel::Groups, "组 3 / 图标 17"}, Case{SettingsPanel::IconEditor, "修改值"},
+        Case{SettingsPanel::Hotkeys, "热键设置"}}) {
+    DialogRig rig;
+    rig.SettingsFile("so=1\r\n");
+    rig.dialog.OpenSettingsDialog(c.panel, "组 3 / 图标 17");
+    EXPECT_EQ(rig.window.title, c.title);
+    EXPECT_THAT(rig.windows.calls, ElementsAre("zorder 4242 -2"));
+    EXPECT_THAT(rig.Writes(), ElementsAre("write so=1")) << "the load runs, 透明设置 stays";
+    EXPECT_FALSE(rig.Checked(kTranslucent));
+  }
+}
+
+TEST(SettingsDialogTest, ClosingRunsItsStepsInOrderAndPutsTheZOrderBackAfterwards) {
+  struct Case {
+    const char* windows;
+    const char* docking;
+  };
+  for (const Case& c : {Case{"4", "StartEdgeDocking"}, Case{"3", "StopEdgeDocking"},
+                        Case{"4.0", "StopEdgeDocking"}, Case{nullptr, "StopEdgeDocking"}}) {
+    DialogRig rig;
+    if (c.windows) rig.SettingsFile(std::string("windows=") + c.windows + "\r\n");
+    rig.dialog.OpenSettingsDialog(SettingsPanel::Options);
+    rig.main_timers.FireAll();
+    rig.ClearJournal();
+
+    rig.panel.OnClose();               // the close control
+    rig.dialog.CloseSettingsDialog();  // and the window's own close arriving after it
+    EXPECT_THAT(rig.journal, ElementsAre("ClearLastHoveredGroupName", c.docking,
+                                         "EndEditingExisting", "dialog Unload"));
+    const int topmost = static_cast<int>(DeferredCall::ApplyTopmost);
+    EXPECT_EQ(rig.main_timers.pending[topmost].milliseconds, 100);
+    rig.main_timers.Fire(topmost);
+    EXPECT_EQ(rig.journal.back(), "ApplyTopmost");
+  }
+}
+
+// The table the Win32 side builds the panel from.
+TEST(OptionsControlTableTest, IdsAreUniqueAndEveryIdHasItsRow) {
+  std::set<int> ids;
+  for (const ControlSpec& spec : kOptionsControls) {
+    EXPECT_TRUE(ids.insert(spec.id).second) << "duplicate id " << spec.id;
+  }
+  for (int id = kFrame; id <= kMaximiseWeb; ++id) EXPECT_EQ(ids.count(id), 1u) << id;
+  for (const OptionSpec& option : kOptionSpecs) {
+    ASSERT_NE(FindControl(kOptionsControls, option.id), nullptr);
+    EXPECT_EQ(FindControl(kOptionsControls, option.id)->kind, ControlKind::CheckBox);
+  }
+  for (const PresetSpec& preset : kPresetSpecs) {
+    EXPECT_EQ(FindControl(kOptionsControls, preset.id)->kind, ControlKind::GraphicalOption);
+  }
+  for (const RunStateSpec& run : kRunStateSpecs) {
+    EXPECT_EQ(FindControl(kOptionsControls, run.id)->container, kRunStateFrame);
+  }
+  const ControlSpec* slider = FindControl(kOptionsControls, kSlider);
+  EXPECT_EQ(slider->minimum, 7);
+  EXPECT_EQ(slider->maximum, 255);
+}
+
+TEST(OptionsControlTableTest, EveryControlSitsInsideItsContainer) {
+  const TwipsRect dialog{0, 0, kSettingsDialogWidthTwips, kSettingsDialogHeightTwips};
+  for (const ControlSpec& spec : kOptionsControls) {
+    TwipsRect inside = dialog;
+    if (spec.container != 0) {
+      const ControlSpec* container = FindControl(kOptionsControls, spec.container);
+      ASSERT_NE(container, nullptr) << spec.caption;
+      EXPECT_TRUE(container->kind == ControlKind::Frame || container->kind == ControlKind::Panel);
+      inside = {0, 0, container->place.width, container->place.height};
+    }
+    EXPECT_GE(spec.place.left, inside.left) << spec.id;
+    EXPECT_GE(spec.place.top, inside.top) << spec.id;
+    EXPECT_LE(spec.place.Right(), inside.Right()) << spec.id;
+    EXPECT_LE(spec.place.Bottom(), inside.Bottom()) << spec.id;
+  }
+}
+
+TEST(OptionsControlTableTest, NoTwoControlsOfOneContainerOverlap) {
+  // The presets and the RGB editor share their place; one of the two is hidden at any time.
+  const auto alternates = [](int a, int b) {
+    return (a == kPresetGroup && b == kRgbEditor) || (a == kRgbEditor && b == kPresetGroup);
+  };
+  for (const ControlSpec& a : kOptionsControls) {
+    for (const ControlSpec& b : kOptionsControls) {
+      if (a.id >= b.id || a.container != b.container || alternates(a.id, b.id)) continue;
+      const bool apart = a.place.Right() <= b.place.left || b.place.Right() <= a.place.left ||
+                         a.place.Bottom() <= b.place.top || b.place.Bottom() <= a.place.top;
+      EXPECT_TRUE(apart) << a.caption << " (" << a.id << ") and " << b.caption << " (" << b.id
+                         << ")";
+    }
+  }
+}
+
+// 宋体 9 pt at 96 dpi: 12 pixels a Chinese character, 6 a Latin one, and the box with its gap.
+int EstimatedCaptionTwips(std::string_view caption) {
+  int pixels = 17;
+  for (std::size_t i = 0; i < caption.size();) {
+    const auto lead = static_cast<unsigned char>(caption[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    pixels += length == 1 ? 6 : 12;
+    i += length;
+  }
+  return pixels * 15;
+}
+
+TEST(OptionsControlTableTest, CaptionsOfBoxesAndOptionsFitTheirWidth) {
+  for (const ControlSpec& spec : kOptionsControls) {
+    if (spec.kind != ControlKind::CheckBox && spec.kind != ControlKind::OptionButton) continue;
+    EXPECT_LE(EstimatedCaptionTwips(spec.caption), spec.place.width) << spec.caption;
+    EXPECT_GE(spec.place.height, 240) << spec.caption;
+    EXPECT_EQ(spec.back, kDialogGreen) << spec.caption;
+  }
+}
+
+}  // namespace
+}  // namespace zevo::testing

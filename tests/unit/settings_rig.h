@@ -1,0 +1,165 @@
+#pragma once
+// The settings dialog's models on an in-memory settings file, with the host, the timers and the
+// panel's controls faked. Writes to the file and calls on the host land in one journal, in the
+// order they happened, so a test reads the load sequence or a click as one list.
+#include <string>
+#include <vector>
+
+#include "core/profile.h"
+#include "core/text_encoding.h"
+#include "fakes/fake_appearance.h"
+#include "fakes/fake_main_window_frame.h"
+#include "fakes/fake_panel_view.h"
+#include "fakes/fake_ports.h"
+#include "fakes/fake_settings_host.h"
+#include "fakes/fake_tray_port.h"
+#include "fakes/memory_file_system.h"
+#include "settings/appearance.h"
+#include "settings/options_panel.h"
+#include "settings/settings_dialog.h"
+#include "shell/settings_keys.h"
+#include "shell/tray.h"
+
+namespace zevo::testing {
+
+inline constexpr const char* kSettingsRigFile = "C:\\ZEVO\\TAVO.INI";
+
+// Notes every key line a write puts into the file as "write key=value". The stored copy keeps a
+// blank after each value (reads trim it): the line a write touches loses it, which tells even a
+// rewrite of the same value apart from the lines it left alone.
+class JournalingFileSystem : public MemoryFileSystem {
+ public:
+  explicit JournalingFileSystem(std::vector<std::string>& journal) : journal_(journal) {}
+
+  WriteOutcome ReplaceAtomically(const std::string& path, std::string_view bytes) override {
+    if (failing_writes.count(path)) return MemoryFileSystem::ReplaceAtomically(path, bytes);
+    for (const std::string& line : Lines(AnsiToUtf8(bytes))) {
+      if (line.find('=') != std::string::npos && line.back() != ' ') {
+        journal_.push_back("write " + line);
+      }
+    }
+    return MemoryFileSystem::ReplaceAtomically(path, Padded(bytes));
+  }
+  // The engine compares contents, since the stored bytes differ from what it wrote.
+  bool RecentlyModified(const FileStamp&) override { return true; }
+
+  static std::string Padded(std::string_view bytes) {
+    std::string out;
+    for (const std::string& line : Lines(bytes)) {
+      out += line;
+      if (line.find('=') != std::string::npos && line.back() != ' ') out += ' ';
+      out += "\r\n";
+    }
+    return out;
+  }
+
+ private:
+  static std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+      if (c == '\n') {
+        lines.push_back(line);
+        line.clear();
+      } else if (c != '\r') {
+        line += c;
+      }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+  }
+  std::vector<std::string>& journal_;
+};
+
+// The panel's controls as a fresh dialog creates them from the table: captions and texts as
+// designed, nothing ticked or chosen, the slider at its minimum.
+inline void CreateControls(FakePanelView& view, ControlTable table) {
+  for (const ControlSpec& spec : table) {
+    FakePanelView::Control& control = view.controls[spec.id];
+    control.visible = spec.visible;
+    control.enabled = spec.enabled;
+    control.text = std::string(spec.caption);
+    control.value = spec.minimum;
+    if (spec.back) control.back = *spec.back;
+  }
+}
+
+struct SettingsRig {
+  std::vector<std::string> journal;
+  JournalingFileSystem fs{journal};
+  Profile profile{kSettingsRigFile, fs};
+  Settings settings{profile};
+  FakePanelView view;
+  FakeSettingsHost host{journal};
+  FakePrompts prompts;
+  FakeUiTimers main_timers;
+  FakeUiTimers dialog_timers;
+  OptionsPanel panel{{settings, view, host, prompts, main_timers, dialog_timers}};
+
+  SettingsRig() { CreateControls(view, kOptionsControls); }
+
+  // The [TAVO] section as another program left it; `lines` in UTF-8, "key=value" each.
+  void SettingsFile(const std::string& lines) {
+    fs.Put(kSettingsRigFile, JournalingFileSystem::Padded(Utf8ToAnsi("[TAVO]\r\n" + lines)));
+  }
+  std::string Tavo(std::string_view key) { return profile.Read("TAVO", key); }
+
+  // The journal's entries that start with `prefix`, in order.
+  std::vector<std::string> Entries(std::string_view prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& entry : journal) {
+      if (entry.starts_with(prefix)) found.push_back(entry);
+    }
+    return found;
+  }
+  std::vector<std::string> Writes() const { return Entries("write "); }
+  void ClearJournal() {
+    journal.clear();
+    view.log.clear();
+  }
+
+  bool Checked(int id) { return view.controls[id].checked; }
+  bool Visible(int id) { return view.controls[id].visible; }
+  bool Enabled(int id) { return view.controls[id].enabled; }
+  std::string Text(int id) { return view.controls[id].text; }
+
+  // A click by the user: the box changes state first, then its handler runs.
+  void Click(int id) {
+    const bool ticked = !view.controls[id].checked;
+    view.controls[id].checked = ticked;
+    panel.OnCheckBoxClicked(id, ticked);
+  }
+  // Typing into a box of the RGB editor.
+  void Type(Channel channel, const std::string& text) {
+    const int box = channel == Channel::Red     ? options::kRedBox
+                    : channel == Channel::Green ? options::kGreenBox
+                                                : options::kBlueBox;
+    view.controls[box].text = text;
+    panel.OnRgbBoxChanged(channel, text);
+  }
+};
+
+// The main window's appearance on the same kind of settings file.
+struct AppearanceRig {
+  static constexpr WindowId kMain = 4242;
+  std::vector<std::string> journal;  // the frame's hiding and showing
+  JournalingFileSystem fs{journal};
+  Profile profile{kSettingsRigFile, fs};
+  Settings settings{profile};
+  FakeMainWindowLook look;
+  FakeWindows windows;
+  FakePrompts prompts;
+  FakeClock clock;
+  FakeMemory memory;
+  FakeTrayPort tray_icon;
+  FakeMainWindowFrame frame{journal, kMain};
+  Tray tray{tray_icon, frame, memory};
+  Appearance appearance{{settings, look, windows, prompts, clock, memory, tray, kMain}};
+
+  void SettingsFile(const std::string& lines) {
+    fs.Put(kSettingsRigFile, JournalingFileSystem::Padded(Utf8ToAnsi("[TAVO]\r\n" + lines)));
+  }
+  std::string Tavo(std::string_view key) { return profile.Read("TAVO", key); }
+};
+
+}  // namespace zevo::testing

@@ -1,0 +1,354 @@
+// The window toolkit for real: a modal run that ends however its window goes (its own end, the
+// registry closing it from outside, its owner going), a modal window nested in another, control
+// tables laid out at two DPIs, and the launcher laid out again when the DPI changes.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/units.h"
+#include "fakes/fake_ports.h"
+#include "launcher/launcher_layout.h"
+#include "shell/program_windows.h"
+#include "ui/control_spec.h"
+#include "win32/actions/process_picker.h"
+#include "win32/adapters/win32_ports.h"
+#include "win32/app/main_window.h"
+#include "win32/launcher/launcher_part.h"
+#include "win32/settings/picture.h"
+#include "win32/toolkit/win32_panel.h"
+#include "win32/toolkit/window_base.h"
+#include "win32_test_support.h"
+
+namespace zevo {
+namespace {
+
+using testing::PumpUntil;
+
+class TestWindow : public WindowBase {
+ public:
+  bool Create(HWND owner, double width_twips = 3000, double height_twips = 2000) {
+    WNDCLASSEXW wc{};
+    wc.lpszClassName = L"ZevoToolkitTestWindow";
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    if (!RegisterWindowClass(wc)) return false;
+    WindowSpec spec;
+    spec.class_name = L"ZevoToolkitTestWindow";
+    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    spec.owner = owner;
+    spec.title = L"toolkit test";
+    spec.width_twips = width_twips;
+    spec.height_twips = height_twips;
+    spec.place = WindowSpec::Place::CentreOnOwner;
+    return CreateFromSpec(spec);
+  }
+  // The panel whose controls sit on this window, as a dialog hands them its messages.
+  Win32Panel* panel = nullptr;
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept override {
+    if (panel) {
+      if (auto answer = panel->OnParentMessage(message, wparam, lparam)) return *answer;
+    }
+    if (message == WM_CLOSE) {
+      EndModal(7);
+      return 0;
+    }
+    return WindowBase::HandleMessage(message, wparam, lparam);
+  }
+};
+
+// A plain visible top-level window standing for the main window.
+struct Owner {
+  Owner() {
+    hwnd = ::CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                             600, 400, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  }
+  ~Owner() {
+    if (::IsWindow(hwnd)) ::DestroyWindow(hwnd);
+  }
+  HWND hwnd = nullptr;
+};
+
+// Runs `action` once, `ms` after it is armed, from the thread's message loop (which is then the
+// modal run's).
+class Later {
+ public:
+  Later(UINT ms, std::function<void()> action) : action_(std::move(action)) {
+    current_ = this;
+    id_ = ::SetTimer(nullptr, 0, ms, &Later::Fire);
+  }
+  ~Later() {
+    ::KillTimer(nullptr, id_);
+    if (current_ == this) current_ = nullptr;
+  }
+
+ private:
+  static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    if (current_ && current_->id_ == id && current_->action_) {
+      auto action = std::move(current_->action_);
+      action();
+    }
+  }
+  static inline Later* current_ = nullptr;
+  std::function<void()> action_;
+  UINT_PTR id_ = 0;
+};
+
+TEST(ToolkitModal, EndsWithItsCodeAndGivesTheOwnerItsInputBack) {
+  Owner owner;
+  ASSERT_TRUE(owner.hwnd);
+  TestWindow dialog;
+  ASSERT_TRUE(dialog.Create(owner.hwnd));
+  bool owner_disabled_during_run = false;
+  Later end(50, [&] {
+    owner_disabled_during_run = !::IsWindowEnabled(owner.hwnd);
+    dialog.EndModal(3);
+  });
+  EXPECT_EQ(dialog.RunModal(-1), 3);
+  EXPECT_TRUE(owner_disabled_during_run);
+  EXPECT_TRUE(::IsWindowEnabled(owner.hwnd));
+  EXPECT_EQ(dialog.Hwnd(), nullptr) << "the window goes with the end of its run";
+}
+
+TEST(ToolkitModal, ClosedFromOutsideThroughTheRegistryRunsItsOwnCloseSteps) {
+  Owner owner;
+  ProgramWindows registry;
+  TestWindow dialog;
+  ASSERT_TRUE(dialog.Create(owner.hwnd));
+  int closes = 0;
+  registry.Opened(ProgramWindow::SettingsDialog, [&] {
+    ++closes;
+    ::SendMessageW(dialog.Hwnd(), WM_CLOSE, 0, 0);  // the window's own close command
+    registry.Closed(ProgramWindow::SettingsDialog);
+  });
+  Later close(50, [&] {
+    registry.Close(ProgramWindow::SettingsDialog);
+    registry.Close(ProgramWindow::SettingsDialog);  // a second request finds it gone
+  });
+  EXPECT_EQ(dialog.RunModal(-1), 7);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(registry.IsOpen(ProgramWindow::SettingsDialog));
+  EXPECT_TRUE(::IsWindowEnabled(owner.hwnd));
+}
+
+TEST(ToolkitModal, DestroyedByAnyoneEndsTheRunAsACancel) {
+  Owner owner;
+  TestWindow dialog;
+  ASSERT_TRUE(dialog.Create(owner.hwnd));
+  const HWND hwnd = dialog.Hwnd();
+  Later destroy(50, [&] { ::DestroyWindow(hwnd); });
+  EXPECT_EQ(dialog.RunModal(-1), -1);
+  EXPECT_FALSE(::IsWindow(hwnd));
+  EXPECT_TRUE(::IsWindowEnabled(owner.hwnd));
+}
+
+TEST(ToolkitModal, ANestedPickerEndsWhenTheWindowUnderItIsClosedFromOutside) {
+  Owner owner;
+  ProgramWindows registry;
+  TestWindow dialog;
+  ASSERT_TRUE(dialog.Create(owner.hwnd));
+  registry.Opened(ProgramWindow::SettingsDialog, [&] {
+    dialog.EndModal(9);
+    registry.Closed(ProgramWindow::SettingsDialog);
+  });
+  std::optional<std::string> picked = "unset";
+  HWND picker = nullptr;
+  bool dialog_disabled_under_picker = false;
+  // Inside the dialog's run: open the picker over it; inside the picker's run, a reminder
+  // closes the dialog.
+  Later open(50, [&] {
+    Later close(100, [&] {
+      picker = OpenProcessPicker();
+      dialog_disabled_under_picker = dialog.Hwnd() && !::IsWindowEnabled(dialog.Hwnd());
+      registry.Close(ProgramWindow::SettingsDialog);
+    });
+    const std::vector<ProcessEntry> table{{1, "a.exe"}, {2, "b.exe"}};
+    picked = PickProcess(dialog.Hwnd(), nullptr, table, &registry);
+  });
+  EXPECT_EQ(dialog.RunModal(-1), 9);
+  ASSERT_NE(picker, nullptr) << "the picker was open over the dialog";
+  EXPECT_TRUE(dialog_disabled_under_picker);
+  EXPECT_EQ(picked, std::nullopt);
+  EXPECT_FALSE(::IsWindow(picker));
+  EXPECT_EQ(OpenProcessPicker(), nullptr);
+  EXPECT_FALSE(registry.IsOpen(ProgramWindow::ProcessPicker));
+  EXPECT_TRUE(::IsWindowEnabled(owner.hwnd));
+}
+
+TEST(ToolkitModal, AQuitDuringTheRunIsPassedOnToTheOuterLoop) {
+  Owner owner;
+  TestWindow dialog;
+  ASSERT_TRUE(dialog.Create(owner.hwnd));
+  Later quit(50, [] { ::PostQuitMessage(5); });
+  EXPECT_EQ(dialog.RunModal(-1), -1);
+  MSG msg{};
+  ASSERT_TRUE(::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 5u);
+}
+
+// A small table: a frame holding a check box and a box, a panel holding a styled button.
+constexpr std::array kTable = {
+    ControlSpec{
+        .id = 1, .kind = ControlKind::Frame, .caption = "框", .place = {100, 100, 2000, 1500}},
+    ControlSpec{.id = 2,
+                .kind = ControlKind::CheckBox,
+                .caption = "选项",
+                .place = {120, 240, 1200, 255},
+                .container = 1},
+    ControlSpec{.id = 3,
+                .kind = ControlKind::Edit,
+                .caption = "0",
+                .place = {120, 600, 735, 375},
+                .container = 1},
+    ControlSpec{.id = 4,
+                .kind = ControlKind::Panel,
+                .place = {2200, 100, 1000, 800},
+                .back = Colour{0, 192, 192}},
+    ControlSpec{.id = 5,
+                .kind = ControlKind::StyledButton,
+                .caption = "+",
+                .place = {100, 100, 615, 300},
+                .container = 4},
+    ControlSpec{.id = 6,
+                .kind = ControlKind::OptionButton,
+                .caption = "甲",
+                .place = {120, 1000, 735, 270},
+                .container = 1},
+    ControlSpec{.id = 7,
+                .kind = ControlKind::OptionButton,
+                .caption = "乙",
+                .place = {900, 1000, 735, 270},
+                .container = 1},
+};
+
+struct PanelRig {
+  PanelRig() : panel(kTable, 100, [this](int id, ControlEvent e) { events.push_back({id, e}); }) {
+    EXPECT_TRUE(window.Create(owner.hwnd, 5000, 3000));
+    EXPECT_TRUE(panel.Create(window.Hwnd(), Colour{0, 192, 0}));
+    window.panel = &panel;
+  }
+  Owner owner;
+  TestWindow window;
+  std::vector<std::pair<int, ControlEvent>> events;
+  Win32Panel panel;
+};
+
+TEST(ToolkitPanel, PlacesEveryControlFromItsTwipsAtEachDpi) {
+  PanelRig rig;
+  for (const UINT dpi : {96u, 144u}) {
+    rig.panel.Layout(dpi);
+    const int d = static_cast<int>(dpi);
+    // The box sits in the frame: its place adds up.
+    const RECT box = rig.panel.ControlRect(3);
+    EXPECT_EQ(box.left, TwipsToPixels(220, d)) << dpi;
+    EXPECT_EQ(box.top, TwipsToPixels(700, d)) << dpi;
+    EXPECT_EQ(box.right - box.left, TwipsToPixels(955, d) - TwipsToPixels(220, d)) << dpi;
+    const RECT button = rig.panel.ControlRect(5);
+    EXPECT_EQ(button.left, TwipsToPixels(2300, d)) << dpi;
+    EXPECT_EQ(button.bottom - button.top, TwipsToPixels(500, d) - TwipsToPixels(200, d)) << dpi;
+    // The text keeps its point size: 宋体 9 pt is 12 pixels at 96 DPI and 18 at 144.
+    HFONT font = reinterpret_cast<HFONT>(::SendMessageW(rig.panel.Control(2), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW log{};
+    ASSERT_TRUE(::GetObjectW(font, sizeof log, &log));
+    EXPECT_EQ(-log.lfHeight, static_cast<LONG>(9 * d / 72)) << dpi;
+    HFONT styled = reinterpret_cast<HFONT>(::SendMessageW(rig.panel.Control(5), WM_GETFONT, 0, 0));
+    EXPECT_EQ(styled, font) << "the styled button follows its font too";
+  }
+}
+
+TEST(ToolkitPanel, ValuesSetByTheModelReportNothingWhatTheUserDoesReportsOnce) {
+  PanelRig rig;
+  rig.panel.SetText(3, "255");
+  rig.panel.SetChecked(2, true);
+  rig.panel.SetChecked(6, true);
+  EXPECT_TRUE(rig.events.empty());
+  EXPECT_EQ(rig.panel.Text(3), "255");
+
+  // The user types into the box (its text changes from outside the panel).
+  ::SetWindowTextW(rig.panel.Control(3), L"300");
+  ASSERT_EQ(rig.events.size(), 1u);
+  EXPECT_EQ(rig.events[0], std::make_pair(3, ControlEvent::Change));
+
+  // Choosing an option unchooses the other of its container and reports the click.
+  rig.events.clear();
+  ::SendMessageW(rig.panel.Control(7), BM_CLICK, 0, 0);
+  EXPECT_TRUE(rig.panel.Checked(7));
+  EXPECT_FALSE(rig.panel.Checked(6));
+  ASSERT_EQ(rig.events.size(), 1u);
+  EXPECT_EQ(rig.events[0], std::make_pair(7, ControlEvent::Click));
+}
+
+TEST(ToolkitPanel, AHiddenContainerHidesWhatItHoldsAndShowsItAgainAsItWas) {
+  PanelRig rig;
+  ::ShowWindow(rig.window.Hwnd(), SW_SHOWNA);
+  rig.panel.SetVisible(2, false);
+  rig.panel.SetVisible(1, false);
+  EXPECT_FALSE(::IsWindowVisible(rig.panel.Control(3)));
+  rig.panel.SetVisible(1, true);
+  EXPECT_TRUE(::IsWindowVisible(rig.panel.Control(3)));
+  EXPECT_FALSE(::IsWindowVisible(rig.panel.Control(2))) << "hidden on its own, it stays hidden";
+  rig.panel.SetShown(false);
+  EXPECT_FALSE(::IsWindowVisible(rig.panel.Control(5)));
+  rig.panel.SetShown(true);
+  EXPECT_TRUE(::IsWindowVisible(rig.panel.Control(5)));
+}
+
+// The main window with the launcher's part, on a settings file of one group.
+struct LauncherApp {
+  explicit LauncherApp(const testing::ScratchFolder& scratch)
+      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+    environment.program_folder = scratch.Utf8();
+    environment.temp_folder = scratch.Utf8();
+  }
+  testing::FakeShell shell;
+  Win32Windows windows;
+  testing::FakePrompts prompts;
+  testing::FakeMemory memory;
+  testing::FakeEnvironment environment;
+  testing::FakeRegistry registry;
+  testing::FakeFileHold file_hold;
+  testing::FakeClock clock;
+  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
+                 file_hold, clock,   NativeFileSystem()};
+  Profile profile;
+  MainWindow window{profile, ports, [] {}};
+};
+
+TEST(ToolkitDpi, TheLauncherIsLaidOutAgainWhenTheWindowMovesToAMonitorOfAnotherDpi) {
+  testing::ScratchFolder scratch(L"zevo-dpi");
+  LauncherApp app(scratch);
+  auto part = std::make_unique<LauncherPart>();
+  LauncherPart& launcher = *part;
+  app.window.AddPart(std::move(part));
+  ASSERT_TRUE(app.window.Create());
+  const HWND slot = launcher.View().Slot(1);
+  ASSERT_NE(slot, nullptr);
+  const auto slot_width = [slot] {
+    RECT r{};
+    ::GetWindowRect(slot, &r);
+    return r.right - r.left;
+  };
+  ASSERT_EQ(slot_width(), TwipsToPixels(SlotRect(1).width, static_cast<int>(app.window.Dpi())));
+
+  // What Windows sends when the window lands on a 144 DPI monitor.
+  RECT suggested{0, 0, TwipsToPixels(9165, 144), TwipsToPixels(5850, 144)};
+  ::SendMessageW(app.window.Hwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(slot_width(), TwipsToPixels(SlotRect(1).width, 144));
+  EXPECT_EQ(launcher.View().CurrentDpi(), 144u);
+  HFONT font =
+      reinterpret_cast<HFONT>(::SendMessageW(launcher.View().GroupButton(1), WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  LOGFONTW log{};
+  ASSERT_TRUE(::GetObjectW(font, sizeof log, &log));
+  EXPECT_EQ(-log.lfHeight, 18) << "the group buttons' captions are 9 pt at 144 DPI";
+}
+
+}  // namespace
+}  // namespace zevo
