@@ -17,6 +17,7 @@
 #include "win32/hotkeys/hotkeys_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
+#include "win32/scheduler/task_window_part.h"
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/settings_part.h"
 
@@ -64,6 +65,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   window.AddPart(std::move(launcher_owned));
   window.AddPart(std::make_unique<HotkeysPart>(processes));
   window.AddPart(std::move(scheduler_owned));
+  window.AddPart(std::make_unique<TaskWindowPart>(scheduler, launcher, processes));
   window.AddPart(std::move(appearance_owned));
   window.AddPart(std::make_unique<SettingsPart>(launcher, appearance, settings_links));
 

@@ -1,0 +1,252 @@
+// The task window for real, on the main window with the launcher, the scheduler and the task
+// window's parts: its controls where their tables put them at two DPIs, its close from outside,
+// the list's check boxes, the time box's keys and the held "+" button.
+#include <gtest/gtest.h>
+#include <windows.h>
+// The other system headers need windows.h before them.
+#include <commctrl.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/units.h"
+#include "fakes/fake_ports.h"
+#include "scheduler/task_dialog.h"
+#include "scheduler/task_editor.h"
+#include "scheduler/task_list.h"
+#include "shell/app_identity.h"
+#include "win32/adapters/win32_ports.h"
+#include "win32/app/main_window.h"
+#include "win32/launcher/launcher_part.h"
+#include "win32/scheduler/scheduler_part.h"
+#include "win32/scheduler/task_dialog_window.h"
+#include "win32/scheduler/task_window_part.h"
+#include "win32_test_support.h"
+
+namespace zevo {
+namespace {
+
+using testing::PumpUntil;
+
+// Three tasks; task 2 is a hole the list does not show, task 4 is disabled.
+constexpr const char* kTasks =
+    "[JH]\r\nALL=4\r\n"
+    "1p=C:\\a.exe\r\n1m=a\r\n1t=08:30\r\n1r=1\r\n1ms=2\r\n1de=1\r\n"
+    "3p=C:\\c.exe\r\n3m=c\r\n3t=09:00\r\n3r=1\r\n3ms=2\r\n"
+    "4p=C:\\d.exe\r\n4m=d\r\n4t=10:00\r\n4ms=2\r\n";
+
+struct App {
+  explicit App(const testing::ScratchFolder& scratch, const std::string& tasks = kTasks)
+      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+    scratch.Write(L"TAVO.INI", "[TAVO]\r\nwindows=2\r\nS=0\r\nrun=0\r\n" + tasks);
+    environment.program_folder = scratch.Utf8();
+    environment.temp_folder = scratch.Utf8();
+    environment.current_folder = scratch.Utf8();
+    registry.values[std::string(kFirstRunKey)] = "1.7";
+    auto launcher_owned = std::make_unique<LauncherPart>();
+    auto scheduler_owned = std::make_unique<SchedulerPart>(processes);
+    auto tasks_owned =
+        std::make_unique<TaskWindowPart>(*scheduler_owned, *launcher_owned, processes);
+    part = tasks_owned.get();
+    window.AddPart(std::move(launcher_owned));
+    window.AddPart(std::move(scheduler_owned));
+    window.AddPart(std::move(tasks_owned));
+  }
+  // Opens the task window and runs `inside` from its modal loop once it has painted; the window
+  // is closed from outside afterwards if `inside` left it open.
+  void WithTaskWindow(std::function<void(Win32TaskDialog&, TaskDialogModel&)> inside) {
+    // Not inside the paint: from the modal loop's timer, as a user's input would come.
+    part->on_first_paint = [this, inside] { pending = inside; };
+    later_ = [this] {
+      if (!pending || !part->OpenWindow()) return;
+      auto run = std::move(pending);
+      pending = nullptr;
+      run(*part->OpenWindow(), *part->OpenModel());
+      window.ProgramWindowRegistry().Close(ProgramWindow::TaskDialog);
+    };
+    current_ = this;
+    const UINT_PTR driver = ::SetTimer(nullptr, 0, 30, &App::Drive);
+    ASSERT_TRUE(window.Commands().Run(Command::Tasks));
+    ::KillTimer(nullptr, driver);
+    current_ = nullptr;
+  }
+  static void CALLBACK Drive(HWND, UINT, UINT_PTR, DWORD) {
+    if (current_ && current_->later_) current_->later_();
+  }
+
+  testing::FakeShell shell;
+  Win32Windows windows;
+  testing::FakePrompts prompts;
+  testing::FakeMemory memory;
+  testing::FakeEnvironment environment;
+  testing::FakeRegistry registry;
+  testing::FakeFileHold file_hold;
+  testing::FakeClock clock;
+  testing::FakeProcesses processes;
+  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
+                 file_hold, clock,   NativeFileSystem()};
+  Profile profile;
+  MainWindow window{profile, ports, [] {}};
+  TaskWindowPart* part = nullptr;
+  std::function<void(Win32TaskDialog&, TaskDialogModel&)> pending;
+
+ private:
+  std::function<void()> later_;
+  static inline App* current_ = nullptr;
+};
+
+// The client rectangle of a control, relative to the window's client area.
+RECT Place(Win32TaskDialog& dialog, int id) { return dialog.Panel().ControlRect(id); }
+
+TEST(TaskWindow, ControlsSitWhereTheirTablesPutThemAtEachDpi) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  bool ran = false;
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+    ran = true;
+    for (const UINT dpi : {96u, 144u}) {
+      dialog.Panel().Layout(dpi);
+      const int d = static_cast<int>(dpi);
+      // The time box: the frame at 60,0, the editing panel at 150,280 in it, the box at
+      // 900,840 in the panel.
+      const RECT time = Place(dialog, task_editor_id::kTimeBox);
+      EXPECT_EQ(time.left, TwipsToPixels(60 + 150 + 900, d)) << dpi;
+      EXPECT_EQ(time.top, TwipsToPixels(280 + 840, d)) << dpi;
+      // A control two containers deep: the option in the type frame.
+      const RECT weekday = Place(dialog, task_editor_id::kWeekdayOption);
+      EXPECT_EQ(weekday.left, TwipsToPixels(60 + 150 + 0 + 1560, d)) << dpi;
+      EXPECT_EQ(weekday.top, TwipsToPixels(280 + 1740 + 240, d)) << dpi;
+      // The list panel's list shares the editing panel's place.
+      const RECT list = Place(dialog, task_list_id::kList);
+      EXPECT_EQ(list.left, TwipsToPixels(60 + 150, d)) << dpi;
+      EXPECT_EQ(list.right - list.left, TwipsToPixels(60 + 150 + 7095, d) - list.left) << dpi;
+      // The time is 宋体 12 pt bold: 16 pixels at 96 DPI, 24 at 144.
+      const HWND box = dialog.Panel().Control(task_editor_id::kTimeBox);
+      const auto font = reinterpret_cast<HFONT>(::SendMessageW(box, WM_GETFONT, 0, 0));
+      LOGFONTW log{};
+      ASSERT_TRUE(::GetObjectW(font, sizeof log, &log));
+      EXPECT_EQ(-log.lfHeight, static_cast<LONG>(12 * d / 72)) << dpi;
+      EXPECT_GE(log.lfWeight, FW_BOLD);
+    }
+    // A frame inside a panel lies above the panel, or the panel's green would cover it.
+    const HWND panel = dialog.Panel().Control(task_editor_id::kPanel);
+    bool frame_above_panel = false;
+    for (HWND w = dialog.Panel().Control(task_editor_id::kTypeFrame); w;
+         w = ::GetWindow(w, GW_HWNDNEXT)) {
+      if (w == panel) frame_above_panel = true;
+    }
+    EXPECT_TRUE(frame_above_panel);
+    // The window opens on the editing panel, its time box holding the minute stamp.
+    EXPECT_TRUE(::IsWindowVisible(dialog.Panel().Control(task_editor_id::kTimeBox)));
+    EXPECT_FALSE(::IsWindowVisible(dialog.Panel().Control(task_list_id::kList)));
+    EXPECT_EQ(dialog.Panel().Text(task_editor_id::kTimeBox), "08:30");
+  });
+  EXPECT_TRUE(ran);
+}
+
+TEST(TaskWindow, ClosedFromOutsideThroughTheRegistryEndsItsRunAndItsTimers) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  HWND seen = nullptr;
+  bool registered = false;
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+    seen = dialog.Hwnd();
+    registered = app.window.ProgramWindowRegistry().IsOpen(ProgramWindow::TaskDialog);
+    EXPECT_FALSE(::IsWindowEnabled(app.window.Hwnd())) << "modal over the main window";
+    // The caption clock has run.
+    wchar_t caption[128]{};
+    ::GetWindowTextW(dialog.Hwnd(), caption, 128);
+    EXPECT_EQ(Narrow(caption), "今天是 2026年12月13日 星期日 08:30:00");
+  });
+  // Commands().Run has returned: the run ended when the registry closed the window.
+  EXPECT_TRUE(registered);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_FALSE(::IsWindow(seen));
+  EXPECT_FALSE(app.window.ProgramWindowRegistry().IsOpen(ProgramWindow::TaskDialog));
+  EXPECT_EQ(app.part->OpenWindow(), nullptr);
+  EXPECT_TRUE(::IsWindowEnabled(app.window.Hwnd()));
+}
+
+TEST(TaskWindow, TheBoxOfARowThatIsNotSelectedEnablesOrDisablesThatRowsTask) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+    model.List().Refresh();
+    const HWND list = dialog.Panel().Control(task_list_id::kList);
+    ASSERT_TRUE(::IsWindowVisible(list));
+    ASSERT_EQ(ListView_GetItemCount(list), 3) << "tasks 1, 3 and 4; the hole is not shown";
+    EXPECT_TRUE(dialog.Panel().ListRowChecked(task_list_id::kList, 0));
+    EXPECT_FALSE(dialog.Panel().ListRowChecked(task_list_id::kList, 2));
+    dialog.SelectRow(0);
+    ASSERT_EQ(dialog.SelectedRow(), 0);
+
+    // A click on the box of row 2 (task 4), which is not the selected row.
+    RECT row{};
+    ASSERT_TRUE(ListView_GetItemRect(list, 2, &row, LVIR_BOUNDS));
+    LVHITTESTINFO hit{};
+    for (int x = row.left; x < row.left + 40 && !(hit.flags & LVHT_ONITEMSTATEICON); ++x) {
+      hit = {};
+      hit.pt = {x, (row.top + row.bottom) / 2};
+      ListView_HitTest(list, &hit);
+    }
+    ASSERT_TRUE(hit.flags & LVHT_ONITEMSTATEICON) << "the row's box is under the click";
+    ::SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(hit.pt.x, hit.pt.y));
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(hit.pt.x, hit.pt.y));
+    ASSERT_TRUE(PumpUntil([&] { return app.profile.Read("JH", "4r") == "1"; }, 2000));
+
+    // Clearing the box of task 3 (row 1) by the keyboard's space acts on that row as well.
+    ListView_SetItemState(list, 1, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    ::SendMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
+    ::SendMessageW(list, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_TRUE(PumpUntil([&] { return app.profile.Read("JH", "3r").empty(); }, 2000));
+    EXPECT_EQ(app.profile.Read("JH", "1r"), "1") << "the other rows' tasks stay as they were";
+
+    // Filling the list again ticks boxes without anybody's change reaching the file.
+    app.profile.Delete("JH", "1r");
+    model.List().Refresh();
+    EXPECT_EQ(app.profile.Read("JH", "1r"), "");
+    EXPECT_TRUE(dialog.Panel().ListRowChecked(task_list_id::kList, 2));
+  });
+}
+
+TEST(TaskWindow, TheTimeBoxTakesDigitsOnlyAndTheHeldPlusStepsTheChosenPart) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+    Win32Panel& panel = dialog.Panel();
+    const HWND box = panel.Control(task_editor_id::kTimeBox);
+    ASSERT_EQ(panel.Text(task_editor_id::kTimeBox), "08:30");
+    ::SendMessageW(box, EM_SETSEL, 5, 5);
+    for (wchar_t c : std::wstring(L"a: 7")) ::SendMessageW(box, WM_CHAR, c, 0);
+    EXPECT_EQ(panel.Text(task_editor_id::kTimeBox), "08:307");
+    ::SendMessageW(box, WM_CHAR, L'\b', 0);
+    EXPECT_EQ(panel.Text(task_editor_id::kTimeBox), "08:30");
+
+    // A click near the start chooses the hour.
+    ::SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 4));
+    ::SendMessageW(box, WM_LBUTTONUP, 0, MAKELPARAM(2, 4));
+    ASSERT_EQ(model.Editor().CurrentTimePart(), TimePart::Hour);
+    ASSERT_EQ(model.Editor().TimePartValue(), 8);
+
+    // Held for about four steps of 80 ms, the hour goes up by as many.
+    const HWND plus = panel.Control(task_editor_id::kTimePlus);
+    ::SendMessageW(plus, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    PumpUntil([] { return false; }, 360);
+    ::SendMessageW(plus, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    const int stepped = model.Editor().TimePartValue();
+    EXPECT_GE(stepped, 10);
+    EXPECT_LE(stepped, 14);
+    PumpUntil([] { return false; }, 250);
+    EXPECT_EQ(model.Editor().TimePartValue(), stepped) << "released, it stops";
+    const std::string expected = (stepped < 10 ? "0" : "") + std::to_string(stepped) + ":30";
+    EXPECT_EQ(panel.Text(task_editor_id::kTimeBox), expected);
+  });
+}
+
+}  // namespace
+}  // namespace zevo
