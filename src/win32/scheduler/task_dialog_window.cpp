@@ -96,7 +96,8 @@ bool Win32TaskDialog::Create() {
   WindowSpec spec;
   spec.class_name = kClassName;
   // A fixed dialog frame with a close box only; owned by the main window, so no taskbar button.
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  // Not clipping its children: the frames draw no inside of their own, the window paints it.
+  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   spec.ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   spec.owner = main_window_;
   spec.title = L"计划任务";
