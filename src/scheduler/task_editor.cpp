@@ -520,7 +520,8 @@ void TaskEditorModel::OnPathChanged() {
 }
 
 std::optional<std::string> TaskEditorModel::ChooseProgram() {
-  return ports_.prompts.ChooseFile(std::string(kProgramFilter), std::string(kProgramDialogTitle));
+  return ports_.prompts.ChooseFileFrom(std::string(kProgramFilter),
+                                       std::string(kProgramDialogTitle), ports_.program_folder);
 }
 
 std::optional<std::string> TaskEditorModel::ChooseFolder() {

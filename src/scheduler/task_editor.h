@@ -176,6 +176,8 @@ struct TaskEditorPorts {
   ShellIconPort& icons;
   MusicPort& music;
   ClockPort& clock;
+  // Where the program choosers open.
+  std::string program_folder;
 };
 
 enum class TaskType { Daily, Weekday, MonthDay, DayOfMonth, AfterStartup };

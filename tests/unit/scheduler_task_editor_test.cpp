@@ -484,6 +484,22 @@ TEST(TaskEditor, FileActionsWriteSourceModeAndDestination) {
   }
 }
 
+TEST(TaskEditor, ProgramChoosersOpenInTheProgramFolder) {
+  TaskWindowRig rig;
+  rig.Open();
+  rig.editor.OnAddPathClicked();
+  rig.editor.OnAbsentPathClicked();
+  rig.editor.OnPresentPathClicked();
+  rig.editor.OnSourceFileClicked();
+  ASSERT_EQ(rig.prompts.file_requests.size(), 4u);
+  for (const auto& request : rig.prompts.file_requests) {
+    EXPECT_EQ(request.initial_folder, kProgramFolder);
+    EXPECT_EQ(request.title, "添加程序");
+    EXPECT_EQ(request.filter, "所有文件|*.*");
+  }
+  EXPECT_EQ(rig.Text(kPathBox), "") << "cancelled choosers change nothing";
+}
+
 TEST(TaskEditor, DropsFillThePathSourceAndDestination) {
   TaskWindowRig rig;
   rig.Open();

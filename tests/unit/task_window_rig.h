@@ -88,6 +88,8 @@ class FakeDialogHost : public TaskDialogHost {
   std::vector<std::string> calls;
 };
 
+inline constexpr const char* kProgramFolder = "C:\\ZEVO";
+
 struct TaskWindowRig {
   SchedulerRig sched;
   FakePrompts prompts;
@@ -99,14 +101,14 @@ struct TaskWindowRig {
   FakeFrame frame;
   FakeUiTimers timers;
   FakeDialogHost host{sched.scheduler};
-  TaskDialogModel dialog{
-      TaskEditorPorts{sched.profile, prompts, shortcuts, icons, sched.music, sched.clock},
-      frame,
-      editor_view,
-      extras,
-      list_view,
-      timers,
-      host};
+  TaskDialogModel dialog{TaskEditorPorts{sched.profile, prompts, shortcuts, icons, sched.music,
+                                         sched.clock, kProgramFolder},
+                         frame,
+                         editor_view,
+                         extras,
+                         list_view,
+                         timers,
+                         host};
   TaskEditorModel& editor = dialog.Editor();
   TaskListModel& list = dialog.List();
 

@@ -5,6 +5,8 @@
 #include <windows.h>
 // The other system headers need windows.h before them.
 #include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -252,6 +254,75 @@ TEST(TaskWindow, TheTimeBoxTakesDigitsOnlyAndTheHeldPlusStepsTheChosenPart) {
     EXPECT_EQ(model.Editor().TimePartValue(), stepped) << "released, it stops";
     const std::string expected = (stepped < 10 ? "0" : "") + std::to_string(stepped) + ":30";
     EXPECT_EQ(panel.Text(task_editor_id::kTimeBox), expected);
+  });
+}
+
+// A file list as the shell hands it to a window that takes dropped files.
+HGLOBAL DroppedFiles(const std::vector<std::wstring>& files) {
+  std::size_t chars = 1;
+  for (const std::wstring& file : files) chars += file.size() + 1;
+  const HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  auto* out = reinterpret_cast<wchar_t*>(drop + 1);
+  for (const std::wstring& file : files) {
+    std::copy(file.begin(), file.end(), out);
+    out += file.size() + 1;
+  }
+  ::GlobalUnlock(memory);
+  return memory;
+}
+
+std::wstring TooltipText(HWND dialog, HWND tool) {
+  HWND tooltip = nullptr;
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM found) -> BOOL {
+        wchar_t cls[64]{};
+        ::GetClassNameW(hwnd, cls, 64);
+        if (_wcsicmp(cls, TOOLTIPS_CLASSW) != 0) return TRUE;
+        *reinterpret_cast<HWND*>(found) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&tooltip));
+  if (!tooltip) return L"<no tooltip>";
+  wchar_t text[1024]{};
+  TTTOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  info.hwnd = dialog;
+  info.uId = reinterpret_cast<UINT_PTR>(tool);
+  info.lpszText = text;
+  ::SendMessageW(tooltip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&info));
+  return text;
+}
+
+TEST(TaskWindow, AFileDroppedOnThePathBoxBringsItsNameIconAndTooltip) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  scratch.Write(L"工具.exe", "MZ");
+  scratch.Write(L"数据.txt", "x");
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+    Win32Panel& panel = dialog.Panel();
+    const HWND path = panel.Control(task_editor_id::kPathBox);
+    const HWND icon = panel.Control(task_editor_id::kPathIcon);
+    ASSERT_EQ(::SendMessageW(icon, STM_GETICON, 0, 0), 0) << "no path, no icon";
+
+    const std::wstring exe = scratch.Path(L"工具.exe").wstring();
+    ::SendMessageW(path, WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({exe})), 0);
+    EXPECT_EQ(panel.Text(task_editor_id::kPathBox), Narrow(exe));
+    EXPECT_EQ(panel.Text(task_editor_id::kNameBox), "工具");
+    EXPECT_NE(::SendMessageW(icon, STM_GETICON, 0, 0), 0) << "the path's icon is shown";
+    EXPECT_EQ(TooltipText(dialog.Hwnd(), path), exe);
+
+    // Only the first file of a drop counts; a file dropped on the destination gives its folder.
+    panel.SetVisible(task_editor_id::kFilePanel, true);
+    panel.SetVisible(task_editor_id::kDestinationFrame, true);
+    const std::wstring txt = scratch.Path(L"数据.txt").wstring();
+    ::SendMessageW(panel.Control(task_editor_id::kDestinationBox), WM_DROPFILES,
+                   reinterpret_cast<WPARAM>(DroppedFiles({txt, exe})), 0);
+    EXPECT_EQ(panel.Text(task_editor_id::kDestinationBox), scratch.Utf8());
   });
 }
 

@@ -35,8 +35,13 @@ void TaskWindowPart::OpenTaskWindow() {
   Win32TaskDialog dialog(window_->Hwnd(), window_->Icon());
   if (!dialog.Create()) return;
   icons_.SetPixelSize(dialog.Px(480));
-  const TaskEditorPorts editor_ports{window_->GetProfile(), ports.prompts, shortcuts_, icons_,
-                                     scheduler_.Music(),    ports.clock};
+  const TaskEditorPorts editor_ports{window_->GetProfile(),
+                                     ports.prompts,
+                                     shortcuts_,
+                                     icons_,
+                                     scheduler_.Music(),
+                                     ports.clock,
+                                     ports.environment.ProgramFolder()};
   TaskDialogModel model(editor_ports, dialog, dialog.Controls(), dialog, dialog, dialog.Timers(),
                         *this);
   dialog.SetModel(&model);
