@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ constexpr const char* kTasks =
     "[JH]\r\nALL=4\r\n"
     "1p=C:\\a.exe\r\n1m=a\r\n1t=08:30\r\n1r=1\r\n1ms=2\r\n1de=1\r\n"
     "3p=C:\\c.exe\r\n3m=c\r\n3t=09:00\r\n3r=1\r\n3ms=2\r\n"
-    "4p=C:\\d.exe\r\n4m=d\r\n4t=10:00\r\n4ms=2\r\n";
+    "4p=C:\\d.exe\r\n4m=d\r\n4t=10:00\r\n4ms=2\r\n4de=0\r\n";
 
 struct App {
   explicit App(const testing::ScratchFolder& scratch, const std::string& tasks = kTasks)
@@ -254,6 +255,48 @@ TEST(TaskWindow, TheTimeBoxTakesDigitsOnlyAndTheHeldPlusStepsTheChosenPart) {
     EXPECT_EQ(model.Editor().TimePartValue(), stepped) << "released, it stops";
     const std::string expected = (stepped < 10 ? "0" : "") + std::to_string(stepped) + ":30";
     EXPECT_EQ(panel.Text(task_editor_id::kTimeBox), expected);
+  });
+}
+
+// How many pixels of the cell are drawn in a colour near `colour`, read back from the screen.
+int PixelsNear(HWND list, int row, int column, COLORREF colour) {
+  RECT cell{};
+  ListView_GetSubItemRect(list, row, column, LVIR_LABEL, &cell);
+  const HDC dc = ::GetDC(list);
+  int count = 0;
+  for (int y = cell.top; y < cell.bottom; ++y) {
+    for (int x = cell.left; x < cell.right; ++x) {
+      const COLORREF seen = ::GetPixel(dc, x, y);
+      if (std::abs(GetRValue(seen) - GetRValue(colour)) < 40 &&
+          std::abs(GetGValue(seen) - GetGValue(colour)) < 40 &&
+          std::abs(GetBValue(seen) - GetBValue(colour)) < 40) {
+        ++count;
+      }
+    }
+  }
+  ::ReleaseDC(list, dc);
+  return count;
+}
+
+TEST(TaskWindow, TheTypeCellIsColouredByTheAfterRunRuleAndNoOtherCellIs) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+    model.List().Refresh();
+    dialog.SelectRow(-1);
+    const HWND list = dialog.Panel().Control(task_list_id::kList);
+    ::RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    ::GdiFlush();
+    ASSERT_EQ(ListView_GetItemCount(list), 3);
+    const COLORREF red = RGB(192, 0, 0);
+    const COLORREF teal = RGB(0, 128, 128);
+    // Row 0 deletes itself after its run, row 2 disables itself, row 1 does neither.
+    EXPECT_GT(PixelsNear(list, 0, 1, red), 0);
+    EXPECT_EQ(PixelsNear(list, 0, 2, red), 0) << "the name cell keeps the list's colour";
+    EXPECT_EQ(PixelsNear(list, 1, 1, red) + PixelsNear(list, 1, 1, teal), 0);
+    EXPECT_GT(PixelsNear(list, 2, 1, teal), 0);
+    EXPECT_EQ(PixelsNear(list, 2, 1, red), 0);
   });
 }
 
