@@ -22,6 +22,7 @@
 #include "ports/system_port.h"
 #include "ports/task_timer_port.h"
 #include "ports/task_windows_port.h"
+#include "scheduler/task_fields.h"
 #include "scheduler/task_records.h"
 
 namespace zevo {
@@ -121,7 +122,7 @@ class Scheduler {
 
  private:
   bool InTables(int task) const { return task >= 1 && task <= kMaxTaskNumber; }
-  std::string Stored(int task, std::string_view letters);
+  std::string Stored(int task, TaskField field);
   bool DueFor(int task, Trigger trigger, const LocalTime& today);
   // Each returns false when "ws" is no number: then the shell is not asked at all.
   bool OpenInWorkingFolder(const std::string& path, const std::string& ws);

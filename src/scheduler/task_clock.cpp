@@ -38,14 +38,14 @@ const RepeatState& Scheduler::Repeat(int task) const {
   return InTables(task) ? repeat_[static_cast<std::size_t>(task)] : kNone;
 }
 
-std::string Scheduler::Stored(int task, std::string_view letters) {
-  return ReadTaskValue(ports_.profile, task, letters);
+std::string Scheduler::Stored(int task, TaskField field) {
+  return ReadTaskField(ports_.profile, task, field);
 }
 
 void Scheduler::Start() {
   task_count_ = ReadTaskCount(ports_.profile);
   for (int n = 1; n <= task_count_; ++n) {
-    if (!Stored(n, "ST").empty()) {
+    if (!Stored(n, TaskField::StartupDelay).empty()) {
       ports_.timers.Start(TaskTimer::StartupSeconds, kStartupSecondsTimerMs);
       seconds_timer_running_ = true;
       break;
@@ -72,20 +72,20 @@ void Scheduler::RequestReload() { ports_.timers.Start(TaskTimer::Reload, kReload
 void Scheduler::LoadTasks() {
   for (int n = 1; n <= task_count_; ++n) {
     CachedTask& c = cache_[static_cast<std::size_t>(n)];
-    c.t = Stored(n, "t");
-    c.p = Stored(n, "p");
-    c.r = Stored(n, "r");
-    c.ws = Stored(n, "ws");
-    c.st = Stored(n, "ST");
-    c.k = Stored(n, "k");
-    c.kk = Stored(n, "kk");
-    c.sc = Stored(n, "sc");
-    c.nl = Stored(n, "nl");
-    c.mb = Stored(n, "mb");
-    c.h = Stored(n, "h");
-    c.jd = Stored(n, "jd");
-    c.sj = Stored(n, "sj");
-    c.e = Stored(n, "e");
+    c.t = Stored(n, TaskField::Time);
+    c.p = Stored(n, TaskField::Path);
+    c.r = Stored(n, TaskField::Enabled);
+    c.ws = Stored(n, TaskField::WindowMode);
+    c.st = Stored(n, TaskField::StartupDelay);
+    c.k = Stored(n, TaskField::AbsentProgram);
+    c.kk = Stored(n, TaskField::PresentProgram);
+    c.sc = Stored(n, TaskField::FileSource);
+    c.nl = Stored(n, TaskField::FileMode);
+    c.mb = Stored(n, TaskField::Destination);
+    c.h = Stored(n, TaskField::KeepExisting);
+    c.jd = Stored(n, TaskField::NoProgress);
+    c.sj = Stored(n, TaskField::Interval);
+    c.e = Stored(n, TaskField::NewBrowserWindow);
   }
   ports_.timers.Stop(TaskTimer::Reload);
 }
@@ -93,12 +93,12 @@ void Scheduler::LoadTasks() {
 void Scheduler::LoadRepeatState() {
   for (int n = 1; n <= task_count_; ++n) {
     RepeatState& s = repeat_[static_cast<std::size_t>(n)];
-    if (const auto interval = ParseWhole(Stored(n, "sj"))) s.interval = *interval;
+    if (const auto interval = ParseWhole(Stored(n, TaskField::Interval))) s.interval = *interval;
     s.ticks = 0;
-    s.kind = Stored(n, "sb");
-    s.total = Stored(n, "qs");
+    s.kind = Stored(n, TaskField::RepeatKind);
+    s.total = Stored(n, TaskField::RepeatTotal);
     s.runs = 0;
-    s.end_process = Stored(n, "j");
+    s.end_process = Stored(n, TaskField::EndProcessName);
   }
 }
 
@@ -140,22 +140,22 @@ void Scheduler::OnReloadTimer() { LoadTasks(); }
 bool Scheduler::DueFor(int task, Trigger trigger, const LocalTime& today) {
   const CachedTask& c = cache_[static_cast<std::size_t>(task)];
   if (trigger == Trigger::AfterStartup) {
-    return !c.r.empty() && TextIs(Stored(task, "ms"), trigger_type::kAfterStartup) &&
+    return !c.r.empty() && TextIs(Stored(task, TaskField::Trigger), trigger_type::kAfterStartup) &&
            c.st == std::to_string(seconds_since_start_);
   }
   if (c.t != minute_stamp_ || c.r.empty()) return false;
   switch (trigger) {
     case Trigger::Daily:
-      return TextIs(Stored(task, "ms"), trigger_type::kDaily);
+      return TextIs(Stored(task, TaskField::Trigger), trigger_type::kDaily);
     case Trigger::Weekday:
-      return TextIs(Stored(task, "ms"), trigger_type::kWeekday) &&
-             TextIs(Stored(task, "we"), std::to_string(today.weekday));
+      return TextIs(Stored(task, TaskField::Trigger), trigger_type::kWeekday) &&
+             TextIs(Stored(task, TaskField::Weekday), std::to_string(today.weekday));
     case Trigger::DayOfMonth:
-      return TextIs(Stored(task, "ms"), trigger_type::kDayOfMonth) &&
-             TextIs(Stored(task, "da"), std::to_string(today.day));
+      return TextIs(Stored(task, TaskField::Trigger), trigger_type::kDayOfMonth) &&
+             TextIs(Stored(task, TaskField::DayOfMonth), std::to_string(today.day));
     case Trigger::MonthDay:
-      return TextIs(Stored(task, "ms"), trigger_type::kMonthDay) &&
-             TextIs(Stored(task, "zq"), FormatMonthDay(today));
+      return TextIs(Stored(task, TaskField::Trigger), trigger_type::kMonthDay) &&
+             TextIs(Stored(task, TaskField::MonthDay), FormatMonthDay(today));
     case Trigger::AfterStartup:
       break;
   }
@@ -173,14 +173,14 @@ void Scheduler::MinuteCheck() {
       const CachedTask& c = cache_[static_cast<std::size_t>(n)];
       if (c.t != minute_stamp_ || c.r.empty()) continue;
     }
-    if (TextIs(Stored(n, "we"), weekday)) RunDueTask(n, Trigger::Weekday);
-    if (TextIs(Stored(n, "ms"), trigger_type::kDaily)) RunDueTask(n, Trigger::Daily);
-    if (TextIs(Stored(n, "ms"), trigger_type::kInterval) &&
+    if (TextIs(Stored(n, TaskField::Weekday), weekday)) RunDueTask(n, Trigger::Weekday);
+    if (TextIs(Stored(n, TaskField::Trigger), trigger_type::kDaily)) RunDueTask(n, Trigger::Daily);
+    if (TextIs(Stored(n, TaskField::Trigger), trigger_type::kInterval) &&
         !cache_[static_cast<std::size_t>(n)].sj.empty()) {
       StartRepeat(n);
     }
-    if (TextIs(Stored(n, "zq"), month_day)) RunDueTask(n, Trigger::MonthDay);
-    if (TextIs(Stored(n, "da"), day)) RunDueTask(n, Trigger::DayOfMonth);
+    if (TextIs(Stored(n, TaskField::MonthDay), month_day)) RunDueTask(n, Trigger::MonthDay);
+    if (TextIs(Stored(n, TaskField::DayOfMonth), day)) RunDueTask(n, Trigger::DayOfMonth);
   }
 }
 
@@ -205,13 +205,15 @@ void Scheduler::RepeatTick() {
 
     const auto enabled_and_active = [&] { return !c.r.empty() && s.active == 1; };
     const std::string p = c.p;
-    if (TextIs(s.kind, "0") && enabled_and_active()) (void)OpenInWorkingFolder(p, c.ws);
+    if (TextIs(s.kind, repeat_kind::kOpenPath) && enabled_and_active())
+      (void)OpenInWorkingFolder(p, c.ws);
     if (TextIs(p, action_code::kJunkCleanup) && s.active == 1) JunkCleanup();
     if (IsFileActionCode(p) && enabled_and_active()) FileAction(n);
-    if (TextIs(s.kind, "5") && enabled_and_active()) (void)ShowReminder(n);
-    if (TextIs(s.kind, "1") && enabled_and_active()) (void)OpenWebAddress(c);
-    if (TextIs(s.kind, "4") && enabled_and_active()) CheckProcess(n);
-    if (TextIs(s.kind, "3") && enabled_and_active()) {
+    if (TextIs(s.kind, repeat_kind::kReminder) && enabled_and_active()) (void)ShowReminder(n);
+    if (TextIs(s.kind, repeat_kind::kOpenWebAddress) && enabled_and_active())
+      (void)OpenWebAddress(c);
+    if (TextIs(s.kind, repeat_kind::kCheckProcess) && enabled_and_active()) CheckProcess(n);
+    if (TextIs(s.kind, repeat_kind::kEndProcess) && enabled_and_active()) {
       (void)EndProcessByName(ports_.processes, s.end_process);
     }
 

@@ -42,9 +42,12 @@ std::string Scheduler::WorkingFolder(const std::string& path) {
   return StartFolderFor(path, existing_file ? TargetKind::ExistingFile : TargetKind::Other);
 }
 
+// A task without a target (a hand-written record, a process check without its program) does
+// nothing: the shell would take an empty file for the current folder and open it.
 bool Scheduler::OpenInWorkingFolder(const std::string& path, const std::string& ws) {
   const auto show = ShowModeFrom(ws);
   if (!show) return false;
+  if (path.empty()) return true;
   (void)ports_.shell.Open({ports_.main_window, "open", path, "", WorkingFolder(path), *show});
   return true;
 }
@@ -52,6 +55,7 @@ bool Scheduler::OpenInWorkingFolder(const std::string& path, const std::string& 
 bool Scheduler::OpenWithoutFolder(const std::string& path, const std::string& ws) {
   const auto show = ShowModeFrom(ws);
   if (!show) return false;
+  if (path.empty()) return true;
   (void)ports_.shell.Open({ports_.main_window, "open", path, "", "", *show});
   return true;
 }
@@ -59,6 +63,7 @@ bool Scheduler::OpenWithoutFolder(const std::string& path, const std::string& ws
 bool Scheduler::OpenInBrowser(const std::string& address, const std::string& ws) {
   const auto show = ShowModeFrom(ws);
   if (!show) return false;
+  if (address.empty()) return true;
   OpenWithWebBrowser(ports_.shell, address, *show, address);
   return true;
 }
@@ -75,10 +80,10 @@ void Scheduler::RunDueTask(int task, Trigger trigger) {
   const CachedTask c = cache_[static_cast<std::size_t>(task)];
   const std::string& p = c.p;
 
-  if (!c.e.empty() && Stored(task, "qs").empty()) {
+  if (!c.e.empty() && Stored(task, TaskField::RepeatTotal).empty()) {
     (void)OpenInBrowser(p, c.ws);
   } else if (TextIs(p, action_code::kEndProcess) && c.sj.empty()) {
-    const std::string name = Stored(task, "j");
+    const std::string name = Stored(task, TaskField::EndProcessName);
     for (int i = 0; i < kHotEndProcessCalls; ++i) (void)EndProcessByName(ports_.processes, name);
   } else if (!c.sj.empty()) {
     StartRepeat(task);
@@ -96,7 +101,7 @@ void Scheduler::RunDueTask(int task, Trigger trigger) {
     PowerTask(task, PowerKind::ShutDown);
   } else if (TextIs(p, action_code::kLogOff)) {
     PowerTask(task, PowerKind::LogOff);
-  } else if (!Stored(task, "r").empty()) {
+  } else if (!Stored(task, TaskField::Enabled).empty()) {
     // The flag is read again from the file: a task disabled there since the last reload of the
     // cache does not start.
     (void)OpenInWorkingFolder(p, c.ws);
@@ -115,15 +120,15 @@ void Scheduler::RunIntervalStart(int task) {
 
   // Each step that cannot be made (a window mode that is no number) ends the first run; the
   // caller still applies the after-run step.
-  if (TextIs(kind, "1") && enabled_and_active()) {
+  if (TextIs(kind, repeat_kind::kOpenWebAddress) && enabled_and_active()) {
     if (!OpenWebAddress(c)) return;
     AfterRun(task);
   }
-  if (TextIs(kind, "0") && enabled_and_active()) {
+  if (TextIs(kind, repeat_kind::kOpenPath) && enabled_and_active()) {
     if (!OpenInWorkingFolder(c.p, c.ws)) return;
     AfterRun(task);
   }
-  if (TextIs(kind, "5") && enabled_and_active()) {
+  if (TextIs(kind, repeat_kind::kReminder) && enabled_and_active()) {
     if (ShowReminder(task)) AfterRun(task);
   }
   if (IsFileActionCode(c.p)) {
@@ -131,11 +136,11 @@ void Scheduler::RunIntervalStart(int task) {
   } else if (TextIs(c.p, action_code::kJunkCleanup)) {
     JunkCleanup();
   }
-  if (TextIs(kind, "4") && enabled_and_active()) {
+  if (TextIs(kind, repeat_kind::kCheckProcess) && enabled_and_active()) {
     CheckProcess(task);
     AfterRun(task);
   }
-  if (TextIs(kind, "3") && enabled_and_active()) {
+  if (TextIs(kind, repeat_kind::kEndProcess) && enabled_and_active()) {
     (void)EndProcessByName(ports_.processes, repeat_[idx].end_process);
     AfterRun(task);
   }
@@ -144,23 +149,25 @@ void Scheduler::RunIntervalStart(int task) {
 void Scheduler::CheckProcess(int task) {
   if (!InTables(task)) return;
   const CachedTask c = cache_[static_cast<std::size_t>(task)];
-  const int running = CountProcesses(ports_.processes, Stored(task, "l"));
-  if (running == 0 && TextIs(Stored(task, "j1"), "1")) {
+  const int running = CountProcesses(ports_.processes, Stored(task, TaskField::CheckedProcess));
+  if (running == 0 && TextIs(Stored(task, TaskField::RunWhenAbsent), "1")) {
     (void)OpenInWorkingFolder(c.k, c.ws);
-  } else if (TextIs(Stored(task, "j2"), "1")) {
+  } else if (TextIs(Stored(task, TaskField::RunWhenPresent), "1")) {
     (void)OpenInWorkingFolder(c.kk, c.ws);
   }
 }
 
 bool Scheduler::ShowReminder(int task) {
   if (!InTables(task)) return false;
-  const std::string music = Stored(task, "mp");
+  const std::string music = Stored(task, TaskField::MusicFile);
   if (!music.empty()) {
     (void)ports_.music.Load(music);
-    if (const auto volume = ParseWhole(Stored(task, "pv"))) ports_.music.SetVolume(*volume);
-    if (const auto count = ParseWhole(Stored(task, "pc"))) ports_.music.SetPlayCount(*count);
+    if (const auto volume = ParseWhole(Stored(task, TaskField::Volume)))
+      ports_.music.SetVolume(*volume);
+    if (const auto count = ParseWhole(Stored(task, TaskField::PlayCount)))
+      ports_.music.SetPlayCount(*count);
   }
-  const std::string text = Stored(task, "wz");
+  const std::string text = Stored(task, TaskField::ReminderText);
   if (text.empty()) return false;
   ports_.windows.RaiseReminder();
   ports_.windows.Close(ProgramWindow::SettingsDialog);
@@ -174,7 +181,7 @@ bool Scheduler::ShowReminder(int task) {
 
 void Scheduler::PowerTask(int task, PowerKind kind) {
   EnableShutdownPrivilege(ports_.power);
-  if (WantsCountdown(Stored(task, "gj"))) {
+  if (WantsCountdown(Stored(task, TaskField::Countdown))) {
     ports_.windows.Close(ProgramWindow::SettingsDialog);
     ports_.windows.Close(ProgramWindow::TaskDialog);
     ports_.windows.Close(ProgramWindow::ReminderWindow);
@@ -202,11 +209,11 @@ void Scheduler::JunkCleanup() {
 void Scheduler::AfterRun(int task) {
   if (!InTables(task)) return;
   bool stopped = false;
-  if (TextIs(Stored(task, "de"), "1")) {
+  if (TextIs(Stored(task, TaskField::AfterRunRule), "1")) {
     DeleteTask(task);
     stopped = true;
   }
-  if (TextIs(Stored(task, "de"), "0")) {
+  if (TextIs(Stored(task, TaskField::AfterRunRule), "0")) {
     DisableTask(ports_.profile, task);
     stopped = true;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/lenient.h"
+#include "scheduler/task_fields.h"
 
 namespace zevo {
 
@@ -28,7 +29,9 @@ int ReadTaskCount(Profile& profile) {
   return std::clamp(count, 0, kMaxTaskNumber);
 }
 
-bool TaskInUse(Profile& profile, int task) { return !ReadTaskValue(profile, task, "t").empty(); }
+bool TaskInUse(Profile& profile, int task) {
+  return !ReadTaskField(profile, task, TaskField::Time).empty();
+}
 
 std::optional<int> ChooseNewTaskNumber(Profile& profile) {
   if (ReadProfile(kTaskSection, kTaskCountKey, profile).empty()) {
@@ -47,17 +50,17 @@ void UpdateTaskCountAfterAdd(Profile& profile, int task) {
   (void)WriteProfile(kTaskSection, kTaskCountKey, std::to_string(count + 1), profile);
 }
 
-void EnableTask(Profile& profile, int task) { (void)WriteTaskValue(profile, task, "r", "1"); }
+void EnableTask(Profile& profile, int task) {
+  (void)WriteTaskField(profile, task, TaskField::Enabled, "1");
+}
 
 void DisableTask(Profile& profile, int task) {
-  (void)DeleteProfileKey(kTaskSection, TaskKey(task, "r"), profile);
+  (void)DeleteTaskField(profile, task, TaskField::Enabled);
 }
 
 void DeleteTask(Profile& profile, int task) {
   BatchScope batch(profile);
-  for (std::string_view letters : kTaskKeyLetters) {
-    (void)DeleteProfileKey(kTaskSection, TaskKey(task, letters), profile);
-  }
+  for (const TaskFieldSpec& spec : kTaskFields) (void)DeleteTaskField(profile, task, spec.field);
 }
 
 std::string CheckedProcessName(std::string_view typed) {

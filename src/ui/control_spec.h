@@ -26,6 +26,7 @@ enum class ControlKind {
   ListBox,
   ComboBox,  // a drop-down list
   ListView,  // a report view with check boxes
+  Picture,   // an icon or image, drawn by the view
 };
 
 struct FontSpec {
@@ -49,6 +50,8 @@ struct ControlSpec {
   // Slider range; ignored by other kinds.
   int minimum = 0;
   int maximum = 0;
+  // Edits the user can read and select but not type into.
+  bool read_only = false;
 };
 
 using ControlTable = std::span<const ControlSpec>;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/control_spec.h"
 #include "ui/panel_view.h"
 
 namespace zevo {
@@ -73,6 +74,19 @@ class FakePanelView : public PanelView {
  private:
   void Log(int id, const std::string& what) { log.push_back(std::to_string(id) + ":" + what); }
 };
+
+// A panel's controls as a fresh window creates them from its table: captions and texts as
+// designed, nothing ticked or chosen, sliders at their minimum.
+inline void CreateControls(FakePanelView& view, ControlTable table) {
+  for (const ControlSpec& spec : table) {
+    FakePanelView::Control& control = view.controls[spec.id];
+    control.visible = spec.visible;
+    control.enabled = spec.enabled;
+    control.text = std::string(spec.caption);
+    control.value = spec.minimum;
+    if (spec.back) control.back = *spec.back;
+  }
+}
 
 // Timers that run only when the test says so.
 class FakeUiTimers : public UiTimers {

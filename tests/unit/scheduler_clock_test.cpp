@@ -283,13 +283,12 @@ TEST(TaskClock, HandWrittenSectionWithBadValuesLetsTheGoodTasksRun) {
   EXPECT_EQ(LaunchesOf(rig, 2), 0) << "a window mode that is no number skips the start";
   EXPECT_THAT(rig.music.calls, ElementsAre("load C:\\none.mp3"));
   EXPECT_THAT(rig.files.requests, IsEmpty());
-  // Task 3 still makes its first run (its interval is never met), task 5 asks the shell for its
-  // empty "k", task 6 goes to the shell without a working folder.
-  ASSERT_EQ(rig.shell.opened.size(), 4u);
+  // Task 3 still makes its first run (its interval is never met), task 5 has no "k" and starts
+  // nothing, task 6 goes to the shell without a working folder.
+  ASSERT_EQ(rig.shell.opened.size(), 3u);
   EXPECT_EQ(rig.shell.opened[0].file, "C:\\Tools\\app3.exe");
-  EXPECT_EQ(rig.shell.opened[1].file, "");
-  EXPECT_EQ(rig.shell.opened[2].file, "C:\\nothing\\here.exe");
-  EXPECT_EQ(rig.shell.opened[2].directory, "");
+  EXPECT_EQ(rig.shell.opened[1].file, "C:\\nothing\\here.exe");
+  EXPECT_EQ(rig.shell.opened[1].directory, "");
 }
 
 TEST(TaskClock, ScansWithNothingDueReadNothingFromTheFile) {

@@ -229,6 +229,28 @@ TEST(TaskExecution, ProcessCheckStartsOneProgramByWhetherTheProcessRuns) {
   }
 }
 
+TEST(TaskExecution, TaskWithoutTargetHandsNothingToTheShell) {
+  // The shell would open the current folder for an empty target.
+  const std::vector<std::vector<std::string>> cases = {
+      {"1p="},
+      {"1p=", "1e=1"},
+      {"1p=**", "1l=notepad.exe", "1j1=1"},
+      {"1p=**", "1l=notepad.exe", "1j2=1"},
+      {"1p=", "1sb=0", "1sj=60", "1qs=3"},
+      {"1p=", "1sb=1", "1sj=60", "1qs=3"},
+  };
+  for (const auto& keys : cases) {
+    SchedulerRig rig;
+    std::vector<std::string> with_after_run = keys;
+    with_after_run.push_back("1de=0");
+    DailyTask(rig, with_after_run);
+    RunAtEight(rig);
+    rig.Advance(180);
+    EXPECT_THAT(rig.shell.opened, IsEmpty()) << keys.back();
+    EXPECT_EQ(rig.Stored(1, "r"), "") << "the after-run step still applies: " << keys.back();
+  }
+}
+
 TEST(TaskExecution, ReminderPlaysMusicAndShowsTextAsTheTaskAsks) {
   struct Case {
     std::vector<std::string> keys;

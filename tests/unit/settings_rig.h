@@ -71,19 +71,6 @@ class JournalingFileSystem : public MemoryFileSystem {
   std::vector<std::string>& journal_;
 };
 
-// The panel's controls as a fresh dialog creates them from the table: captions and texts as
-// designed, nothing ticked or chosen, the slider at its minimum.
-inline void CreateControls(FakePanelView& view, ControlTable table) {
-  for (const ControlSpec& spec : table) {
-    FakePanelView::Control& control = view.controls[spec.id];
-    control.visible = spec.visible;
-    control.enabled = spec.enabled;
-    control.text = std::string(spec.caption);
-    control.value = spec.minimum;
-    if (spec.back) control.back = *spec.back;
-  }
-}
-
 struct SettingsRig {
   std::vector<std::string> journal;
   JournalingFileSystem fs{journal};

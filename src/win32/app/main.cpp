@@ -23,6 +23,7 @@
 #include "win32/launcher/icon_editing_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
+#include "win32/scheduler/task_window_part.h"
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/docking_part.h"
 #include "win32/settings/settings_part.h"
@@ -106,6 +107,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   window.AddPart(std::move(hotkey_editor_owned));
   window.AddPart(std::move(scheduler_owned));
   window.AddPart(std::move(docking_owned));
+  window.AddPart(std::make_unique<TaskWindowPart>(scheduler, launcher, processes));
   window.AddPart(std::move(appearance_owned));
   window.AddPart(std::move(settings_owned));
   window.AddPart(std::make_unique<IconEditingPart>(launcher, settings));

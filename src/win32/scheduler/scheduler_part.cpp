@@ -1,6 +1,7 @@
 #include "win32/scheduler/scheduler_part.h"
 
 #include "scheduler/reminders.h"
+#include "scheduler/task_fields.h"
 #include "scheduler/task_records.h"
 #include "win32/actions/process_picker.h"
 
@@ -83,7 +84,8 @@ void SchedulerPart::Close(ProgramWindow window) {
 void SchedulerPart::OpenCountdown(int task, PowerKind kind) {
   if (!window_) return;
   // The window reads the countdown as it opens.
-  countdown_.Open(kind, ReadTaskValue(window_->GetProfile(), task, "gj"), window_->Icon());
+  countdown_.Open(kind, ReadTaskField(window_->GetProfile(), task, TaskField::Countdown),
+                  window_->Icon());
 }
 
 void SchedulerPart::RaiseReminder() { reminder_.Raise(window_ ? window_->Icon() : nullptr); }

@@ -1,8 +1,10 @@
 #include "win32/toolkit/win32_panel.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/units.h"
 #include "win32/toolkit/styled_button.h"
@@ -60,9 +62,31 @@ ClassAndStyle ClassFor(ControlKind kind) {
     case ControlKind::ListView:
       return {WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP,
               WS_EX_CLIENTEDGE};
+    case ControlKind::Picture:
+      return {L"STATIC", SS_ICON | SS_CENTERIMAGE | SS_NOTIFY};
   }
   return {L"STATIC", 0};
 }
+
+// What a row asks beyond its kind: a read-only box, and a drop-down with a caption shows that
+// text in a box of its own until an entry is chosen.
+DWORD RowStyle(const ControlSpec& spec, DWORD style) {
+  if (spec.read_only &&
+      (spec.kind == ControlKind::Edit || spec.kind == ControlKind::MultiLineEdit)) {
+    style |= ES_READONLY;
+  }
+  if (spec.kind == ControlKind::ComboBox && !spec.caption.empty()) {
+    style = (style & ~static_cast<DWORD>(CBS_DROPDOWNLIST)) | CBS_DROPDOWN | CBS_AUTOHSCROLL;
+  }
+  return style;
+}
+
+bool IsBox(ControlKind kind) {
+  return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit;
+}
+
+// A list column that names no width is an inch wide, as list views make them by default.
+constexpr int kDefaultColumnTwips = 1440;
 
 }  // namespace
 
@@ -74,6 +98,7 @@ Win32Panel::~Win32Panel() {
   for (Entry& entry : entries_) {
     if (entry.hwnd && ::IsWindow(entry.hwnd)) ::DestroyWindow(entry.hwnd);
   }
+  if (tooltip_ && ::IsWindow(tooltip_)) ::DestroyWindow(tooltip_);
 }
 
 bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
@@ -90,6 +115,7 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
     const ClassAndStyle cls = ClassFor(spec.kind);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | cls.style;
     if (!spec.enabled) style |= WS_DISABLED;
+    style = RowStyle(spec, style);
     const std::wstring caption = Wide(spec.caption);
     if (spec.kind == ControlKind::StyledButton) {
       const Colour colour = spec.back ? *spec.back : BackOf(entry);
@@ -126,6 +152,7 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
       ::SetWindowPos(entry.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
   }
+  HookControls();
   const UINT dpi = ::GetDpiForWindow(parent);
   Layout(dpi ? dpi : USER_DEFAULT_SCREEN_DPI);
   ApplyVisibility();
@@ -165,6 +192,7 @@ void Win32Panel::Layout(UINT dpi) {
     ::SendMessageW(entry.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(entry.spec->font)),
                    TRUE);
   }
+  LayoutListColumns(dpi);
   if (parent_) ::InvalidateRect(parent_, nullptr, TRUE);
 }
 
@@ -310,6 +338,7 @@ std::optional<LRESULT> Win32Panel::OnCommand(WORD command_id, WORD code, HWND co
 }
 
 std::optional<LRESULT> Win32Panel::OnParentMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (auto answer = OnBoxColour(message, wparam, lparam)) return *answer;
   switch (message) {
     case WM_COMMAND:
       return OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
@@ -323,6 +352,7 @@ std::optional<LRESULT> Win32Panel::OnParentMessage(UINT message, WPARAM wparam, 
       const auto* header = reinterpret_cast<const NMHDR*>(lparam);
       Entry* entry = header ? FindByHwnd(header->hwndFrom) : nullptr;
       if (!entry) return std::nullopt;
+      if (auto answer = OnListNotify(*entry, lparam)) return *answer;
       if (header->code == NM_CLICK) Report(entry->spec->id, ControlEvent::Click);
       if (header->code == NM_DBLCLK) Report(entry->spec->id, ControlEvent::DoubleClick);
       if (header->code == LVN_ITEMCHANGED) Report(entry->spec->id, ControlEvent::Select);
@@ -517,6 +547,286 @@ int Win32Panel::SelectedItem(int id) {
     default:
       return -1;
   }
+}
+
+// Beyond PanelView.
+
+void Win32Panel::HookControls() {
+  for (const Entry& entry : entries_) {
+    const ControlKind kind = entry.spec->kind;
+    if (entry.hwnd && (IsBox(kind) || kind == ControlKind::PushButton)) {
+      ::SetWindowSubclass(entry.hwnd, &Win32Panel::ControlProc,
+                          static_cast<UINT_PTR>(entry.spec->id), reinterpret_cast<DWORD_PTR>(this));
+    }
+  }
+}
+
+LRESULT CALLBACK Win32Panel::ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR subclass_id, DWORD_PTR panel) noexcept {
+  if (message == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(hwnd, &Win32Panel::ControlProc, subclass_id);
+    return ::DefSubclassProc(hwnd, message, wparam, lparam);
+  }
+  try {
+    auto* self = reinterpret_cast<Win32Panel*>(panel);
+    if (const Entry* entry = self ? self->FindByHwnd(hwnd) : nullptr) {
+      if (auto answer = self->OnControlMessage(*entry, message, wparam, lparam)) return *answer;
+    }
+  } catch (...) {
+    // A handler's fault must not unwind through the system's window procedure.
+  }
+  return ::DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+std::optional<LRESULT> Win32Panel::OnControlMessage(const Entry& entry, UINT message, WPARAM wparam,
+                                                    LPARAM lparam) {
+  const int id = entry.spec->id;
+  const HWND hwnd = entry.hwnd;
+  switch (message) {
+    case WM_CHAR:
+      if (key_filter_ && IsBox(entry.spec->kind) &&
+          !key_filter_(id, static_cast<int>(wparam), Text(id))) {
+        return 0;
+      }
+      return std::nullopt;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (entry.spec->kind == ControlKind::PushButton) {
+        // The button takes the press first, so it is drawn down when the model hears of it.
+        const LRESULT result = ::DefSubclassProc(hwnd, message, wparam, lparam);
+        Report(id, ControlEvent::Press);
+        return result;
+      }
+      return std::nullopt;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: {
+      if (message == WM_CAPTURECHANGED && entry.spec->kind != ControlKind::PushButton) {
+        return std::nullopt;
+      }
+      // The box has put its caret (the button has sent its click) before the model hears of it.
+      const LRESULT result = ::DefSubclassProc(hwnd, message, wparam, lparam);
+      if (message == WM_LBUTTONUP || entry.spec->kind == ControlKind::PushButton) {
+        Report(id, ControlEvent::Release);
+      }
+      return result;
+    }
+    case WM_DROPFILES: {
+      const auto drop = reinterpret_cast<HDROP>(wparam);
+      std::vector<std::string> files;
+      const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+      for (UINT i = 0; i < count; ++i) {
+        const UINT length = ::DragQueryFileW(drop, i, nullptr, 0);
+        std::wstring path(length + 1, L'\0');
+        path.resize(::DragQueryFileW(drop, i, path.data(), length + 1));
+        files.push_back(Narrow(path));
+      }
+      ::DragFinish(drop);
+      if (drop_handler_ && !files.empty()) drop_handler_(id, files);
+      return 0;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<LRESULT> Win32Panel::OnBoxColour(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message != WM_CTLCOLOREDIT && message != WM_CTLCOLORSTATIC) return std::nullopt;
+  Entry* entry = FindByHwnd(reinterpret_cast<HWND>(lparam));
+  // A read-only box asks as a label does, yet it stays a box: white unless its row says.
+  if (!entry || !IsBox(entry->spec->kind)) return std::nullopt;
+  const Colour back = entry->back         ? *entry->back
+                      : entry->spec->back ? *entry->spec->back
+                                          : Colour{255, 255, 255};
+  const HDC dc = reinterpret_cast<HDC>(wparam);
+  ::SetBkColor(dc, ToColorref(back));
+  ::SetTextColor(dc, entry->spec->fore ? ToColorref(*entry->spec->fore) : RGB(0, 0, 0));
+  return reinterpret_cast<LRESULT>(BrushOf(back));
+}
+
+void Win32Panel::AcceptDroppedFiles(int id) {
+  if (const HWND hwnd = Control(id)) ::DragAcceptFiles(hwnd, TRUE);
+}
+
+int Win32Panel::CaretPosition(int id) const {
+  const HWND hwnd = Control(id);
+  if (!hwnd) return 0;
+  DWORD start = 0;
+  DWORD end = 0;
+  ::SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(end);
+}
+
+void Win32Panel::SelectAllText(int id) {
+  if (const HWND hwnd = Control(id)) ::SendMessageW(hwnd, EM_SETSEL, 0, -1);
+}
+
+void Win32Panel::SetTooltip(int id, const std::string& text) {
+  const HWND hwnd = Control(id);
+  if (!hwnd || !parent_) return;
+  if (!tooltip_) {
+    tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent_, nullptr,
+                                 ::GetModuleHandleW(nullptr), nullptr);
+    if (!tooltip_) return;
+    // Long paths wrap instead of running off the screen.
+    ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
+  }
+  // The tool keeps a pointer to its text: the text lives here as long as the tool.
+  std::wstring& stored = tooltip_texts_[id];
+  stored = Wide(text);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = parent_;
+  tool.uId = reinterpret_cast<UINT_PTR>(hwnd);
+  tool.lpszText = stored.data();
+  const bool known = ::SendMessageW(tooltip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool));
+  tool.lpszText = stored.data();
+  if (stored.empty()) {
+    if (known) ::SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  } else if (known) {
+    ::SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  } else {
+    ::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void Win32Panel::SetPicture(int id, HICON icon) {
+  if (const HWND hwnd = Control(id)) {
+    ::SendMessageW(hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    // The icon goes where the row says, whatever size the static made itself for it.
+    const UINT dpi = fonts_.Dpi();
+    if (const Entry* entry = Find(id)) {
+      const TwipsRect r = AbsolutePlace(*entry);
+      const int d = static_cast<int>(dpi);
+      const int x = TwipsToPixels(r.left, d);
+      const int y = TwipsToPixels(r.top, d);
+      ::SetWindowPos(hwnd, nullptr, x, y, std::max(1, TwipsToPixels(r.Right(), d) - x),
+                     std::max(1, TwipsToPixels(r.Bottom(), d) - y), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+  }
+}
+
+void Win32Panel::SetListColumns(int id, const std::vector<ListColumn>& columns) {
+  Entry* entry = Find(id);
+  if (!entry || !entry->hwnd || entry->spec->kind != ControlKind::ListView) return;
+  const HWND list = entry->hwnd;
+  while (ListView_DeleteColumn(list, 0)) {
+  }
+  const int d = static_cast<int>(fonts_.Dpi());
+  int index = 0;
+  for (const ListColumn& column : columns) {
+    std::wstring header = Wide(column.header);
+    LVCOLUMNW lv{};
+    lv.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    lv.pszText = header.data();
+    lv.cx = TwipsToPixels(column.width_twips ? column.width_twips : kDefaultColumnTwips, d);
+    lv.iSubItem = index;
+    ListView_InsertColumn(list, index++, &lv);
+  }
+  lists_[id].columns = columns;
+}
+
+void Win32Panel::LayoutListColumns(UINT dpi) {
+  const int d = static_cast<int>(dpi);
+  for (const auto& [id, data] : lists_) {
+    const HWND list = Control(id);
+    if (!list) continue;
+    for (std::size_t i = 0; i < data.columns.size(); ++i) {
+      const int twips = data.columns[i].width_twips;
+      ListView_SetColumnWidth(list, static_cast<int>(i),
+                              TwipsToPixels(twips ? twips : kDefaultColumnTwips, d));
+    }
+  }
+}
+
+void Win32Panel::SetListRows(int id, const std::vector<ListRow>& rows) {
+  Entry* entry = Find(id);
+  if (!entry || !entry->hwnd || entry->spec->kind != ControlKind::ListView) return;
+  const HWND list = entry->hwnd;
+  ListData& data = lists_[id];
+  ++applying_;
+  // One repaint for the whole fill instead of one per row.
+  ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  ListView_DeleteAllItems(list);
+  data.colours.clear();
+  data.colours.reserve(rows.size());
+  ListView_SetItemCount(list, static_cast<int>(rows.size()));
+  int index = 0;
+  for (const ListRow& row : rows) {
+    std::vector<std::optional<Colour>> colours;
+    for (std::size_t column = 0; column < row.cells.size(); ++column) {
+      std::wstring text = Wide(row.cells[column].text);
+      if (column == 0) {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = index;
+        item.pszText = text.data();
+        ListView_InsertItem(list, &item);
+      } else {
+        ListView_SetItemText(list, index, static_cast<int>(column), text.data());
+      }
+      colours.push_back(row.cells[column].fore);
+    }
+    if (row.cells.empty()) {
+      LVITEMW item{};
+      item.iItem = index;
+      ListView_InsertItem(list, &item);
+    }
+    ListView_SetCheckState(list, index, row.checked ? TRUE : FALSE);
+    data.colours.push_back(std::move(colours));
+    ++index;
+  }
+  ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  ::InvalidateRect(list, nullptr, TRUE);
+  --applying_;
+}
+
+bool Win32Panel::ListRowChecked(int id, int row) const {
+  const HWND list = Control(id);
+  return list && ListView_GetCheckState(list, row) != 0;
+}
+
+std::optional<LRESULT> Win32Panel::OnListNotify(const Entry& entry, LPARAM lparam) {
+  if (entry.spec->kind != ControlKind::ListView) return std::nullopt;
+  const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+  if (header->code == NM_CUSTOMDRAW) {
+    auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lparam);
+    switch (draw->nmcd.dwDrawStage) {
+      case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+      case CDDS_ITEMPREPAINT:
+        return CDRF_NOTIFYSUBITEMDRAW;
+      case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+        draw->clrText = ::GetSysColor(COLOR_WINDOWTEXT);
+        const auto it = lists_.find(entry.spec->id);
+        const auto row = static_cast<std::size_t>(draw->nmcd.dwItemSpec);
+        const auto column = static_cast<std::size_t>(draw->iSubItem);
+        if (it != lists_.end() && row < it->second.colours.size() &&
+            column < it->second.colours[row].size() && it->second.colours[row][column]) {
+          draw->clrText = ToColorref(*it->second.colours[row][column]);
+        }
+        return CDRF_NEWFONT;
+      }
+      default:
+        return CDRF_DODEFAULT;
+    }
+  }
+  if (header->code == LVN_ITEMCHANGED) {
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(lparam);
+    const UINT old_image = change->uOldState & LVIS_STATEIMAGEMASK;
+    const UINT new_image = change->uNewState & LVIS_STATEIMAGEMASK;
+    // A row that had no box yet is being made, not ticked by anyone.
+    if ((change->uChanged & LVIF_STATE) && old_image != 0 && new_image != old_image) {
+      if (applying_ == 0 && check_handler_) {
+        check_handler_(entry.spec->id, change->iItem, new_image == INDEXTOSTATEIMAGEMASK(2));
+      }
+      return 0;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace zevo

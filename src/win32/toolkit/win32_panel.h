@@ -24,6 +24,8 @@
 
 namespace zevo {
 
+// Push buttons report Press and Release too; a box reports Release once a click has put its
+// caret (CaretPosition reads it).
 enum class ControlEvent {
   Click,        // a button, check box, option or label was clicked; a box was entered
   Change,       // a box's text or a slider's position changed by the user
@@ -75,6 +77,45 @@ class Win32Panel : public PanelView {
   void SelectItem(int id, int index) override;
   int SelectedItem(int id) override;
 
+  // Beyond PanelView, for windows whose controls need more than the shared vocabulary.
+
+  // Each character typed into a box is offered first: false drops it. `text` is the box's text
+  // before the character.
+  using KeyFilter = std::function<bool(int id, int character, const std::string& text)>;
+  void SetKeyFilter(KeyFilter filter) { key_filter_ = std::move(filter); }
+  // Files dropped from the shell on the box `id` go to the drop handler (paths in UTF-8).
+  using DropHandler = std::function<void(int id, const std::vector<std::string>& files)>;
+  void SetDropHandler(DropHandler handler) { drop_handler_ = std::move(handler); }
+  void AcceptDroppedFiles(int id);
+  // The caret's place in a box, in characters from its start.
+  int CaretPosition(int id) const;
+  void SelectAllText(int id);
+  // A tooltip over the control showing `text`; an empty text removes it.
+  void SetTooltip(int id, const std::string& text);
+  // The icon a Picture row shows (the caller keeps it alive); null shows nothing.
+  void SetPicture(int id, HICON icon);
+
+  // Report list views: columns, rows with a check box each, and a text colour per cell.
+  struct ListColumn {
+    std::string header;
+    int width_twips = 0;  // 0: the list view's own default width
+  };
+  struct ListCell {
+    std::string text;
+    std::optional<Colour> fore;  // none: the list's text colour
+  };
+  struct ListRow {
+    std::vector<ListCell> cells;
+    bool checked = false;
+  };
+  void SetListColumns(int id, const std::vector<ListColumn>& columns);
+  // Replaces every row; ticking their boxes here reports nothing.
+  void SetListRows(int id, const std::vector<ListRow>& rows);
+  bool ListRowChecked(int id, int row) const;
+  // The user ticked or cleared the box of `row` (which need not be the selected row).
+  using CheckHandler = std::function<void(int id, int row, bool checked)>;
+  void SetCheckHandler(CheckHandler handler) { check_handler_ = std::move(handler); }
+
  private:
   struct Entry {
     const ControlSpec* spec = nullptr;
@@ -105,6 +146,26 @@ class Win32Panel : public PanelView {
   std::map<unsigned, UniqueBrush> brushes_;
   // Above zero while the panel itself changes a control, whose notifications are then no user's.
   int applying_ = 0;
+
+  // What the additions beyond PanelView keep.
+  struct ListData {
+    std::vector<ListColumn> columns;
+    std::vector<std::vector<std::optional<Colour>>> colours;  // by row, then column
+  };
+  void HookControls();
+  void LayoutListColumns(UINT dpi);
+  static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                                      UINT_PTR subclass_id, DWORD_PTR panel) noexcept;
+  std::optional<LRESULT> OnControlMessage(const Entry& entry, UINT message, WPARAM wparam,
+                                          LPARAM lparam);
+  std::optional<LRESULT> OnListNotify(const Entry& entry, LPARAM lparam);
+  std::optional<LRESULT> OnBoxColour(UINT message, WPARAM wparam, LPARAM lparam);
+  KeyFilter key_filter_;
+  DropHandler drop_handler_;
+  CheckHandler check_handler_;
+  HWND tooltip_ = nullptr;
+  std::map<int, std::wstring> tooltip_texts_;
+  std::map<int, ListData> lists_;
 };
 
 }  // namespace zevo

@@ -14,6 +14,7 @@
 //   zevo-probe move --hwnd H --x X --y Y [--width W --height H]
 //   zevo-probe ps [--name N]
 //   zevo-probe screen
+//   zevo-probe rows --hwnd H [--columns N]
 //
 // Output is JSON on stdout (UTF-8); errors go to stderr with exit code 2 for bad usage and 1 for
 // a failed action or a wait that timed out. Window handles are printed and accepted in decimal
@@ -23,6 +24,7 @@
 
 #include <windows.h>
 // The other system headers need windows.h before them.
+#include <commctrl.h>
 #include <fcntl.h>
 #include <io.h>
 #include <tlhelp32.h>
@@ -457,6 +459,60 @@ int Processes(const Options& options) {
   return 0;
 }
 
+// The rows of another process's report list view: each row's cell texts, its check box and its
+// rectangle on the screen. The list's messages take pointers, so the item and the text buffer
+// live in the list's own process for the call.
+int Rows(const Options& options) {
+  const HWND list = options.Window(L"hwnd");
+  const int columns = static_cast<int>(options.Number(L"columns", 1));
+  const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+                                     FALSE, ProcessOf(list));
+  if (!process) Fail(1, L"cannot open the list's process");
+  constexpr int kChars = 1024;
+  const SIZE_T size = sizeof(LVITEMW) + kChars * sizeof(wchar_t);
+  auto* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  if (!remote) Fail(1, L"cannot reach into the list's process");
+  auto* remote_text = reinterpret_cast<wchar_t*>(remote + sizeof(LVITEMW));
+  DWORD_PTR count = 0;
+  SendMessageTimeoutW(list, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &count);
+  std::string out = "[";
+  for (int row = 0; row < static_cast<int>(count); ++row) {
+    out += row ? ", {\"cells\": [" : "{\"cells\": [";
+    for (int column = 0; column < columns; ++column) {
+      LVITEMW item{};
+      item.iSubItem = column;
+      item.pszText = remote_text;
+      item.cchTextMax = kChars;
+      WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+      DWORD_PTR length = 0;
+      SendMessageTimeoutW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remote),
+                          SMTO_ABORTIFHUNG, kSendTimeoutMs, &length);
+      std::wstring text(static_cast<size_t>(length), L'\0');
+      if (length)
+        ReadProcessMemory(process, remote_text, text.data(), length * sizeof(wchar_t), nullptr);
+      out += (column ? ", " : "") + JsonString(text);
+    }
+    DWORD_PTR state = 0;
+    SendMessageTimeoutW(list, LVM_GETITEMSTATE, row, LVIS_STATEIMAGEMASK, SMTO_ABORTIFHUNG,
+                        kSendTimeoutMs, &state);
+    RECT rect{LVIR_BOUNDS, 0, 0, 0};
+    WriteProcessMemory(process, remote, &rect, sizeof rect, nullptr);
+    DWORD_PTR ok = 0;
+    SendMessageTimeoutW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(remote),
+                        SMTO_ABORTIFHUNG, kSendTimeoutMs, &ok);
+    ReadProcessMemory(process, remote, &rect, sizeof rect, nullptr);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    out += "], \"checked\": ";
+    out += ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? "true" : "false";
+    out += ", \"rect\": " + JsonRect(rect) + "}";
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  Print(out + "]\n");
+  return 0;
+}
+
 int Screen() {
   RECT work = {};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -480,7 +536,8 @@ int Screen() {
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2)
     Fail(2,
-         L"usage: zevo-probe list|wait|click|command|post|send|settext|close|focus|move|ps|screen "
+         L"usage: zevo-probe "
+         L"list|wait|click|command|post|send|settext|close|focus|move|ps|screen|rows "
          L"...");
   // Plain "\n" line ends: the output is read on Linux.
   _setmode(_fileno(stdout), _O_BINARY);
@@ -498,5 +555,6 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == L"move") return Move(options);
   if (verb == L"ps") return Processes(options);
   if (verb == L"screen") return Screen();
+  if (verb == L"rows") return Rows(options);
   Fail(2, L"unknown command " + verb);
 }

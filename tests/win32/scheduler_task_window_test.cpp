@@ -1,0 +1,499 @@
+// The task window for real, on the main window with the launcher, the scheduler and the task
+// window's parts: its controls where their tables put them at two DPIs, its close from outside,
+// the list's check boxes, the time box's keys and the held "+" button.
+#include <gtest/gtest.h>
+#include <windows.h>
+// The other system headers need windows.h before them.
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/units.h"
+#include "fakes/fake_ports.h"
+#include "scheduler/task_dialog.h"
+#include "scheduler/task_editor.h"
+#include "scheduler/task_list.h"
+#include "shell/app_identity.h"
+#include "win32/adapters/win32_ports.h"
+#include "win32/app/main_window.h"
+#include "win32/launcher/launcher_part.h"
+#include "win32/scheduler/scheduler_part.h"
+#include "win32/scheduler/task_dialog_window.h"
+#include "win32/scheduler/task_window_part.h"
+#include "win32_test_support.h"
+
+namespace zevo {
+namespace {
+
+using testing::PumpUntil;
+
+// Three tasks; task 2 is a hole the list does not show, task 4 is disabled.
+constexpr const char* kTasks =
+    "[JH]\r\nALL=4\r\n"
+    "1p=C:\\a.exe\r\n1m=a\r\n1t=08:30\r\n1r=1\r\n1ms=2\r\n1de=1\r\n"
+    "3p=C:\\c.exe\r\n3m=c\r\n3t=09:00\r\n3r=1\r\n3ms=2\r\n"
+    "4p=C:\\d.exe\r\n4m=d\r\n4t=10:00\r\n4ms=2\r\n4de=0\r\n";
+
+struct App {
+  explicit App(const testing::ScratchFolder& scratch, const std::string& tasks = kTasks)
+      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+    scratch.Write(L"TAVO.INI", "[TAVO]\r\nwindows=2\r\nS=0\r\nrun=0\r\n" + tasks);
+    environment.program_folder = scratch.Utf8();
+    environment.temp_folder = scratch.Utf8();
+    environment.current_folder = scratch.Utf8();
+    registry.values[std::string(kFirstRunKey)] = "1.7";
+    auto launcher_owned = std::make_unique<LauncherPart>();
+    auto scheduler_owned = std::make_unique<SchedulerPart>(processes);
+    auto tasks_owned =
+        std::make_unique<TaskWindowPart>(*scheduler_owned, *launcher_owned, processes);
+    part = tasks_owned.get();
+    window.AddPart(std::move(launcher_owned));
+    window.AddPart(std::move(scheduler_owned));
+    window.AddPart(std::move(tasks_owned));
+  }
+  // Opens the task window and runs `inside` from its modal loop once it has painted; the window
+  // is closed from outside afterwards if `inside` left it open.
+  void WithTaskWindow(std::function<void(Win32TaskDialog&, TaskDialogModel&)> inside) {
+    // Not inside the paint: from the modal loop's timer, as a user's input would come.
+    part->on_first_paint = [this, inside] {
+      if (first_paint) first_paint();
+      pending = inside;
+    };
+    later_ = [this] {
+      if (!pending || !part->OpenWindow()) return;
+      auto run = std::move(pending);
+      pending = nullptr;
+      run(*part->OpenWindow(), *part->OpenModel());
+      window.ProgramWindowRegistry().Close(ProgramWindow::TaskDialog);
+    };
+    current_ = this;
+    const UINT_PTR driver = ::SetTimer(nullptr, 0, 30, &App::Drive);
+    ASSERT_TRUE(window.Commands().Run(Command::Tasks));
+    ::KillTimer(nullptr, driver);
+    current_ = nullptr;
+  }
+  static void CALLBACK Drive(HWND, UINT, UINT_PTR, DWORD) {
+    if (current_ && current_->later_) current_->later_();
+  }
+
+  testing::FakeShell shell;
+  Win32Windows windows;
+  testing::FakePrompts prompts;
+  testing::FakeMemory memory;
+  testing::FakeEnvironment environment;
+  testing::FakeRegistry registry;
+  testing::FakeFileHold file_hold;
+  testing::FakeClock clock;
+  testing::FakeProcesses processes;
+  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
+                 file_hold, clock,   NativeFileSystem()};
+  Profile profile;
+  MainWindow window{profile, ports, [] {}};
+  TaskWindowPart* part = nullptr;
+  std::function<void(Win32TaskDialog&, TaskDialogModel&)> pending;
+  std::function<void()> first_paint;
+
+ private:
+  std::function<void()> later_;
+  static inline App* current_ = nullptr;
+};
+
+// The client rectangle of a control, relative to the window's client area.
+RECT Place(Win32TaskDialog& dialog, int id) { return dialog.Panel().ControlRect(id); }
+
+TEST(TaskWindow, ControlsSitWhereTheirTablesPutThemAtEachDpi) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  bool ran = false;
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+    ran = true;
+    for (const UINT dpi : {96u, 144u}) {
+      dialog.Panel().Layout(dpi);
+      const int d = static_cast<int>(dpi);
+      // The time box: the frame at 60,0, the editing panel at 150,280 in it, the box at
+      // 900,840 in the panel.
+      const RECT time = Place(dialog, task_editor_id::kTimeBox);
+      EXPECT_EQ(time.left, TwipsToPixels(60 + 150 + 900, d)) << dpi;
+      EXPECT_EQ(time.top, TwipsToPixels(280 + 840, d)) << dpi;
+      // A control two containers deep: the option in the type frame.
+      const RECT weekday = Place(dialog, task_editor_id::kWeekdayOption);
+      EXPECT_EQ(weekday.left, TwipsToPixels(60 + 150 + 0 + 1560, d)) << dpi;
+      EXPECT_EQ(weekday.top, TwipsToPixels(280 + 1740 + 240, d)) << dpi;
+      // The list panel's list shares the editing panel's place.
+      const RECT list = Place(dialog, task_list_id::kList);
+      EXPECT_EQ(list.left, TwipsToPixels(60 + 150, d)) << dpi;
+      EXPECT_EQ(list.right - list.left, TwipsToPixels(60 + 150 + 7095, d) - list.left) << dpi;
+      // The time is 宋体 12 pt bold: 16 pixels at 96 DPI, 24 at 144.
+      const HWND box = dialog.Panel().Control(task_editor_id::kTimeBox);
+      const auto font = reinterpret_cast<HFONT>(::SendMessageW(box, WM_GETFONT, 0, 0));
+      LOGFONTW log{};
+      ASSERT_TRUE(::GetObjectW(font, sizeof log, &log));
+      EXPECT_EQ(-log.lfHeight, static_cast<LONG>(12 * d / 72)) << dpi;
+      EXPECT_GE(log.lfWeight, FW_BOLD);
+    }
+    // A frame inside a panel lies above the panel, or the panel's green would cover it.
+    const HWND panel = dialog.Panel().Control(task_editor_id::kPanel);
+    bool frame_above_panel = false;
+    for (HWND w = dialog.Panel().Control(task_editor_id::kTypeFrame); w;
+         w = ::GetWindow(w, GW_HWNDNEXT)) {
+      if (w == panel) frame_above_panel = true;
+    }
+    EXPECT_TRUE(frame_above_panel);
+    // The window opens on the editing panel, its time box holding the minute stamp.
+    EXPECT_TRUE(::IsWindowVisible(dialog.Panel().Control(task_editor_id::kTimeBox)));
+    EXPECT_FALSE(::IsWindowVisible(dialog.Panel().Control(task_list_id::kList)));
+    EXPECT_EQ(dialog.Panel().Text(task_editor_id::kTimeBox), "08:30");
+  });
+  EXPECT_TRUE(ran);
+}
+
+TEST(TaskWindow, ClosedFromOutsideThroughTheRegistryEndsItsRunAndItsTimers) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  HWND seen = nullptr;
+  bool registered = false;
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+    seen = dialog.Hwnd();
+    registered = app.window.ProgramWindowRegistry().IsOpen(ProgramWindow::TaskDialog);
+    EXPECT_FALSE(::IsWindowEnabled(app.window.Hwnd())) << "modal over the main window";
+    // The caption clock has run.
+    wchar_t caption[128]{};
+    ::GetWindowTextW(dialog.Hwnd(), caption, 128);
+    EXPECT_EQ(Narrow(caption), "今天是 2026年12月13日 星期日 08:30:00");
+  });
+  // Commands().Run has returned: the run ended when the registry closed the window.
+  EXPECT_TRUE(registered);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_FALSE(::IsWindow(seen));
+  EXPECT_FALSE(app.window.ProgramWindowRegistry().IsOpen(ProgramWindow::TaskDialog));
+  EXPECT_EQ(app.part->OpenWindow(), nullptr);
+  EXPECT_TRUE(::IsWindowEnabled(app.window.Hwnd()));
+}
+
+TEST(TaskWindow, TheBoxOfARowThatIsNotSelectedEnablesOrDisablesThatRowsTask) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+    model.List().Refresh();
+    const HWND list = dialog.Panel().Control(task_list_id::kList);
+    ASSERT_TRUE(::IsWindowVisible(list));
+    ASSERT_EQ(ListView_GetItemCount(list), 3) << "tasks 1, 3 and 4; the hole is not shown";
+    EXPECT_TRUE(dialog.Panel().ListRowChecked(task_list_id::kList, 0));
+    EXPECT_FALSE(dialog.Panel().ListRowChecked(task_list_id::kList, 2));
+    dialog.SelectRow(0);
+    ASSERT_EQ(dialog.SelectedRow(), 0);
+
+    // A click on the box of row 2 (task 4), which is not the selected row.
+    RECT row{};
+    ASSERT_TRUE(ListView_GetItemRect(list, 2, &row, LVIR_BOUNDS));
+    LVHITTESTINFO hit{};
+    for (int x = row.left; x < row.left + 40 && !(hit.flags & LVHT_ONITEMSTATEICON); ++x) {
+      hit = {};
+      hit.pt = {x, (row.top + row.bottom) / 2};
+      ListView_HitTest(list, &hit);
+    }
+    ASSERT_TRUE(hit.flags & LVHT_ONITEMSTATEICON) << "the row's box is under the click";
+    ::SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(hit.pt.x, hit.pt.y));
+    ::SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(hit.pt.x, hit.pt.y));
+    ASSERT_TRUE(PumpUntil([&] { return app.profile.Read("JH", "4r") == "1"; }, 2000));
+
+    // Clearing the box of task 3 (row 1) by the keyboard's space acts on that row as well.
+    ListView_SetItemState(list, 1, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    ::SendMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
+    ::SendMessageW(list, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_TRUE(PumpUntil([&] { return app.profile.Read("JH", "3r").empty(); }, 2000));
+    EXPECT_EQ(app.profile.Read("JH", "1r"), "1") << "the other rows' tasks stay as they were";
+
+    // Filling the list again ticks boxes without anybody's change reaching the file.
+    app.profile.Delete("JH", "1r");
+    model.List().Refresh();
+    EXPECT_EQ(app.profile.Read("JH", "1r"), "");
+    EXPECT_TRUE(dialog.Panel().ListRowChecked(task_list_id::kList, 2));
+  });
+}
+
+TEST(TaskWindow, TheTimeBoxTakesDigitsOnlyAndTheHeldPlusStepsTheChosenPart) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+    Win32Panel& panel = dialog.Panel();
+    const HWND box = panel.Control(task_editor_id::kTimeBox);
+    ASSERT_EQ(panel.Text(task_editor_id::kTimeBox), "08:30");
+    ::SendMessageW(box, EM_SETSEL, 5, 5);
+    for (wchar_t c : std::wstring(L"a: 7")) ::SendMessageW(box, WM_CHAR, c, 0);
+    EXPECT_EQ(panel.Text(task_editor_id::kTimeBox), "08:307");
+    ::SendMessageW(box, WM_CHAR, L'\b', 0);
+    EXPECT_EQ(panel.Text(task_editor_id::kTimeBox), "08:30");
+
+    // A click near the start chooses the hour.
+    ::SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 4));
+    ::SendMessageW(box, WM_LBUTTONUP, 0, MAKELPARAM(2, 4));
+    ASSERT_EQ(model.Editor().CurrentTimePart(), TimePart::Hour);
+    ASSERT_EQ(model.Editor().TimePartValue(), 8);
+
+    // Held for about four steps of 80 ms, the hour goes up by as many.
+    const HWND plus = panel.Control(task_editor_id::kTimePlus);
+    ::SendMessageW(plus, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    PumpUntil([] { return false; }, 360);
+    ::SendMessageW(plus, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    const int stepped = model.Editor().TimePartValue();
+    EXPECT_GE(stepped, 10);
+    EXPECT_LE(stepped, 14);
+    PumpUntil([] { return false; }, 250);
+    EXPECT_EQ(model.Editor().TimePartValue(), stepped) << "released, it stops";
+    const std::string expected = (stepped < 10 ? "0" : "") + std::to_string(stepped) + ":30";
+    EXPECT_EQ(panel.Text(task_editor_id::kTimeBox), expected);
+  });
+}
+
+// How many pixels of the cell are drawn in a colour near `colour`, read back from the screen.
+int PixelsNear(HWND list, int row, int column, COLORREF colour) {
+  RECT cell{};
+  ListView_GetSubItemRect(list, row, column, LVIR_LABEL, &cell);
+  const HDC dc = ::GetDC(list);
+  int count = 0;
+  for (int y = cell.top; y < cell.bottom; ++y) {
+    for (int x = cell.left; x < cell.right; ++x) {
+      const COLORREF seen = ::GetPixel(dc, x, y);
+      if (std::abs(GetRValue(seen) - GetRValue(colour)) < 40 &&
+          std::abs(GetGValue(seen) - GetGValue(colour)) < 40 &&
+          std::abs(GetBValue(seen) - GetBValue(colour)) < 40) {
+        ++count;
+      }
+    }
+  }
+  ::ReleaseDC(list, dc);
+  return count;
+}
+
+TEST(TaskWindow, TheTypeCellIsColouredByTheAfterRunRuleAndNoOtherCellIs) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+    model.List().Refresh();
+    dialog.SelectRow(-1);
+    const HWND list = dialog.Panel().Control(task_list_id::kList);
+    ::RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    ::GdiFlush();
+    ASSERT_EQ(ListView_GetItemCount(list), 3);
+    const COLORREF red = RGB(192, 0, 0);
+    const COLORREF teal = RGB(0, 128, 128);
+    // Row 0 deletes itself after its run, row 2 disables itself, row 1 does neither.
+    EXPECT_GT(PixelsNear(list, 0, 1, red), 0);
+    EXPECT_EQ(PixelsNear(list, 0, 2, red), 0) << "the name cell keeps the list's colour";
+    EXPECT_EQ(PixelsNear(list, 1, 1, red) + PixelsNear(list, 1, 1, teal), 0);
+    EXPECT_GT(PixelsNear(list, 2, 1, teal), 0);
+    EXPECT_EQ(PixelsNear(list, 2, 1, red), 0);
+  });
+}
+
+// A file list as the shell hands it to a window that takes dropped files.
+HGLOBAL DroppedFiles(const std::vector<std::wstring>& files) {
+  std::size_t chars = 1;
+  for (const std::wstring& file : files) chars += file.size() + 1;
+  const HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  auto* out = reinterpret_cast<wchar_t*>(drop + 1);
+  for (const std::wstring& file : files) {
+    std::copy(file.begin(), file.end(), out);
+    out += file.size() + 1;
+  }
+  ::GlobalUnlock(memory);
+  return memory;
+}
+
+std::wstring TooltipText(HWND dialog, HWND tool) {
+  HWND tooltip = nullptr;
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM found) -> BOOL {
+        wchar_t cls[64]{};
+        ::GetClassNameW(hwnd, cls, 64);
+        if (_wcsicmp(cls, TOOLTIPS_CLASSW) != 0) return TRUE;
+        *reinterpret_cast<HWND*>(found) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&tooltip));
+  if (!tooltip) return L"<no tooltip>";
+  wchar_t text[1024]{};
+  TTTOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  info.hwnd = dialog;
+  info.uId = reinterpret_cast<UINT_PTR>(tool);
+  info.lpszText = text;
+  ::SendMessageW(tooltip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&info));
+  return text;
+}
+
+TEST(TaskWindow, AFileDroppedOnThePathBoxBringsItsNameIconAndTooltip) {
+  testing::ScratchFolder scratch(L"zevo-tasks");
+  App app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  scratch.Write(L"工具.exe", "MZ");
+  scratch.Write(L"数据.txt", "x");
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+    Win32Panel& panel = dialog.Panel();
+    const HWND path = panel.Control(task_editor_id::kPathBox);
+    const HWND icon = panel.Control(task_editor_id::kPathIcon);
+    ASSERT_EQ(::SendMessageW(icon, STM_GETICON, 0, 0), 0) << "no path, no icon";
+
+    const std::wstring exe = scratch.Path(L"工具.exe").wstring();
+    ::SendMessageW(path, WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({exe})), 0);
+    EXPECT_EQ(panel.Text(task_editor_id::kPathBox), Narrow(exe));
+    EXPECT_EQ(panel.Text(task_editor_id::kNameBox), "工具");
+    EXPECT_NE(::SendMessageW(icon, STM_GETICON, 0, 0), 0) << "the path's icon is shown";
+    EXPECT_EQ(TooltipText(dialog.Hwnd(), path), exe);
+
+    // Only the first file of a drop counts; a file dropped on the destination gives its folder.
+    panel.SetVisible(task_editor_id::kFilePanel, true);
+    panel.SetVisible(task_editor_id::kDestinationFrame, true);
+    const std::wstring txt = scratch.Path(L"数据.txt").wstring();
+    ::SendMessageW(panel.Control(task_editor_id::kDestinationBox), WM_DROPFILES,
+                   reinterpret_cast<WPARAM>(DroppedFiles({txt, exe})), 0);
+    EXPECT_EQ(panel.Text(task_editor_id::kDestinationBox), scratch.Utf8());
+  });
+}
+
+// The figures of the task window as the user sees them, under Wine on a display: the window
+// opened to its first paint, and 涮新 over 352 tasks to the painted list, beside a bare repaint
+// of the same window as the floor. Disabled in the suite; run on demand:
+//   wine zevo_win32_tests.exe --gtest_also_run_disabled_tests --gtest_filter=TaskWindowTiming.*
+// They print the figures; they assert only that the list shows every task.
+
+double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  ::QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+LARGE_INTEGER Now() {
+  LARGE_INTEGER now;
+  ::QueryPerformanceCounter(&now);
+  return now;
+}
+
+void PaintNow(HWND hwnd) {
+  ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ::GdiFlush();
+}
+
+// 352 tasks with every decoration the list shows: dates, weekdays, intervals, start-up delays,
+// reminders, process checks and file actions, a third of them disabled.
+std::string FullTaskTable() {
+  std::string text = "[JH]\r\nALL=352\r\n";
+  for (int n = 1; n <= 352; ++n) {
+    const std::string k = std::to_string(n);
+    const auto put = [&](const char* letters, const std::string& value) {
+      text += k + letters + "=" + value + "\r\n";
+    };
+    put("p", "C:\\Program Files\\工具\\program" + k + ".exe");
+    put("m", "任务" + k);
+    put("t", "08:" + std::string(n % 60 < 10 ? "0" : "") + std::to_string(n % 60));
+    if (n % 3) put("r", "1");
+    put("ms", std::to_string(n % 6));
+    put("ws", "1");
+    switch (n % 7) {
+      case 0:
+        put("zq", "5-17");
+        break;
+      case 1:
+        put("we", "3");
+        break;
+      case 2:
+        put("sj", "300");
+        put("qs", "3");
+        break;
+      case 3:
+        put("ST", "3600");
+        break;
+      case 4:
+        put("wz", "提醒文字" + k);
+        put("de", "1");
+        break;
+      case 5:
+        put("l", "notepad.exe");
+        put("k", "C:\\a.exe");
+        put("de", "0");
+        break;
+      default:
+        put("sc", "C:\\data\\*.*");
+        put("da", "17");
+        break;
+    }
+  }
+  return text;
+}
+
+TEST(TaskWindowTiming, DISABLED_OpenedToFirstPaintAndRefreshOf352TasksToThePaintedList) {
+  testing::ScratchFolder scratch(L"zevo-tasks-timing");
+  App app(scratch, FullTaskTable());
+  ASSERT_TRUE(app.window.Create());
+  ::ShowWindow(app.window.Hwnd(), SW_SHOW);
+  PaintNow(app.window.Hwnd());
+
+  std::vector<double> opens;
+  for (int run = 0; run < 6; ++run) {
+    LARGE_INTEGER painted{};
+    app.first_paint = [&] {
+      // The whole window, its controls included, on the screen.
+      PaintNow(app.part->OpenWindow()->Hwnd());
+      painted = Now();
+    };
+    const LARGE_INTEGER start = Now();
+    app.WithTaskWindow([](Win32TaskDialog&, TaskDialogModel&) {});
+    ASSERT_NE(painted.QuadPart, 0);
+    opens.push_back(Milliseconds(start, painted));
+  }
+  app.first_paint = nullptr;
+
+  std::vector<double> refreshes;
+  std::vector<double> floors;
+  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+    model.List().Refresh();
+    PaintNow(dialog.Hwnd());
+    const HWND list = dialog.Panel().Control(task_list_id::kList);
+    ASSERT_EQ(ListView_GetItemCount(list), 352);
+    for (int run = 0; run < 10; ++run) {
+      LARGE_INTEGER start = Now();
+      PaintNow(dialog.Hwnd());
+      floors.push_back(Milliseconds(start, Now()));
+      start = Now();
+      model.List().OnRefreshClicked();
+      PaintNow(dialog.Hwnd());
+      refreshes.push_back(Milliseconds(start, Now()));
+    }
+    EXPECT_EQ(ListView_GetItemCount(list), 352);
+  });
+
+  std::printf(
+      "task window opened to its first paint: first %.1f ms, median of the next %zu %.1f ms\n",
+      opens.front(), opens.size() - 1, Median(std::vector<double>(opens.begin() + 1, opens.end())));
+  std::printf("涮新 of 352 tasks to the painted list: median %.1f ms (min %.1f, max %.1f)\n",
+              Median(refreshes), *std::min_element(refreshes.begin(), refreshes.end()),
+              *std::max_element(refreshes.begin(), refreshes.end()));
+  std::printf("bare repaint of the window with the list: median %.1f ms\n", Median(floors));
+}
+
+}  // namespace
+}  // namespace zevo
