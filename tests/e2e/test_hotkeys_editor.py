@@ -28,9 +28,9 @@ def open_hotkey_settings(desktop, process, slot):
 
 
 def boxes(dialog):
-    """The key box, the path box and the name box, top to bottom."""
-    edits = [c for c in flatten(dialog["children"]) if c["class"].lower() == "edit"
-             and c["visible"]]
+    """The key box, the path box and the name box, top to bottom: the dialog's own boxes, not the
+    box inside a drop-down that shows a caption."""
+    edits = [c for c in dialog["children"] if c["class"].lower() == "edit" and c["visible"]]
     return sorted(edits, key=lambda c: c["rect"][1])
 
 
@@ -129,7 +129,8 @@ def test_a_captured_combination_is_saved_works_is_listed_deleted_and_switched_of
     click_control(desktop, dialog, "热键管理")
     dialog = wait_for(lambda: (lambda d: d if control(d, "删除")["visible"] else None)(
         dialog_now(desktop, process)), 10, "热键管理 did not show its list")
-    lists = [c for c in flatten(dialog["children"]) if c["class"].lower() == "listbox"]
+    lists = [c for c in flatten(dialog["children"]) if c["class"].lower() == "listbox"
+             and c["visible"]]
     assert [c["items"] for c in lists] == [["记事本1"]]
     assert boxes(dialog)[0]["text"] == "Alt + Ctrl + N"
     desktop.screenshot(SCREENS_DIR / "hotkey-editor-manager.png")
