@@ -149,6 +149,19 @@ TEST(SettingsTiming, DISABLED_PresetResizeOpacityAndDialogOpening) {
     resize_floor.push_back(Milliseconds(bare, Now()));
   }
   Report("resize step with a stretched 1920 x 1080 JPEG", resizes, resize_floor);
+  // The same steps without a picture: what resizing the window costs by itself.
+  app.appearance->RemovePicture();
+  std::vector<double> plain_resizes;
+  for (int step = 0; step < 30; ++step) {
+    const int width = (rect.right - rect.left) + (step % 2 ? 8 : -8);
+    const auto start = Now();
+    ::SetWindowPos(main, nullptr, 0, 0, width, rect.bottom - rect.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PaintNow(main);
+    plain_resizes.push_back(Milliseconds(start, Now()));
+  }
+  Report("resize step without a picture", plain_resizes, resize_floor);
+  ASSERT_TRUE(app.appearance->LoadPicture(scratch.Utf8(L"big.jpg")));
 
   // The opacity slider: one step applied at once.
   std::vector<double> opacity, opacity_floor;
@@ -173,8 +186,7 @@ TEST(SettingsTiming, DISABLED_PresetResizeOpacityAndDialogOpening) {
       creations.push_back(Milliseconds(start, Now()));
     }
   }
-  std::printf("settings dialog window with its controls made: median %.2f ms\n",
-              Median(creations));
+  std::printf("settings dialog window with its controls made: median %.2f ms\n", Median(creations));
 
   // The dialog from the menu command to its first paint.
   std::vector<double> openings;

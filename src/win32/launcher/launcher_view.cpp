@@ -200,29 +200,12 @@ void Win32LauncherView::Layout(UINT dpi) {
     place(tabs_[k - 1], PageTabRect(k));
     set_font(tabs_[k - 1], TabFont());
   }
-  TwipsRect list = PlaceOf(list_);
-  TwipsRect status = PlaceOf(status_);
-  if (bottom_offsets_) {
-    // Kept at their distance above the bottom of the inner area, whatever its size.
-    RECT client{};
-    ::GetClientRect(main_, &client);
-    const int inner_height = static_cast<int>(PixelsToTwips(client.bottom, static_cast<int>(dpi_)));
-    status.top = inner_height - bottom_offsets_->first;
-    list.top = inner_height - bottom_offsets_->second;
-  }
-  // A drop-down list's height includes its open list.
-  if (list_) {
-    MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
-    ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
-  }
+  PlaceBottomControls();
+  if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
   for (int s = 1; s <= 32; ++s) {
     place(slots_[s - 1], SlotRect(s));
     place(captions_[s - 1], CaptionRect(s));
     set_font(captions_[s - 1], CaptionFont());
-  }
-  if (status_) {
-    MoveTo(status_, Px(status.left), Px(status.top), Px(status.Right()) - Px(status.left),
-           Px(status.Bottom()) - Px(status.top));
   }
   set_font(status_, CaptionFont());
   icons_.SetPixelSize(Px(SlotRect(1).width));
@@ -304,13 +287,33 @@ void Win32LauncherView::EndPlacing() {
 
 void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_twips) {
   bottom_offsets_ = std::make_pair(status_line_twips, group_list_twips);
-  Layout(dpi_);
+  // Every resize comes here: only these two move, the rest of the layout stays as it is.
+  PlaceBottomControls();
+}
+
+void Win32LauncherView::PlaceBottomControls() {
+  TwipsRect list = PlaceOf(list_);
+  TwipsRect status = PlaceOf(status_);
+  if (bottom_offsets_) {
+    // Kept at their distance above the bottom of the inner area, whatever its size.
+    RECT client{};
+    ::GetClientRect(main_, &client);
+    const int inner_height = static_cast<int>(PixelsToTwips(client.bottom, static_cast<int>(dpi_)));
+    status.top = inner_height - bottom_offsets_->first;
+    list.top = inner_height - bottom_offsets_->second;
+  }
+  // A drop-down list's height includes its open list.
+  if (list_) MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
+  if (status_) {
+    MoveTo(status_, Px(status.left), Px(status.top), Px(status.Right()) - Px(status.left),
+           Px(status.Bottom()) - Px(status.top));
+  }
 }
 
 void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
+  // Each button paints itself again; the transparent captions and status line already showed
+  // the window's colour when it changed.
   for (HWND button : buttons_) SetStyledButtonColour(button, colour);
-  // The captions and the status line are transparent: they show the window's new colour.
-  if (main_) ::RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32LauncherView::SetTitle(const std::string& title) {

@@ -101,6 +101,7 @@ class Win32LauncherView : public LauncherView {
 
  private:
   void ShowMenu(bool icon_menu);
+  void PlaceBottomControls();
   void PlaceFrameLine(int index, const FrameLine& line, bool visible);
   int Px(int twips) const;
 

@@ -87,6 +87,8 @@ void AppearancePart::Repaint() {
 }
 
 void AppearancePart::SetBackColour(Colour colour) {
+  // The same colour again (ApplyColours after a preset click) has nothing to repaint.
+  if (colour == back_ && brush_) return;
   back_ = colour;
   brush_.reset(::CreateSolidBrush(ToColorref(colour)));
   Repaint();
