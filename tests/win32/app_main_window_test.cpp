@@ -9,6 +9,7 @@
 
 #include "core/profile.h"
 #include "fakes/fake_ports.h"
+#include "main_window_rig.h"
 #include "shell/app_identity.h"
 #include "win32/adapters/win32_ports.h"
 #include "win32/app/main_window.h"
@@ -29,26 +30,12 @@ using testing::PumpUntil;
 
 // One program instance: its settings file in the scratch folder, its marker in the same folder
 // (standing for "tmp"), real windows, recording fakes for everything else.
-struct Instance {
-  explicit Instance(const testing::ScratchFolder& scratch)
-      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+struct Instance : testing::MainWindowRig {
+  explicit Instance(const testing::ScratchFolder& scratch) : MainWindowRig(scratch) {
     environment.program_folder = scratch.Utf8();
     environment.temp_folder = scratch.Utf8();
     registry.values[std::string(kFirstRunKey)] = "1.7";
   }
-  FakeShell shell;
-  Win32Windows windows;
-  FakePrompts prompts;
-  FakeMemory memory;
-  FakeEnvironment environment;
-  FakeRegistry registry;
-  FakeFileHold file_hold;
-  FakeClock clock;
-  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
-                 file_hold, clock,   NativeFileSystem()};
-  Profile profile;
-  int ended = 0;
-  MainWindow window{profile, ports, [this] { ++ended; }};
 };
 
 RECT RectOf(HWND hwnd) {

@@ -16,6 +16,7 @@
 #include "core/units.h"
 #include "fakes/fake_ports.h"
 #include "hotkeys/hotkey_editor.h"
+#include "main_window_rig.h"
 #include "settings/options_panel.h"
 #include "shell/app_identity.h"
 #include "ui/control_spec.h"
@@ -33,40 +34,15 @@ namespace zevo {
 namespace {
 
 using namespace hotkey_editor;
+using testing::Later;
 using testing::PressKeys;
 using testing::PumpUntil;
 
-// Runs `action` once, `ms` after it is armed, from whatever message loop runs then (the dialog's
-// modal run).
-class Later {
- public:
-  Later(UINT ms, std::function<void()> action) : action_(std::move(action)) {
-    current_ = this;
-    id_ = ::SetTimer(nullptr, 0, ms, &Later::Fire);
-  }
-  ~Later() {
-    ::KillTimer(nullptr, id_);
-    if (current_ == this) current_ = nullptr;
-  }
-
- private:
-  static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-    ::KillTimer(nullptr, id);
-    if (current_ && current_->id_ == id && current_->action_) {
-      auto action = std::move(current_->action_);
-      action();
-    }
-  }
-  static inline Later* current_ = nullptr;
-  std::function<void()> action_;
-  UINT_PTR id_ = 0;
-};
-
 // The program's main window with the parts the hotkey panel lives among, wired as main.cpp
 // wires them, on a settings file in a scratch folder.
-struct EditorApp {
+struct EditorApp : testing::MainWindowRig {
   EditorApp(const testing::ScratchFolder& scratch, const std::string& ini)
-      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+      : MainWindowRig(scratch) {
     scratch.Write(L"TAVO.INI", ini);
     environment.program_folder = scratch.Utf8();
     environment.temp_folder = scratch.Utf8();
@@ -113,19 +89,6 @@ struct EditorApp {
     return PumpUntil([&] { return ::GetFocus() == Control(kKeyBox); });
   }
 
-  testing::FakeShell shell;
-  Win32Windows windows;
-  testing::FakePrompts prompts;
-  testing::FakeMemory memory;
-  testing::FakeEnvironment environment;
-  testing::FakeRegistry registry;
-  testing::FakeFileHold file_hold;
-  testing::FakeClock clock;
-  testing::FakeProcesses processes;
-  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
-                 file_hold, clock,   NativeFileSystem()};
-  Profile profile;
-  MainWindow window{profile, ports, [] {}};
   HotkeysPart* hotkeys = nullptr;
   HotkeyEditorPart* editor = nullptr;
   SettingsPart* settings = nullptr;

@@ -11,6 +11,7 @@
 
 #include "core/profile.h"
 #include "fakes/fake_ports.h"
+#include "main_window_rig.h"
 #include "shell/app_identity.h"
 #include "win32/adapters/win32_ports.h"
 #include "win32/app/main_window.h"
@@ -32,9 +33,9 @@ class SpyPart : public MainWindowPart {
   }
 };
 
-struct Instance {
+struct Instance : testing::MainWindowRig {
   explicit Instance(const testing::ScratchFolder& scratch, const std::string& ini)
-      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+      : MainWindowRig(scratch) {
     scratch.Write(L"TAVO.INI", ini);
     environment.program_folder = scratch.Utf8();
     environment.temp_folder = scratch.Utf8();
@@ -47,20 +48,6 @@ struct Instance {
     spy = spy_part.get();
     window.AddPart(std::move(spy_part));
   }
-  testing::FakeShell shell;
-  Win32Windows windows;
-  testing::FakePrompts prompts;
-  testing::FakeMemory memory;
-  testing::FakeEnvironment environment;
-  testing::FakeRegistry registry;
-  testing::FakeFileHold file_hold;
-  testing::FakeClock clock;
-  testing::FakeProcesses processes;
-  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
-                 file_hold, clock,   NativeFileSystem()};
-  Profile profile;
-  int ended = 0;
-  MainWindow window{profile, ports, [this] { ++ended; }};
   HotkeysPart* part = nullptr;
   SpyPart* spy = nullptr;
 

@@ -193,14 +193,13 @@ TEST(LauncherAdapters, StyledButtonReportsClickHoverAndRightPress) {
   ::SendMessageW(button, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
   // Press and release come with every left click, for the buttons that act while held; the
   // click itself only when released over the button.
-  EXPECT_EQ(parent.commands,
-            (std::vector<std::pair<int, int>>{{42, kStyledButtonMouseMove},
-                                              {42, kStyledButtonPress},
-                                              {42, kStyledButtonRelease},
-                                              {42, BN_CLICKED},
-                                              {42, kStyledButtonPress},
-                                              {42, kStyledButtonRelease},
-                                              {42, kStyledButtonRightPress}}));
+  EXPECT_EQ(parent.commands, (std::vector<std::pair<int, int>>{{42, kStyledButtonMouseMove},
+                                                               {42, kStyledButtonPress},
+                                                               {42, kStyledButtonRelease},
+                                                               {42, BN_CLICKED},
+                                                               {42, kStyledButtonPress},
+                                                               {42, kStyledButtonRelease},
+                                                               {42, kStyledButtonRightPress}}));
 }
 
 TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {

@@ -18,6 +18,7 @@
 
 #include "core/units.h"
 #include "fakes/fake_ports.h"
+#include "main_window_rig.h"
 #include "scheduler/task_dialog.h"
 #include "scheduler/task_editor.h"
 #include "scheduler/task_list.h"
@@ -42,9 +43,9 @@ constexpr const char* kTasks =
     "3p=C:\\c.exe\r\n3m=c\r\n3t=09:00\r\n3r=1\r\n3ms=2\r\n"
     "4p=C:\\d.exe\r\n4m=d\r\n4t=10:00\r\n4ms=2\r\n4de=0\r\n";
 
-struct App {
+struct App : testing::MainWindowRig {
   explicit App(const testing::ScratchFolder& scratch, const std::string& tasks = kTasks)
-      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+      : MainWindowRig(scratch) {
     scratch.Write(L"TAVO.INI", "[TAVO]\r\nwindows=2\r\nS=0\r\nrun=0\r\n" + tasks);
     environment.program_folder = scratch.Utf8();
     environment.temp_folder = scratch.Utf8();
@@ -84,19 +85,6 @@ struct App {
     if (current_ && current_->later_) current_->later_();
   }
 
-  testing::FakeShell shell;
-  Win32Windows windows;
-  testing::FakePrompts prompts;
-  testing::FakeMemory memory;
-  testing::FakeEnvironment environment;
-  testing::FakeRegistry registry;
-  testing::FakeFileHold file_hold;
-  testing::FakeClock clock;
-  testing::FakeProcesses processes;
-  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
-                 file_hold, clock,   NativeFileSystem()};
-  Profile profile;
-  MainWindow window{profile, ports, [] {}};
   TaskWindowPart* part = nullptr;
   std::function<void(Win32TaskDialog&, TaskDialogModel&)> pending;
   std::function<void()> first_paint;

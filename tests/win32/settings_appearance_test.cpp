@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fakes/fake_ports.h"
+#include "main_window_rig.h"
 #include "picture_files.h"
 #include "win32/adapters/win32_ports.h"
 #include "win32/app/main_window.h"
@@ -69,27 +70,14 @@ TEST(SettingsPicture, AnOversizedPictureIsScaledDownWhileItIsDecoded) {
 }
 
 // The main window with the appearance part, on its own settings file.
-struct AppearanceApp {
-  explicit AppearanceApp(const ScratchFolder& scratch)
-      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+struct AppearanceApp : testing::MainWindowRig {
+  explicit AppearanceApp(const ScratchFolder& scratch) : MainWindowRig(scratch) {
     environment.program_folder = scratch.Utf8();
     environment.temp_folder = scratch.Utf8();
     auto owned = std::make_unique<AppearancePart>(AppearancePart::Links{});
     part = owned.get();
     window.AddPart(std::move(owned));
   }
-  testing::FakeShell shell;
-  Win32Windows windows;
-  testing::FakePrompts prompts;
-  testing::FakeMemory memory;
-  testing::FakeEnvironment environment;
-  testing::FakeRegistry registry;
-  testing::FakeFileHold file_hold;
-  testing::FakeClock clock;
-  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
-                 file_hold, clock,   NativeFileSystem()};
-  Profile profile;
-  MainWindow window{profile, ports, [] {}};
   AppearancePart* part = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "core/units.h"
 #include "fakes/fake_ports.h"
 #include "launcher/launcher_layout.h"
+#include "main_window_rig.h"
 #include "win32/adapters/win32_ports.h"
 #include "win32/app/main_window.h"
 #include "win32/launcher/launcher_part.h"
@@ -18,9 +19,8 @@
 namespace zevo {
 namespace {
 
-struct DockingApp {
-  explicit DockingApp(const testing::ScratchFolder& scratch)
-      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+struct DockingApp : testing::MainWindowRig {
+  explicit DockingApp(const testing::ScratchFolder& scratch) : MainWindowRig(scratch) {
     environment.program_folder = scratch.Utf8();
     environment.temp_folder = scratch.Utf8();
     auto launcher_owned = std::make_unique<LauncherPart>();
@@ -30,18 +30,6 @@ struct DockingApp {
     window.AddPart(std::move(launcher_owned));
     window.AddPart(std::move(docking_owned));
   }
-  testing::FakeShell shell;
-  Win32Windows windows;
-  testing::FakePrompts prompts;
-  testing::FakeMemory memory;
-  testing::FakeEnvironment environment;
-  testing::FakeRegistry registry;
-  testing::FakeFileHold file_hold;
-  testing::FakeClock clock;
-  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
-                 file_hold, clock,   NativeFileSystem()};
-  Profile profile;
-  MainWindow window{profile, ports, [] {}};
   LauncherPart* launcher = nullptr;
   DockingPart* docking = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "core/units.h"
 #include "fakes/fake_ports.h"
 #include "launcher/launcher_layout.h"
+#include "main_window_rig.h"
 #include "shell/program_windows.h"
 #include "ui/control_spec.h"
 #include "win32/actions/process_picker.h"
@@ -276,24 +277,11 @@ TEST(ToolkitPanel, AHiddenContainerHidesWhatItHoldsAndShowsItAgainAsItWas) {
 }
 
 // The main window with the launcher's part, on a settings file of one group.
-struct LauncherApp {
-  explicit LauncherApp(const testing::ScratchFolder& scratch)
-      : profile(scratch.Utf8(L"TAVO.INI"), NativeFileSystem()) {
+struct LauncherApp : testing::MainWindowRig {
+  explicit LauncherApp(const testing::ScratchFolder& scratch) : MainWindowRig(scratch) {
     environment.program_folder = scratch.Utf8();
     environment.temp_folder = scratch.Utf8();
   }
-  testing::FakeShell shell;
-  Win32Windows windows;
-  testing::FakePrompts prompts;
-  testing::FakeMemory memory;
-  testing::FakeEnvironment environment;
-  testing::FakeRegistry registry;
-  testing::FakeFileHold file_hold;
-  testing::FakeClock clock;
-  AppPorts ports{shell,     windows, prompts,           memory, environment, registry,
-                 file_hold, clock,   NativeFileSystem()};
-  Profile profile;
-  MainWindow window{profile, ports, [] {}};
 };
 
 TEST(ToolkitDpi, TheLauncherIsLaidOutAgainWhenTheWindowMovesToAMonitorOfAnotherDpi) {
