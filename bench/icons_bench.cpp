@@ -143,6 +143,7 @@ class NoView : public LauncherView, public LauncherHost {
   void SetFrame(const HoverFrameLines& l, bool) override { benchmark::DoNotOptimize(&l); }
   void SetIconsNaturalSize(bool) override {}
   void SetPendingCursor(bool) override {}
+  void SetMoveCursor() override {}
   void ShowIconMenu() override {}
   void ShowGroupMenu() override {}
   WindowId MainWindow() override { return 1; }
