@@ -134,6 +134,12 @@ TEST_F(ProfileTest, AValueCannotForgeALineOrASection) {
   EXPECT_EQ(profile.Read("TAVO", "run"), "");
   EXPECT_EQ(profile.Read("组名", "1"), "x  [HOT]  ALL=99 run=1");
   EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"组名", "bad  [TAVO"}));
+  // The names are found again as they were stored, so a second write changes the same line
+  // instead of adding a section no read would find.
+  EXPECT_EQ(profile.Read("bad\r\n[TAVO", "k\nrun"), "v");
+  ASSERT_TRUE(profile.Write("bad\r\n[TAVO", "k\nrun", "w"));
+  EXPECT_EQ(profile.Read("bad  [TAVO", "k run"), "w");
+  EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"组名", "bad  [TAVO"}));
 }
 
 // How files written by hand or by other tools read: the way the platform's profile functions
@@ -161,11 +167,28 @@ TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
       {"[ without ] is no header", "[s]\n[t\nk=1\n", "s", "k", "1"},
       {"cr-only line ends", "[s]\rk=1\rj=2\r", "s", "j", "2"},
       {"utf-8 with bom", "\xEF\xBB\xBF[组]\r\nk=汉字\r\n", "组", "k", "汉字"},
-      {"utf-16le with bom", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0" "I\x6C\r\0\n\0"s, "s",
-       "k", "汉"},
+      {"utf-16le with bom",
+       "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0"
+       "I\x6C\r\0\n\0"s,
+       "s", "k", "汉"},
       {"value ends at a nul byte", "[s]\nk=ab\0cd\n"s, "s", "k", "ab"},
       {"equals sign inside the value", "[s]\nk=a=b\n", "s", "k", "a=b"},
       {"empty value", "[s]\nk=\n", "s", "k", ""},
+      {"blank section name is no section", "top=1\n[ ]\nb=2\n", "", "b", ""},
+      {"keys above a blank section", "top=1\n[ ]\nb=2\n", " ", "top", "1"},
+      {"empty section name is no section", "[s]\n[]\nc=3\n", "s", "c", ""},
+      {"a pair that is no character reads as ?", "[s]\nk=a\x81\x30z\x81\n", "s", "k", "a?z?"},
+      {"byte FF as code page 936 reads it", "[s]\nk=\xFF\n", "s", "k", "\uF8F5"},
+      // 260 bytes in the file, 230 as the code page hands them over: nothing is cut.
+      {"the cut counts what is read, not the file",
+       "[s]\nk=" + std::string(200, 'a') +
+           [] {
+             std::string pairs;
+             for (int i = 0; i < 30; ++i) pairs += "\x81\x7F";
+             return pairs;
+           }() +
+           "\n",
+       "s", "k", std::string(200, 'a') + std::string(30, '?')},
   };
   for (const auto& c : cases) {
     Put(c.file);
@@ -176,7 +199,9 @@ TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
 TEST_F(ProfileTest, UnicodeFilesAreWrittenBackInTheirOwnEncoding) {
   Put("\xFF\xFE[\0s\0]\0\r\0\n\0"s);
   ASSERT_TRUE(profile.Write("s", "k", "汉"));
-  EXPECT_EQ(Bytes(), "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0" "I\x6C\r\0\n\0"s);
+  EXPECT_EQ(Bytes(),
+            "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0"
+            "I\x6C\r\0\n\0"s);
   Put("\xEF\xBB\xBF[s]\n");
   ASSERT_TRUE(profile.Write("s", "k", "汉"));
   EXPECT_EQ(Bytes(), "\xEF\xBB\xBF[s]\nk=汉\n");
@@ -194,6 +219,16 @@ TEST_F(ProfileTest, BytesThatAreNoCharacterAreKeptWhenAnotherLineChanges) {
   Put(odd);
   ASSERT_TRUE(profile.Write("s", "k", "1"));
   EXPECT_EQ(Bytes(), odd + "k=1\r\n");
+}
+
+TEST_F(ProfileTest, BlankSectionsAndKeysThatAreNoCharactersKeepTheirBytesWhenWritten) {
+  Put("top=1\r\n[ ]\r\nb=2\r\n[s]\r\nk=a\x81\x30\r\n\x81\x30=x\r\n");
+  ASSERT_TRUE(profile.Write("", "n", "1"));   // among the keys above the blank header
+  ASSERT_TRUE(profile.Write("s", "?", "y"));  // the key whose name reads as "?"
+  ASSERT_TRUE(profile.Write(" ", "b", "3"));  // the blank header's keys answer to no name
+  EXPECT_EQ(Bytes(), "top=1\r\nn=1\r\nb=3\r\n[ ]\r\nb=2\r\n[s]\r\nk=a\x81\x30\r\n\x81\x30=y\r\n");
+  EXPECT_EQ(profile.Read("s", "k"), "a?");
+  EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"", "s"}));
 }
 
 TEST_F(ProfileTest, DeletingTheFirstOfTwoDuplicateKeysRevealsTheSecond) {

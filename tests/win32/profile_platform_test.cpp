@@ -1,8 +1,7 @@
 // The settings engine against the platform's own profile functions, on files written by hand
 // or by other tools: both must read every value alike, and each must read what the other wrote.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
@@ -21,6 +20,12 @@ std::string TempFolder() {
   GetTempPathW(MAX_PATH, buffer);
   std::u16string u(reinterpret_cast<const char16_t*>(buffer));
   return Utf16ToUtf8(u);
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
 }
 
 std::wstring Wide(const std::string& utf8) {
@@ -50,8 +55,7 @@ class ProfilePlatformTest : public ::testing::Test {
   std::string PlatformRead(const std::string& section, const std::string& key) {
     char buffer[255] = {};
     const DWORD n = GetPrivateProfileStringA(Utf8ToAnsi(section).c_str(), Utf8ToAnsi(key).c_str(),
-                                             "", buffer, sizeof buffer,
-                                             Utf8ToAnsi(path).c_str());
+                                             "", buffer, sizeof buffer, Utf8ToAnsi(path).c_str());
     // The text as a caller of the C function sees it: up to the terminating zero. (At the cut
     // Wine counts the half of a double-byte character it dropped.)
     return AnsiToUtf8(std::string(buffer, strnlen(buffer, n)));
@@ -72,28 +76,53 @@ TEST_F(ProfilePlatformTest, ReadsOddFilesExactlyAsThePlatformDoes) {
   };
   const std::string long_value = std::string(253, 'a') + Utf8ToAnsi("汉字汉字");
   const std::vector<Case> cases = {
-      {"quotes", "[s]\r\nd=\"a b\"\r\nq='a'\r\nlone=\"\r\nmix=\"a'\r\nin=a\"b\"\r\nqq=\"\"\r\n",
+      {"quotes",
+       "[s]\r\nd=\"a b\"\r\nq='a'\r\nlone=\"\r\nmix=\"a'\r\nin=a\"b\"\r\nqq=\"\"\r\n",
        {{"s", "d"}, {"s", "q"}, {"s", "lone"}, {"s", "mix"}, {"s", "in"}, {"s", "qq"}}},
-      {"blanks", "[ s ]\r\n \t k \t= \t v w \t\r\nk2=  \r\n",
+      {"blanks",
+       "[ s ]\r\n \t k \t= \t v w \t\r\nk2=  \r\n",
        {{"s", "k"}, {"s", "k2"}, {"s", " k "}}},
       {"ideographic space", Utf8ToAnsi("[s]\r\nk=\u3000v\u3000\r\n"), {{"s", "k"}}},
       {"duplicates", "[s]\r\nk=1\r\nK=2\r\n[S]\r\nk=3\r\nj=4\r\n", {{"s", "k"}, {"S", "j"}}},
       {"lines without =", "[s]\r\njust words\r\nk=1\r\n", {{"s", "just words"}, {"s", "k"}}},
       {"keys above the first section", "top=1\r\n[s]\r\nk=2\r\n", {{"s", "top"}, {"s", "k"}}},
-      {"section name to the last ]", "[a]b]\r\nk=1\r\n[c] x\r\nk=2\r\n",
+      {"section name to the last ]",
+       "[a]b]\r\nk=1\r\n[c] x\r\nk=2\r\n",
        {{"a]b", "k"}, {"c", "k"}}},
       {"[ without ]", "[s]\r\n[t\r\nk=1\r\n", {{"s", "k"}, {"t", "k"}}},
       {"cr-only line ends", "[s]\rk=1\rj=2\r", {{"s", "k"}, {"s", "j"}}},
       {"lf-only line ends", "[s]\nk=1\nj=2\n", {{"s", "k"}, {"s", "j"}}},
       {"case of ascii names", "[TAVO]\r\nPATH=1\r\n", {{"tavo", "path"}, {"Tavo", "Path"}}},
-      {"chinese names", Utf8ToAnsi("[组名]\r\n1=工作\r\n[常用]\r\n1m=记事本\r\n"),
+      {"chinese names",
+       Utf8ToAnsi("[组名]\r\n1=工作\r\n[常用]\r\n1m=记事本\r\n"),
        {{"组名", "1"}, {"常用", "1M"}}},
-      {"gbk trail bytes are not folded", "[s]\r\n\x81\x41=upper\r\n",
-       {{"s", "丄"}, {"s", "乤"}}},
+      {"gbk trail bytes are not folded", "[s]\r\n\x81\x41=upper\r\n", {{"s", "丄"}, {"s", "乤"}}},
       {"utf-8 byte-order mark", "\xEF\xBB\xBF[组]\r\nk=汉字\r\n", {{"组", "k"}}},
       {"utf-16 byte-order mark", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0I\x6C\r\0\n\0"s, {{"s", "k"}}},
-      {"the 254-byte cut", "[s]\r\nlong=" + long_value + "\r\nascii=" + std::string(300, 'z') +
-                               "\r\n",
+      {"blank section names",
+       "top=1\r\n[ ]\r\nb=2\r\n[]\r\nc=3\r\n[s]\r\nk=4\r\n[  ]\r\nd=5\r\n",
+       {{"", "top"},
+        {" ", "top"},
+        {"", "b"},
+        {" ", "b"},
+        {"s", "b"},
+        {"", "c"},
+        {"s", "d"},
+        {"", "d"}}},
+      {"bytes that are no gbk character",
+       "[s]\r\nend=ab\x81\r\nblank=\x81 x\r\nff=a\xFF"
+       "b\r\nbad=\xB0\xFF\r\nshort=\x81\x30\x81\r\nunassigned=\x84\x31\xA5\x30"
+       "x\r\nlong=" +
+           std::string(200, 'a') + Repeat("\x81\x7F", 30) + "\r\n",
+       {{"s", "end"},
+        {"s", "blank"},
+        {"s", "ff"},
+        {"s", "bad"},
+        {"s", "short"},
+        {"s", "unassigned"},
+        {"s", "long"}}},
+      {"the 254-byte cut",
+       "[s]\r\nlong=" + long_value + "\r\nascii=" + std::string(300, 'z') + "\r\n",
        {{"s", "long"}, {"s", "ascii"}}},
   };
   for (const auto& c : cases) {
