@@ -72,6 +72,20 @@ class Profile {
   // Drops the cache so the next read parses the file again.
   void Invalidate();
 
+  // Rolling copies of the file beside it, newest first: "TAVO.INI.1" to "TAVO.INI.5". An
+  // operation that rewrites many keys after one answer keeps one first, so one wrong click
+  // loses nothing for good.
+  static constexpr int kBackupCopies = 5;
+  static std::string BackupPath(std::string_view path, int n);
+  // Copies the file as it is on disk now to copy 1, each older copy moving one place up (the
+  // oldest drops off). Nothing is done when the file is missing or equals copy 1. False, and
+  // the failure handler told, when a copy could not be written.
+  bool KeepBackup();
+  // Makes copy n (1 to kBackupCopies) the settings file, atomically; the file it replaces is
+  // kept as copy 1 first, so a restore can be undone the same way. False when copy n is
+  // missing or the file could not be written (the reason goes to the failure handler).
+  bool RestoreBackup(int n);
+
  private:
   friend class BatchScope;
   struct Parsed;

@@ -54,6 +54,7 @@ void DisableTask(Profile& profile, int task) {
 }
 
 void DeleteTask(Profile& profile, int task) {
+  (void)profile.KeepBackup();
   BatchScope batch(profile);
   for (std::string_view letters : kTaskKeyLetters) {
     (void)DeleteProfileKey(kTaskSection, TaskKey(task, letters), profile);

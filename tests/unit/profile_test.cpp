@@ -337,6 +337,56 @@ TEST_F(ProfileTest, HostileContentNeverCrashesAndAbsentKeysReadEmpty) {
   EXPECT_EQ(profile.Read("s", std::string(100000, 'K')), std::string(254, 'v'));
 }
 
+TEST_F(ProfileTest, BackupCopiesRollNewestFirstAndSkipAnUnchangedFile) {
+  const std::string copy1 = Profile::BackupPath(kPath, 1);
+  ASSERT_TRUE(profile.KeepBackup());  // no file yet: nothing to keep
+  EXPECT_EQ(fs.files.count(copy1), 0u);
+
+  for (int version = 1; version <= 7; ++version) {
+    ASSERT_TRUE(profile.Write("TAVO", "v", std::to_string(version)));
+    ASSERT_TRUE(profile.KeepBackup());
+    const int writes = fs.writes;
+    ASSERT_TRUE(profile.KeepBackup());  // the file did not change since that copy
+    EXPECT_EQ(fs.writes, writes);
+  }
+  for (int n = 1; n <= Profile::kBackupCopies; ++n) {
+    EXPECT_EQ(fs.Bytes(Profile::BackupPath(kPath, n)),
+              "[TAVO]\r\nv=" + std::to_string(8 - n) + "\r\n")
+        << "copy " << n;
+  }
+  EXPECT_EQ(fs.files.count(Profile::BackupPath(kPath, 6)), 0u);
+}
+
+TEST_F(ProfileTest, RestoringACopyKeepsTheReplacedFileAndIsSeenAtOnce) {
+  Put("[TAVO]\r\nv=old\r\n");
+  ASSERT_TRUE(profile.KeepBackup());
+  ASSERT_TRUE(profile.Write("TAVO", "v", "new"));
+  ASSERT_EQ(profile.Read("TAVO", "v"), "new");
+
+  ASSERT_TRUE(profile.RestoreBackup(1));
+  EXPECT_EQ(profile.Read("TAVO", "v"), "old");
+  EXPECT_EQ(fs.Bytes(Profile::BackupPath(kPath, 1)), "[TAVO]\r\nv=new\r\n");
+  // ... so the restore itself can be undone.
+  ASSERT_TRUE(profile.RestoreBackup(1));
+  EXPECT_EQ(profile.Read("TAVO", "v"), "new");
+
+  EXPECT_FALSE(profile.RestoreBackup(4));  // no such copy
+  EXPECT_FALSE(profile.RestoreBackup(0));
+  EXPECT_EQ(profile.Read("TAVO", "v"), "new");
+}
+
+TEST_F(ProfileTest, ABackupThatCannotBeWrittenIsReported) {
+  Put("[TAVO]\r\nv=1\r\n");
+  std::vector<WriteFailure> failures;
+  profile.OnWriteFailure([&](const WriteFailure& f) { failures.push_back(f); });
+  fs.failing_writes[Profile::BackupPath(kPath, 1)] = "Access is denied";
+  EXPECT_FALSE(profile.KeepBackup());
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].path, Profile::BackupPath(kPath, 1));
+  EXPECT_EQ(failures[0].reason, "Access is denied");
+  EXPECT_EQ(Bytes(), "[TAVO]\r\nv=1\r\n");
+}
+
 TEST_F(ProfileTest, ListsSectionsAndEntriesAsReadSeesThem) {
   Put("top=0\n[a]\nx=1\nX=2\nnovalue\ny='q'\n[b]\n[A]\nz=3\n");
   EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"", "a", "b"}));
