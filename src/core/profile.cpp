@@ -305,6 +305,9 @@ struct Profile::Parsed {
       }
       line.text.resize(line.value_begin);
       line.text += stored_value;
+      // A value that starts with blanks moves where the value begins, as the next parse of the
+      // file will see it.
+      Classify(line);
       return;
     }
     // After the last line of the section that is not blank.

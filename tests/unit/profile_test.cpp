@@ -110,6 +110,17 @@ TEST_F(ProfileTest, ReadsAreCutAt254BytesOfTheFileWithoutSplittingACharacter) {
   }
 }
 
+TEST_F(ProfileTest, AValueWithBlanksAroundReadsTheSameBeforeAndAfterTheFileIsParsedAgain) {
+  Put("[s]\r\nk=old\r\n");
+  ASSERT_TRUE(profile.Write("s", "k", "  new "));
+  ASSERT_TRUE(profile.Write("s", "j", " \t other"));
+  EXPECT_EQ(profile.Read("s", "k"), "new");
+  EXPECT_EQ(profile.Read("s", "j"), "other");
+  profile.Invalidate();
+  EXPECT_EQ(profile.Read("s", "k"), "new");
+  EXPECT_EQ(profile.Read("s", "j"), "other");
+}
+
 TEST_F(ProfileTest, EmptyValueKeepsTheKeyAndDeleteRemovesTheLine) {
   ASSERT_TRUE(profile.Write("g", "1", "C:\\a.exe"));
   ASSERT_TRUE(profile.Write("g", "1m", "a"));
