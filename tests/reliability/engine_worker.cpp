@@ -5,7 +5,8 @@
 //   zevo-engine-worker FILE rename   moves a group's 352 records between two group names
 //   zevo-engine-worker FILE task     saves task 1's 31 keys, each time with a new version
 //
-// It prints "ready" once the first operation is done, then runs until it is killed.
+// It prints "ready" once the first operation is done and "done" after each later one, and runs
+// until it is killed.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -59,10 +60,10 @@ int main(int argc, char** argv) {
     } else {
       SaveTask(profile, round);
     }
-    if (round == first) {
-      std::printf("ready\n");
-      std::fflush(stdout);
-    }
+    // "ready" after the first operation; then one line per operation done, so the kill test
+    // can tell how many writes each run completed.
+    std::printf(round == first ? "ready\n" : "done\n");
+    std::fflush(stdout);
     if (failures > 0) {
       std::fprintf(stderr, "zevo-engine-worker: %d writes failed\n", failures);
       return 1;

@@ -95,7 +95,7 @@ def run_phase(desktop: WineDesktop, mode: str, kills: int, rng: random.Random) -
     ini = desktop.ini_path()
     ini.write_bytes((rename_file() if mode == "rename" else task_file()).encode("gb18030"))
     check = check_rename if mode == "rename" else check_task
-    states, torn = [], []
+    states, torn, operations = [], [], 0
     for round_ in range(kills):
         log = desktop.root / f"worker-{mode}.log"
         with open(log, "wb") as out:
@@ -111,6 +111,7 @@ def run_phase(desktop: WineDesktop, mode: str, kills: int, rng: random.Random) -
         # The Wine loader became the Windows process: this ends the worker itself, at once.
         worker.send_signal(signal.SIGKILL)
         worker.wait()
+        operations += log.read_bytes().count(b"\n")
         data = ini.read_bytes()
         if not data:
             torn.append((round_, ["the file is empty"]))
@@ -122,7 +123,8 @@ def run_phase(desktop: WineDesktop, mode: str, kills: int, rng: random.Random) -
         states.append(state)
     leftovers = [p.name for p in desktop.program_dir.iterdir()
                  if p.name.lower().startswith("zvo") and p.suffix.lower() == ".tmp"]
-    return {"mode": mode, "kills": kills, "torn": torn, "distinct": len(set(states)),
+    return {"mode": mode, "kills": kills, "torn": torn, "operations": operations,
+            "distinct": len(set(states)),
             "changes": sum(a != b for a, b in zip(states, states[1:])),
             "temporary_files_left": len(leftovers)}
 
@@ -149,7 +151,8 @@ def main() -> int:
     print(f"seed {seed}")
     failed = 0
     for r in results:
-        print(f"{r['mode']:>6}: {r['kills']} kills, {len(r['torn'])} torn, "
+        print(f"{r['mode']:>6}: {r['kills']} kills, {r['operations']} whole operations written "
+              f"between them, {len(r['torn'])} torn, "
               f"{r['distinct']} distinct states seen, state changed between {r['changes']} "
               f"kills, {r['temporary_files_left']} temporary files left behind")
         for round_, problems in r["torn"][:10]:
