@@ -38,7 +38,6 @@ from zevo_e2e import (REPO, WineDesktop, built_exe, flatten, parse_ini, run_to_f
                       wait_for)
 
 MAIN_TITLE = "常用"
-FIRST_TAB_ID = 1100
 FIRST_RUN_KEY = "HKCU\\Software\\Classes\\CLSID\\{6C1E3B52-8F4A-4D2B-9A7E-3F5D0B1C2A97}\\Lumo"
 CHILD, HOTKEY_CHILD = "zevo-soak-child.exe", "zevo-soak-hotkey.exe"
 ZEVO_INI = Path(REPO / "build" / "native" / "tools" / "zevo-ini")
@@ -132,12 +131,19 @@ def main() -> int:
             if value is not None and value != expected["TAVO"][key]:
                 print(f"start-up wrote [TAVO] {key}={value}")
                 expected["TAVO"][key] = value
-        tabs = {c["id"]: c for c in flatten(main_window["children"])
-                if c["id"] in (FIRST_TAB_ID, FIRST_TAB_ID + 1)}
-        if len(tabs) != 2:
-            raise SystemExit("the launcher does not show two page tabs")
+        # A page switch: the tab of page 1, then the group's button back to its home page.
+        controls = flatten(main_window["children"])
+        tab = next((c for c in controls if c["class"] == "ZevoLauncherCell" and c["visible"]
+                    and c["text"] == "1"), None)
+        button = next((c for c in controls if c["class"] == "ZevoStyledButton"
+                       and c["text"] == MAIN_TITLE), None)
+        if tab is None or button is None:
+            raise SystemExit("the launcher shows no page tab 1 or no group button")
         centres = [((c["rect"][0] + c["rect"][2]) // 2, (c["rect"][1] + c["rect"][3]) // 2)
-                   for _, c in sorted(tabs.items())]
+                   for c in (tab, button)]
+        for centre, title in zip(centres, (f"{MAIN_TITLE}/1", MAIN_TITLE)):
+            desktop.click(*centre)
+            desktop.wait_window(pid=zevo.pid, visible=True, title=title, timeout=10)
         print(f"zevo.exe is up; the tasks start at {minute}, the run lasts {args.minutes} min",
               flush=True)
         wait_for(lambda: time.time() >= t0, 120, "the start minute did not come")
