@@ -128,6 +128,11 @@ std::vector<std::string> Lines(std::string_view bytes) {
 // end a last line that had no line break; every other line keeps its bytes.
 void CheckOnlyOneSpotChanged(std::string_view before, std::string_view after) {
   if (before.substr(0, 2) == "\xFF\xFE") return;  // UTF-16 lines are not byte lines
+  // The byte-order mark belongs to the file, not to its first line.
+  if (before.substr(0, 3) == "\xEF\xBB\xBF" && after.substr(0, 3) == "\xEF\xBB\xBF") {
+    before.remove_prefix(3);
+    after.remove_prefix(3);
+  }
   const auto old_lines = Lines(before);
   const auto new_lines = Lines(after);
   std::size_t head = 0;
