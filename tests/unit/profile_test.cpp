@@ -218,6 +218,21 @@ TEST_F(ProfileTest, UnicodeFilesAreWrittenBackInTheirOwnEncoding) {
   EXPECT_EQ(Bytes(), "\xEF\xBB\xBF[s]\nk=汉\n");
 }
 
+TEST_F(ProfileTest, UnicodeFilesHandOutOnlyUtf8AndKeepTheirOddBytes) {
+  // A byte that is no UTF-8 reads as U+FFFD, stays in the file, and is never written anew.
+  const std::string odd = "\xEF\xBB\xBF[s]\r\nbad=a\xFF\r\n";
+  Put(odd);
+  EXPECT_EQ(profile.Read("s", "bad"), "a\uFFFD");
+  ASSERT_TRUE(profile.Write("s", "new", "b\xC3"));
+  EXPECT_EQ(Bytes(), odd + "new=b\uFFFD\r\n");
+  EXPECT_EQ(profile.Read("s", "new"), "b\uFFFD");
+  Put("\xFF\xFE[\0s\0]\0\r\0\n\0"s);
+  ASSERT_TRUE(profile.Write("s", "k", "c\xE6"));
+  EXPECT_EQ(profile.Read("s", "k"), "c\uFFFD");
+  profile.Invalidate();
+  EXPECT_EQ(profile.Read("s", "k"), "c\uFFFD");
+}
+
 TEST_F(ProfileTest, CharactersOutsideGbkSurviveARoundTrip) {
   const std::string path = "C:\\Users\\Ola\\Ærø 😀\\app.exe";
   ASSERT_TRUE(profile.Write("组", "1", path));
