@@ -64,10 +64,28 @@ std::string ValidUtf8(std::string_view s) {
   return std::string(s);
 }
 
-// A name that is stored exactly as it is asked for: ASCII without line breaks or blanks around.
+// A name that is stored exactly as it is asked for: well-formed UTF-8 without line breaks (every
+// Unicode character survives the code page and back). Checked without building any string,
+// since every read asks it.
 bool IsPlainName(std::string_view s) {
-  for (char c : s) {
-    if (c == '\r' || c == '\n' || c == '\0' || static_cast<unsigned char>(c) >= 0x80) return false;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      if (b == '\r' || b == '\n' || b == '\0') return false;
+      ++i;
+      continue;
+    }
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    if (b < 0xC2 || b > 0xF4 || i + length > s.size()) return false;
+    std::uint32_t cp = b & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += length;
   }
   return true;
 }
