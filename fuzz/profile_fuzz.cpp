@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -248,10 +247,10 @@ class Session {
       // The last step on a key decides what the batch leaves there.
       if (exact) {
         batch_model_[name] = ReadBackOf(value);
-        batch_unknown_.erase(name);
+        std::erase_if(batch_unknown_, [&](const auto& raw) { return NameOf(raw) == name; });
       } else {
         batch_model_.erase(name);
-        batch_unknown_.insert(name);
+        batch_unknown_.emplace_back(section, key);
       }
       return;
     }
@@ -277,7 +276,7 @@ class Session {
                                      Fold(StoredName(key, IsUnicodeFile())));
     if (!batches_.empty()) {
       batch_model_.erase(name);
-      batch_unknown_.insert(name);  // a later duplicate of the key may answer now
+      batch_unknown_.emplace_back(section, key);  // a later duplicate of the key may answer now
       return;
     }
     CheckOnlyOneSpotChanged(before, fs_.Bytes(kPath));
@@ -315,13 +314,17 @@ class Session {
     // What the batch's changes apply to: the file as it is now, another program's changes
     // included.
     Snapshot expected = TakeFromDisk(fs_);
+    // The names the batch's steps are stored under, in the encoding of the file they are
+    // applied to (another program may have changed it meanwhile).
+    std::vector<std::pair<std::string, std::string>> unknown;
+    for (const auto& raw : batch_unknown_) unknown.push_back(NameOf(raw));
     batches_.pop_back();
     Snapshot after = TakeFromDisk(fs_);
-    for (const auto& name : batch_unknown_) {
+    for (const auto& [name, value] : batch_model_) expected[name] = value;
+    for (const auto& name : unknown) {
       expected.erase(name);
       after.erase(name);
     }
-    for (const auto& [name, value] : batch_model_) expected[name] = value;
     CheckEqual("a batch writes what its steps wrote", Describe(expected), Describe(after));
     CheckCacheMatchesDisk();
   }
@@ -366,6 +369,12 @@ class Session {
     CheckCacheMatchesDisk();
   }
 
+  // The folded name a section and key are stored under in the file as it is on disk now.
+  std::pair<std::string, std::string> NameOf(const std::pair<std::string, std::string>& raw) {
+    return {Fold(StoredName(raw.first, IsUnicodeFile())),
+            Fold(StoredName(raw.second, IsUnicodeFile()))};
+  }
+
   bool IsUnicodeFile() {
     const std::string& bytes = fs_.Bytes(kPath);
     return bytes.substr(0, 3) == "\xEF\xBB\xBF" || bytes.substr(0, 2) == "\xFF\xFE";
@@ -384,7 +393,7 @@ class Session {
   zevo::Profile profile_{kPath, fs_};
   std::vector<std::unique_ptr<zevo::BatchScope>> batches_;
   std::map<std::pair<std::string, std::string>, std::string> batch_model_;
-  std::set<std::pair<std::string, std::string>> batch_unknown_;
+  std::vector<std::pair<std::string, std::string>> batch_unknown_;  // as asked, not as stored
   std::vector<std::string> seen_sections_;
 };
 
