@@ -1,7 +1,8 @@
 // Shortcut (.lnk) and Internet-shortcut (.url) files dropped on the launcher, their targets of
 // any text, chains and rings of shortcuts included, read through the shortcut port's fake. The
 // drop ends, adds at most one record per dropped file, keeps the group's count true, and marks
-// a record as a web address only for a .url. The path helpers behind it are checked alongside.
+// a record as a web address only when a .url was read. The path helpers behind it are checked
+// alongside.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -95,6 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [shortcut, target] : rig.shortcuts.targets) CheckPathNames(target, "");
 
   rig.model.OnFilesDropped(dropped);
+  // A shortcut may lead to an Internet shortcut: what counts is that one was read.
+  for (const auto& path : rig.shortcuts.resolved) {
+    if (zevo::ExtensionOf(path) == "url") url_dropped = true;
+  }
 
   Check("a shortcut chain is followed a bounded number of steps",
         rig.shortcuts.resolved.size() <= 8 * dropped.size());
@@ -106,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     ++records;
-    if (!record.mark.empty()) Check("only a .url makes a web address", url_dropped);
+    if (!record.mark.empty()) Check("only a .url read makes a web address", url_dropped);
   }
   Check("a drop adds at most one record per file", records <= 1 + static_cast<int>(dropped.size()));
   Check("the count is the number of records",
