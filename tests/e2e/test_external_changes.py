@@ -37,6 +37,18 @@ def edit_as_another_program(desktop, change):
     os.replace(temp, path)
 
 
+def press_until(desktop, keys, condition, message, tries=5, each=3.0):
+    """Presses the keys, then waits for the condition; presses again only when it did not come
+    (a key press can be lost while the desktop is busy)."""
+    for _ in range(tries):
+        desktop.key(keys)
+        try:
+            return wait_for(condition, each, message)
+        except AssertionError:
+            continue
+    raise AssertionError(message)
+
+
 def close_program(desktop, exe):
     """Closes the windows of a program the hotkey started, so none covers the launcher."""
     for pid in desktop.win_pids(exe):
@@ -58,14 +70,8 @@ def test_changes_by_another_program_are_read_and_never_written_over(desktop):
     zevo = desktop.start_zevo()
     desktop.wait_window(pid=zevo.pid, visible=True, title="常用", timeout=20)
     # The hotkey is registered by a timer shortly after start-up: wait until it works.
-    for _ in range(5):
-        desktop.key("ctrl+alt+a")
-        try:
-            wait_for(lambda: desktop.win_pids("notepad.exe"), 3, "")
-            break
-        except AssertionError:
-            continue
-    assert desktop.win_pids("notepad.exe"), "Ctrl+Alt+A did not start notepad"
+    press_until(desktop, "ctrl+alt+a", lambda: desktop.win_pids("notepad.exe"),
+                "Ctrl+Alt+A did not start notepad")
 
     def change(text):
         text = text.replace("b=1", "b=2").replace("1=常用", "1=常用\r\n2=新组")
@@ -86,8 +92,8 @@ def test_changes_by_another_program_are_read_and_never_written_over(desktop):
 
     # Next reads: the hotkey runs its new target, and the page shows the new caption when it
     # is loaded again (a click on the group's button).
-    desktop.key("ctrl+alt+a")
-    wait_for(lambda: desktop.win_pids(MINES), 15, "the hotkey did not run its rewritten target")
+    press_until(desktop, "ctrl+alt+a", lambda: desktop.win_pids(MINES),
+                "the hotkey did not run its rewritten target")
     close_program(desktop, MINES)
     close_program(desktop, "notepad.exe")
     main, by_id, _ = caption(desktop, zevo.pid, 1)
