@@ -46,7 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckTables(in);
 
   // The records: a count, then per record a modifier name and a key code, all of any text.
-  std::string file = "[TAVO]\r\nyj=1\r\n[HOT]\r\nALL=" + in.ConsumeRandomLengthString(8) + "\r\n";
+  // Mostly a count near the records; any text now and then (a large count makes every pass
+  // walk thousands of empty records, which is slow to fuzz but must work).
+  const std::string all = in.ConsumeIntegralInRange(0, 9) == 0
+                              ? in.ConsumeRandomLengthString(8)
+                              : std::to_string(in.ConsumeIntegralInRange(-2, 60));
+  std::string file = "[TAVO]\r\nyj=1\r\n[HOT]\r\nALL=" + all + "\r\n";
   const int records = in.ConsumeIntegralInRange(0, 40);
   for (int n = 1; n <= records; ++n) {
     const std::string number = std::to_string(in.ConsumeIntegralInRange(1, 48));
