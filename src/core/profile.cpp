@@ -179,12 +179,13 @@ struct Profile::Parsed {
     std::string_view t = line.text;
     const auto open = t.find('[');
     const auto close = t.rfind(']');
-    return Decode(UpToNul(TrimBlanks(t.substr(open + 1, close - open - 1))));
+    return Decode(TrimBlanks(UpToNul(TrimBlanks(t.substr(open + 1, close - open - 1)))));
   }
   std::string KeyName(const Line& line) const {
     std::string_view t = line.text;
     const auto eq = line.kind == Kind::Key ? t.find('=') : t.size();
-    return Decode(UpToNul(TrimBlanks(t.substr(0, eq))));
+    // Blanks before a NUL byte end the name too: a name is always asked for without them.
+    return Decode(TrimBlanks(UpToNul(TrimBlanks(t.substr(0, eq)))));
   }
   std::string_view RawValue(const Line& line) const {
     std::string_view v = std::string_view(line.text).substr(line.value_begin);

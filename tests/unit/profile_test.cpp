@@ -183,6 +183,7 @@ TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
        "I\x6C\r\0\n\0"s,
        "s", "k", "汉"},
       {"value ends at a nul byte", "[s]\nk=ab\0cd\n"s, "s", "k", "ab"},
+      {"key name ends at a nul byte", "[s]\nk \0x=1\n"s, "s", "k", "1"},
       {"equals sign inside the value", "[s]\nk=a=b\n", "s", "k", "a=b"},
       {"empty value", "[s]\nk=\n", "s", "k", ""},
       {"blank section name is no section", "top=1\n[ ]\nb=2\n", "", "b", ""},
@@ -414,10 +415,11 @@ TEST_F(ProfileTest, ABackupThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(ProfileTest, ListsSectionsAndEntriesAsReadSeesThem) {
-  Put("top=0\n[a]\nx=1\nX=2\nnovalue\ny='q'\n[b]\n[A]\nz=3\n");
+  // Every name listed is one a read finds, with the value listed.
+  Put("top=0\n[a]\nx=1\nX=2\nnovalue\ny='q'\nw\f\0junk=4\nw=5\n[b]\n[A]\nz=3\n"s);
   EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"", "a", "b"}));
   using Entries = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(profile.Entries("A"), (Entries{{"x", "1"}, {"y", "q"}}));
+  EXPECT_EQ(profile.Entries("A"), (Entries{{"x", "1"}, {"y", "q"}, {"w", "4"}}));
   EXPECT_EQ(profile.Entries("b"), Entries{});
 }
 
