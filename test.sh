@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test layer:
-#   1. native unit tests (Linux, AddressSanitizer + UndefinedBehaviorSanitizer)
+#   1. native unit tests (Linux, AddressSanitizer + UndefinedBehaviorSanitizer), then every
+#      fuzz target over its committed corpus and 20 seconds of fuzzing (clang, libFuzzer)
 #   2. Win32 tests (built with mingw-w64, run under Wine by CTest on a virtual screen)
 #   3. end-to-end tests (the real zevo.exe on a headless Wine desktop, driven with pytest)
 # Every layer runs even when an earlier one fails; the last line is "N passed, N failed" over all
@@ -93,6 +94,13 @@ else
   cat "$results/native-configure.log"
   layer_failed native "build failed"
 fi
+
+# ---- 1b. fuzz targets ---------------------------------------------------------------------------
+note "fuzz: every target over its corpus, then 20 s of fuzzing each"
+t=$SECONDS
+rm -f "$results/fuzz.xml"
+ZEVO_FUZZ_BUILD="$build_root/fuzz" ./scripts/fuzz.sh ci 20 "$results/fuzz.xml"
+count_junit fuzz "$results/fuzz.xml" $((SECONDS - t))
 
 # ---- 2. Win32 under Wine ------------------------------------------------------------------------
 note "windows: configure, build, Win32 tests under Wine"

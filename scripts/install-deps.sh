@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake ninja-build g++ googletest libbenchmark-dev g++-mingw-w64-x86-64-posix
+  # fuzz targets: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
   # running the Windows program
   wine wine64 fonts-wine fonts-wqy-microhei locales
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good

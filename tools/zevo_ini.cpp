@@ -5,6 +5,7 @@
 //   zevo-ini FILE set SECTION KEY VALUE    writes the value
 //   zevo-ini FILE delete SECTION KEY       removes the key
 //   zevo-ini FILE dump                     prints every section and key as the program sees them
+//   zevo-ini FILE restore N                makes the backup copy FILE.N the settings file
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,7 +25,14 @@ int Usage() {
       "usage: zevo-ini FILE get SECTION KEY\n"
       "       zevo-ini FILE set SECTION KEY VALUE\n"
       "       zevo-ini FILE delete SECTION KEY\n"
-      "       zevo-ini FILE dump\n",
+      "       zevo-ini FILE dump\n"
+      "       zevo-ini FILE restore N\n"
+      "\n"
+      "Before an operation that rewrites many keys at once (deleting a group, its records, a\n"
+      "task or a hotkey) the program keeps a copy of the file beside it: FILE.1 is the newest,\n"
+      "FILE.5 the oldest. 'restore N' makes copy N the settings file again; the file it replaces\n"
+      "is kept as FILE.1 first, so a restore can be undone the same way. Close the program\n"
+      "first, or it may write its own state over the restored file.\n",
       stderr);
   return 2;
 }
@@ -47,6 +55,16 @@ int Run(const std::vector<std::string>& args) {
     const bool ok = command == "set" ? profile.Write(args[2], args[3], args[4])
                                      : profile.Delete(args[2], args[3]);
     if (ok) return 0;
+    std::fputs(failure.c_str(), stderr);
+    return 1;
+  }
+  if (command == "restore" && args.size() == 3) {
+    const std::string& n = args[2];
+    if (n.size() != 1 || n[0] < '1' || n[0] > '0' + zevo::Profile::kBackupCopies) return Usage();
+    if (profile.RestoreBackup(n[0] - '0')) return 0;
+    if (failure.empty()) {
+      failure = "zevo-ini: no backup copy " + zevo::Profile::BackupPath(args[0], n[0] - '0') + "\n";
+    }
     std::fputs(failure.c_str(), stderr);
     return 1;
   }

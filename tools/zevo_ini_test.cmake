@@ -37,3 +37,18 @@ run(1 "" ${WORK}/folder.ini set TAVO run 1)
 if(NOT last_error MATCHES "folder.ini")
   message(FATAL_ERROR "the failure does not name the file: ${last_error}")
 endif()
+
+# Restoring a backup copy: the copy becomes the file, the replaced file becomes copy 1.
+file(WRITE ${ini} "[TAVO]\r\nrun=now\r\n")
+file(WRITE ${ini}.2 "[TAVO]\r\nrun=before\r\n")
+run(0 "" ${ini} restore 2)
+run(0 "before\n" ${ini} get TAVO run)
+file(READ ${ini}.1 kept HEX)
+if(NOT kept STREQUAL "5b5441564f5d0d0a72756e3d6e6f770d0a")  # [TAVO] CR LF run=now CR LF
+  message(FATAL_ERROR "the replaced file was not kept as copy 1: ${kept}")
+endif()
+run(1 "" ${ini} restore 5)
+if(NOT last_error MATCHES "TAVO.INI.5")
+  message(FATAL_ERROR "a missing copy is not named: ${last_error}")
+endif()
+run(2 "" ${ini} restore 6)

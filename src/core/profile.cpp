@@ -56,6 +56,40 @@ std::string OneLine(std::string_view s) {
   return out;
 }
 
+// Text from a Unicode file, or for one, as the UTF-8 it must be: anything else reads as U+FFFD.
+std::string ValidUtf8(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return Utf16ToUtf8(Utf8ToUtf16(s));
+  }
+  return std::string(s);
+}
+
+// A name that is stored exactly as it is asked for: well-formed UTF-8 without line breaks (every
+// Unicode character survives the code page and back). Checked without building any string,
+// since every read asks it.
+bool IsPlainName(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      if (b == '\r' || b == '\n' || b == '\0') return false;
+      ++i;
+      continue;
+    }
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    if (b < 0xC2 || b > 0xF4 || i + length > s.size()) return false;
+    std::uint32_t cp = b & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
 enum class Encoding { Ansi, Utf8, Utf16 };
 constexpr std::size_t kReadLimit = 254;  // the profile functions fill a 255-byte buffer
 
@@ -82,9 +116,11 @@ struct Profile::Parsed {
   using LineList = std::list<Line>;
   using KeyIndex = std::unordered_map<std::string, LineList::iterator, FoldedHash, FoldedEqual>;
   struct Section {
-    std::string name;                      // UTF-8
+    std::string name;                          // UTF-8
     std::optional<LineList::iterator> header;  // none for the lines above the first header
-    KeyIndex keys;                         // first occurrence of each key
+    KeyIndex keys;                             // first occurrence of each key
+    // "[ ]": the platform finds no section by a blank name, so its keys answer to no name.
+    bool unnamed = false;
   };
 
   FileStamp stamp;
@@ -97,10 +133,20 @@ struct Profile::Parsed {
   std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual> first_section;
 
   std::string Decode(std::string_view s) const {
-    return encoding == Encoding::Ansi ? AnsiToUtf8(s) : std::string(s);
+    return encoding == Encoding::Ansi ? AnsiToUtf8(s) : ValidUtf8(s);
   }
   std::string Encode(std::string_view utf8) const {
-    return encoding == Encoding::Ansi ? Utf8ToAnsi(utf8) : std::string(utf8);
+    return encoding == Encoding::Ansi ? Utf8ToAnsi(utf8) : ValidUtf8(utf8);
+  }
+
+  // The name a section or key asked for by `name` is stored and found under: a line break
+  // cannot be stored and what the file's encoding cannot hold is replaced, so a name is looked
+  // up as what writing it would have put in the file. Otherwise a write would add a second
+  // section that no read ever finds.
+  std::string StoredName(std::string_view name) const {
+    name = TrimBlanks(name);
+    if (IsPlainName(name)) return std::string(name);
+    return std::string(TrimBlanks(Decode(Encode(OneLine(name)))));
   }
 
   static void Classify(Line& line) {
@@ -133,12 +179,13 @@ struct Profile::Parsed {
     std::string_view t = line.text;
     const auto open = t.find('[');
     const auto close = t.rfind(']');
-    return Decode(UpToNul(TrimBlanks(t.substr(open + 1, close - open - 1))));
+    return Decode(TrimBlanks(UpToNul(TrimBlanks(t.substr(open + 1, close - open - 1)))));
   }
   std::string KeyName(const Line& line) const {
     std::string_view t = line.text;
     const auto eq = line.kind == Kind::Key ? t.find('=') : t.size();
-    return Decode(UpToNul(TrimBlanks(t.substr(0, eq))));
+    // Blanks before a NUL byte end the name too: a name is always asked for without them.
+    return Decode(TrimBlanks(UpToNul(TrimBlanks(t.substr(0, eq)))));
   }
   std::string_view RawValue(const Line& line) const {
     std::string_view v = std::string_view(line.text).substr(line.value_begin);
@@ -149,6 +196,17 @@ struct Profile::Parsed {
       v.remove_suffix(1);
     }
     return v;
+  }
+
+  Section& AddSection(LineList::iterator header) {
+    Section section;
+    section.name = HeaderName(*header);
+    section.header = header;
+    section.unnamed = section.name.empty();
+    sections.push_back(std::move(section));
+    if (!sections.back().unnamed)
+      first_section.try_emplace(sections.back().name, sections.size() - 1);
+    return sections.back();
   }
 
   void Index(Section& section, LineList::iterator it) {
@@ -184,7 +242,8 @@ struct Profile::Parsed {
         line.text = std::string(body.substr(pos));
         pos = body.size();
       } else {
-        std::size_t eol_len = (body[end] == '\r' && end + 1 < body.size() && body[end + 1] == '\n') ? 2 : 1;
+        std::size_t eol_len =
+            (body[end] == '\r' && end + 1 < body.size() && body[end + 1] == '\n') ? 2 : 1;
         line.text = std::string(body.substr(pos, end - pos));
         line.eol = std::string(body.substr(end, eol_len));
         if (!eol_seen) {
@@ -196,11 +255,7 @@ struct Profile::Parsed {
       Classify(line);
       auto it = lines.insert(lines.end(), std::move(line));
       if (it->kind == Kind::Header) {
-        Section section;
-        section.name = HeaderName(*it);
-        section.header = it;
-        sections.push_back(std::move(section));
-        first_section.try_emplace(sections.back().name, sections.size() - 1);
+        AddSection(it);
       } else {
         Index(sections.back(), it);
       }
@@ -253,17 +308,13 @@ struct Profile::Parsed {
     return lines.insert(before, std::move(line));
   }
 
-  void Write(std::string_view section_name, std::string_view key, std::string_view value) {
+  void Write(std::string_view asked_section, std::string_view asked_key, std::string_view value) {
+    const std::string section_name = StoredName(asked_section);
+    const std::string key = StoredName(asked_key);
     const std::string stored_value = Encode(OneLine(value));
     Section* section = FindSection(section_name);
     if (!section) {
-      auto header = InsertLine(lines.end(), "[" + Encode(OneLine(section_name)) + "]");
-      Section fresh;
-      fresh.name = HeaderName(*header);
-      fresh.header = header;
-      sections.push_back(std::move(fresh));
-      first_section.try_emplace(sections.back().name, sections.size() - 1);
-      section = &sections.back();
+      section = &AddSection(InsertLine(lines.end(), "[" + Encode(section_name) + "]"));
     }
     if (auto found = section->keys.find(key); found != section->keys.end()) {
       Line& line = *found->second;
@@ -273,18 +324,22 @@ struct Profile::Parsed {
       }
       line.text.resize(line.value_begin);
       line.text += stored_value;
+      // A value that starts with blanks moves where the value begins, as the next parse of the
+      // file will see it.
+      Classify(line);
       return;
     }
     // After the last line of the section that is not blank.
     auto before = NextHeader(*section);
     const auto first = section->header ? std::next(*section->header) : lines.begin();
     while (before != first && IsBlankLine(*std::prev(before))) --before;
-    auto it = InsertLine(before, Encode(OneLine(key)) + "=" + stored_value);
+    auto it = InsertLine(before, Encode(key) + "=" + stored_value);
     section->keys.try_emplace(KeyName(*it), it);
   }
 
-  void Delete(std::string_view section_name, std::string_view key) {
-    Section* section = FindSection(section_name);
+  void Delete(std::string_view asked_section, std::string_view asked_key) {
+    const std::string key = StoredName(asked_key);
+    Section* section = FindSection(StoredName(asked_section));
     if (!section) return;
     auto found = section->keys.find(key);
     if (found == section->keys.end()) return;
@@ -345,28 +400,13 @@ Profile::Parsed& Profile::Current(bool force_check) {
   return *parsed_;
 }
 
-std::string Profile::Read(std::string_view section, std::string_view key) {
-  // Names are asked for as they are stored: without blanks around them.
-  section = TrimBlanks(section);
-  key = TrimBlanks(key);
-  Parsed& p = Current(false);
-  Parsed::Section* s = p.FindSection(section);
-  if (!s) return {};
-  const auto found = s->keys.find(key);
-  if (found == s->keys.end() || found->second->kind != Parsed::Kind::Key) return {};
-  std::string_view value = p.RawValue(*found->second);
-  if (p.encoding == Encoding::Ansi) {
-    std::size_t cut = 0;
-    while (cut < value.size()) {
-      const std::size_t len = AnsiCharLength(value, cut);
-      if (cut + len > kReadLimit) break;
-      cut += len;
-    }
-    return AnsiToUtf8(value.substr(0, cut));
-  }
-  // A Unicode file: the limit still counts the bytes of the ANSI code page.
-  std::string ansi = Utf8ToAnsi(value);
-  if (ansi.size() <= kReadLimit) return std::string(value);
+namespace {
+
+// The platform hands a value over through a 255-byte buffer in the code page: a longer value
+// loses what does not fit, never half a character.
+std::string CutToReadLimit(std::string utf8) {
+  const std::string ansi = Utf8ToAnsi(utf8);
+  if (ansi.size() <= kReadLimit) return utf8;
   std::size_t cut = 0;
   while (cut < ansi.size()) {
     const std::size_t len = AnsiCharLength(ansi, cut);
@@ -374,6 +414,21 @@ std::string Profile::Read(std::string_view section, std::string_view key) {
     cut += len;
   }
   return AnsiToUtf8(std::string_view(ansi).substr(0, cut));
+}
+
+}  // namespace
+
+std::string Profile::Read(std::string_view section, std::string_view key) {
+  Parsed& p = Current(false);
+  Parsed::Section* s = p.FindSection(p.StoredName(section));
+  if (!s) return {};
+  const auto found = s->keys.find(p.StoredName(key));
+  if (found == s->keys.end() || found->second->kind != Parsed::Kind::Key) return {};
+  const std::string_view value = p.RawValue(*found->second);
+  // What the code page reads never takes more bytes than the file holds, so a short value
+  // needs no cut.
+  if (p.encoding == Encoding::Ansi && value.size() <= kReadLimit) return AnsiToUtf8(value);
+  return CutToReadLimit(p.Decode(value));
 }
 
 bool Profile::Apply(const Op& op) {
@@ -419,8 +474,8 @@ bool Profile::Delete(std::string_view section, std::string_view key) {
   {
     // Deleting what is not there changes nothing and writes nothing.
     Parsed& p = Current(true);
-    Parsed::Section* s = p.FindSection(section);
-    if (!s || s->keys.find(key) == s->keys.end()) return true;
+    Parsed::Section* s = p.FindSection(p.StoredName(section));
+    if (!s || s->keys.find(p.StoredName(key)) == s->keys.end()) return true;
   }
   return Apply(Op{Op::Delete, std::string(section), std::string(key), {}});
 }
@@ -429,15 +484,17 @@ std::vector<std::string> Profile::SectionNames() {
   Parsed& p = Current(false);
   std::vector<std::string> names;
   if (!p.sections[0].keys.empty()) names.push_back("");
-  for (std::size_t i = 1; i < p.sections.size(); ++i)
+  for (std::size_t i = 1; i < p.sections.size(); ++i) {
+    if (p.sections[i].unnamed) continue;
     if (p.first_section.at(p.sections[i].name) == i) names.push_back(p.sections[i].name);
+  }
   return names;
 }
 
 std::vector<std::pair<std::string, std::string>> Profile::Entries(std::string_view section) {
   Parsed& p = Current(false);
   std::vector<std::pair<std::string, std::string>> entries;
-  Parsed::Section* s = p.FindSection(section);
+  Parsed::Section* s = p.FindSection(p.StoredName(section));
   if (!s) return entries;
   const auto first = s->header ? std::next(*s->header) : p.lines.begin();
   const auto end = p.NextHeader(*s);

@@ -5,14 +5,18 @@
 //   [Section]            a section header; the name runs to the last "]" on the line
 //   key=value            a key; blanks and tabs around key and value are trimmed
 //   anything else        kept as it is, never a key (comments, blank lines, lines without "=")
-// Keys above the first header belong to the section with the empty name. Names match without
-// regard to ASCII letter case; of duplicate sections and duplicate keys the first wins. A value
-// that starts and ends with the same quote (" or ') reads back without both quotes.
+// Keys above the first header belong to the section with the empty name; a header whose name is
+// blank ("[ ]", "[]") opens no section that any name finds, so its keys are read by no one (they
+// stay in the file). Names match without regard to ASCII letter case; of duplicate sections and
+// duplicate keys the first wins. A value that starts and ends with the same quote (" or ')
+// reads back without both quotes. A name is looked up as writing it would store it: with its
+// line breaks as blanks and without the blanks around it.
 //
 // Encoding: the file is in the Chinese ANSI code page (GB18030, a superset of GBK); a file that
 // starts with a UTF-8 or UTF-16LE byte-order mark is read and written in that encoding instead.
-// Every string crossing this interface is UTF-8. A read returns at most 254 bytes of the value
-// as counted in the file's encoding, never cutting a character in two.
+// Every string crossing this interface is UTF-8. Bytes that are no character read as "?", as the
+// platform reads them (see AnsiToUtf8), and keep their bytes in the file. A read returns at most
+// 254 bytes of the value as counted in the code page, never cutting a character in two.
 //
 // Writing: only the line that changes is touched; every other byte of the file stays as it was.
 // A new key goes after the last non-blank line of its section, a new section at the end of the
@@ -67,6 +71,20 @@ class Profile {
 
   // Drops the cache so the next read parses the file again.
   void Invalidate();
+
+  // Rolling copies of the file beside it, newest first: "TAVO.INI.1" to "TAVO.INI.5". An
+  // operation that rewrites many keys after one answer keeps one first, so one wrong click
+  // loses nothing for good.
+  static constexpr int kBackupCopies = 5;
+  static std::string BackupPath(std::string_view path, int n);
+  // Copies the file as it is on disk now to copy 1, each older copy moving one place up (the
+  // oldest drops off). Nothing is done when the file is missing or equals copy 1. False, and
+  // the failure handler told, when a copy could not be written.
+  bool KeepBackup();
+  // Makes copy n (1 to kBackupCopies) the settings file, atomically; the file it replaces is
+  // kept as copy 1 first, so a restore can be undone the same way. False when copy n is
+  // missing or the file could not be written (the reason goes to the failure handler).
+  bool RestoreBackup(int n);
 
  private:
   friend class BatchScope;

@@ -23,11 +23,9 @@ struct GbMovedCodePoint {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kEuro = 0x20AC;
+// Code page 936 reads the byte 0xFF as this private-use code point and writes it back as 0xFF.
+constexpr char32_t kCodePage936Ff = 0xF8F5;
 constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-constexpr std::uint32_t kBmpFourByteCount = 39420;           // 0x81308130 .. 0x8431A439
-constexpr std::uint32_t kSupplementaryFirstLinear = 189000;  // 0x90308130 is U+10000
-constexpr std::uint32_t kSupplementaryLastLinear = kSupplementaryFirstLinear + 0x10FFFF - 0x10000;
 
 constexpr bool InRange(unsigned char b, unsigned char low, unsigned char high) {
   return b >= low && b <= high;
@@ -42,20 +40,34 @@ unsigned char ByteAt(std::string_view s, std::size_t pos) {
   return static_cast<unsigned char>(s[pos]);
 }
 
-// Bytes that form one character, or 1 for a byte that starts none. A well-formed four-byte
-// sequence counts as one unit even when no code point is assigned to it, so a cut never lands
-// inside it.
+constexpr std::uint32_t kBmpFourByteCount = 39420;           // 0x81308130 .. 0x8431A439
+constexpr std::uint32_t kSupplementaryFirstLinear = 189000;  // 0x90308130 is U+10000
+constexpr std::uint32_t kSupplementaryLastLinear = kSupplementaryFirstLinear + 0x10FFFF - 0x10000;
+
+// The position of a four-byte code among all of them; the bytes must be well-formed.
+std::uint32_t FourByteLinear(std::string_view s, std::size_t pos) {
+  const std::uint32_t high = (ByteAt(s, pos) - 0x81u) * 10u + (ByteAt(s, pos + 1) - 0x30u);
+  const std::uint32_t low = (ByteAt(s, pos + 2) - 0x81u) * 10u + (ByteAt(s, pos + 3) - 0x30u);
+  return high * 1260u + low;
+}
+
+bool IsAssignedFourByteLinear(std::uint32_t linear) {
+  return linear < kBmpFourByteCount ||
+         (linear >= kSupplementaryFirstLinear && linear <= kSupplementaryLastLinear);
+}
+
+// Bytes that form one unit. Code page 936 reads a lead byte and whatever byte follows it as one
+// unit, a character or "?"; the four-byte codes it does not know are ours only where they name
+// a code point, and otherwise read as its two "?" pairs would.
 std::size_t GbUnitLength(std::string_view s, std::size_t pos) {
   if (pos >= s.size()) return 1;
   const unsigned char lead = ByteAt(s, pos);
   if (!IsLead(lead) || pos + 1 >= s.size()) return 1;
-  const unsigned char second = ByteAt(s, pos + 1);
-  if (IsTwoByteTrail(second)) return 2;
-  if (IsDigitByte(second) && pos + 3 < s.size() && IsLead(ByteAt(s, pos + 2)) &&
-      IsDigitByte(ByteAt(s, pos + 3))) {
+  if (IsDigitByte(ByteAt(s, pos + 1)) && pos + 3 < s.size() && IsLead(ByteAt(s, pos + 2)) &&
+      IsDigitByte(ByteAt(s, pos + 3)) && IsAssignedFourByteLinear(FourByteLinear(s, pos))) {
     return 4;
   }
-  return 1;
+  return 2;
 }
 
 const GbMovedCodePoint* FindMovedByNow(char32_t cp) {
@@ -134,6 +146,8 @@ void PutGb(char32_t cp, const TwoByteTable& two_byte_codes, char*& out) {
     // program on a Chinese system. The standard's A2E3 stays code page 936's U+E76C (see the
     // table generator), so both bytes round-trip.
     *out++ = '\x80';
+  } else if (cp == kCodePage936Ff) {
+    *out++ = '\xFF';
   } else if (cp > 0xFFFF) {
     PutFourByte(kSupplementaryFirstLinear + (cp - 0x10000), out);
   } else if (const std::uint16_t code = two_byte_codes[cp]) {
@@ -144,7 +158,8 @@ void PutGb(char32_t cp, const TwoByteTable& two_byte_codes, char*& out) {
   }
 }
 
-// Decodes the GB18030 unit at pos; advances pos past it.
+// Decodes the GB18030 unit at pos; advances pos past it. A unit that is no character reads as
+// "?", as code page 936's profile and conversion functions read it.
 char32_t DecodeGb(std::string_view s, std::size_t& pos) {
   const unsigned char lead = ByteAt(s, pos);
   if (lead < 0x80) {
@@ -155,27 +170,26 @@ char32_t DecodeGb(std::string_view s, std::size_t& pos) {
     ++pos;
     return kEuro;
   }
-  if (IsLead(lead) && pos + 1 < s.size()) {
-    const unsigned char trail = ByteAt(s, pos + 1);
-    if (IsTwoByteTrail(trail)) {
-      pos += 2;
-      const unsigned column = trail < 0x7F ? trail - 0x40u : trail - 0x41u;
-      return kGbTwoByte[(lead - 0x81u) * 190u + column];
-    }
-  }
-  if (GbUnitLength(s, pos) != 4) {
+  if (lead == 0xFF) {
     ++pos;
-    return kReplacement;
+    return kCodePage936Ff;
   }
-  const std::uint32_t high = (lead - 0x81u) * 10u + (ByteAt(s, pos + 1) - 0x30u);
-  const std::uint32_t low = (ByteAt(s, pos + 2) - 0x81u) * 10u + (ByteAt(s, pos + 3) - 0x30u);
-  const std::uint32_t linear = high * 1260u + low;
+  const std::size_t length = GbUnitLength(s, pos);
+  if (length == 2) {
+    const unsigned char trail = ByteAt(s, pos + 1);
+    pos += 2;
+    if (!IsTwoByteTrail(trail)) return '?';
+    const unsigned column = trail < 0x7F ? trail - 0x40u : trail - 0x41u;
+    return kGbTwoByte[(lead - 0x81u) * 190u + column];
+  }
+  if (length == 1) {
+    ++pos;
+    return '?';
+  }
+  const std::uint32_t linear = FourByteLinear(s, pos);
   pos += 4;
   if (linear < kBmpFourByteCount) return BmpOfFourByteLinear(linear);
-  if (linear >= kSupplementaryFirstLinear && linear <= kSupplementaryLastLinear) {
-    return 0x10000 + (linear - kSupplementaryFirstLinear);
-  }
-  return kReplacement;
+  return 0x10000 + (linear - kSupplementaryFirstLinear);
 }
 
 constexpr bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -262,7 +276,7 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
-  // A single byte can become three (0x80 or a replaced byte); longer units never grow more.
+  // A single byte can become three (0x80 or 0xFF); longer units never grow more.
   std::string out(ansi.size() * 3, '\0');
   char* cursor = out.data();
   for (std::size_t pos = 0; pos < ansi.size();) PutUtf8(DecodeGb(ansi, pos), cursor);

@@ -50,6 +50,8 @@ constexpr std::array<KeyWord, 30> kKeyWords{{
 constexpr int kMostRepeats = 10000;
 
 // One Unicode scalar value from UTF-8; a malformed byte stands for U+FFFD and is skipped alone.
+// Overlong forms, surrogates and values above U+10FFFF are malformed too: typed as they are they
+// would reach the target as characters that do not exist.
 std::uint32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   int length = 0;
@@ -81,6 +83,11 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& pos) {
       return 0xFFFD;
     }
     value = (value << 6) | (next & 0x3F);
+  }
+  constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    ++pos;
+    return 0xFFFD;
   }
   pos += length;
   return value;

@@ -96,8 +96,19 @@ TEST(SendKeysTest, TextAndSymbolsBecomeTheirKeystrokes) {
       {"a\r\nb\tc", "a {13} b {9} c"},
       {"😀", "😀"},
       {"", ""},
+      // Bytes that are no character are typed as U+FFFD, one per byte, never as a surrogate,
+      // an overlong form or a value beyond U+10FFFF.
+      {"a\xED\xA0\x80", "a \uFFFD \uFFFD \uFFFD"},
+      {"\xC0\xAF", "\uFFFD \uFFFD"},
+      {"\xF4\x90\x80\x80", "\uFFFD \uFFFD \uFFFD \uFFFD"},
+      {"\xE6\xA1", "\uFFFD \uFFFD"},
   };
   for (const auto& c : cases) EXPECT_EQ(Parsed(c.text), c.keys) << "text: " << c.text;
+  // The rendering above cannot show a lone surrogate; the event itself must not carry one.
+  const auto surrogate = ParseSendKeys("\xED\xA0\x80");
+  ASSERT_TRUE(surrogate.has_value());
+  ASSERT_FALSE(surrogate->empty());
+  EXPECT_EQ(surrogate->front().code, 0xFFFDu);
 }
 
 TEST(SendKeysTest, AModifierWithoutAKeyIsPressedAndReleased) {

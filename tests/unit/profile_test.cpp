@@ -110,6 +110,17 @@ TEST_F(ProfileTest, ReadsAreCutAt254BytesOfTheFileWithoutSplittingACharacter) {
   }
 }
 
+TEST_F(ProfileTest, AValueWithBlanksAroundReadsTheSameBeforeAndAfterTheFileIsParsedAgain) {
+  Put("[s]\r\nk=old\r\n");
+  ASSERT_TRUE(profile.Write("s", "k", "  new "));
+  ASSERT_TRUE(profile.Write("s", "j", " \t other"));
+  EXPECT_EQ(profile.Read("s", "k"), "new");
+  EXPECT_EQ(profile.Read("s", "j"), "other");
+  profile.Invalidate();
+  EXPECT_EQ(profile.Read("s", "k"), "new");
+  EXPECT_EQ(profile.Read("s", "j"), "other");
+}
+
 TEST_F(ProfileTest, EmptyValueKeepsTheKeyAndDeleteRemovesTheLine) {
   ASSERT_TRUE(profile.Write("g", "1", "C:\\a.exe"));
   ASSERT_TRUE(profile.Write("g", "1m", "a"));
@@ -133,6 +144,12 @@ TEST_F(ProfileTest, AValueCannotForgeALineOrASection) {
   EXPECT_EQ(profile.Read("HOT", "ALL"), "");
   EXPECT_EQ(profile.Read("TAVO", "run"), "");
   EXPECT_EQ(profile.Read("组名", "1"), "x  [HOT]  ALL=99 run=1");
+  EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"组名", "bad  [TAVO"}));
+  // The names are found again as they were stored, so a second write changes the same line
+  // instead of adding a section no read would find.
+  EXPECT_EQ(profile.Read("bad\r\n[TAVO", "k\nrun"), "v");
+  ASSERT_TRUE(profile.Write("bad\r\n[TAVO", "k\nrun", "w"));
+  EXPECT_EQ(profile.Read("bad  [TAVO", "k run"), "w");
   EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"组名", "bad  [TAVO"}));
 }
 
@@ -161,11 +178,29 @@ TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
       {"[ without ] is no header", "[s]\n[t\nk=1\n", "s", "k", "1"},
       {"cr-only line ends", "[s]\rk=1\rj=2\r", "s", "j", "2"},
       {"utf-8 with bom", "\xEF\xBB\xBF[组]\r\nk=汉字\r\n", "组", "k", "汉字"},
-      {"utf-16le with bom", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0" "I\x6C\r\0\n\0"s, "s",
-       "k", "汉"},
+      {"utf-16le with bom",
+       "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0"
+       "I\x6C\r\0\n\0"s,
+       "s", "k", "汉"},
       {"value ends at a nul byte", "[s]\nk=ab\0cd\n"s, "s", "k", "ab"},
+      {"key name ends at a nul byte", "[s]\nk \0x=1\n"s, "s", "k", "1"},
       {"equals sign inside the value", "[s]\nk=a=b\n", "s", "k", "a=b"},
       {"empty value", "[s]\nk=\n", "s", "k", ""},
+      {"blank section name is no section", "top=1\n[ ]\nb=2\n", "", "b", ""},
+      {"keys above a blank section", "top=1\n[ ]\nb=2\n", " ", "top", "1"},
+      {"empty section name is no section", "[s]\n[]\nc=3\n", "s", "c", ""},
+      {"a pair that is no character reads as ?", "[s]\nk=a\x81\x30z\x81\n", "s", "k", "a?z?"},
+      {"byte FF as code page 936 reads it", "[s]\nk=\xFF\n", "s", "k", "\uF8F5"},
+      // 260 bytes in the file, 230 as the code page hands them over: nothing is cut.
+      {"the cut counts what is read, not the file",
+       "[s]\nk=" + std::string(200, 'a') +
+           [] {
+             std::string pairs;
+             for (int i = 0; i < 30; ++i) pairs += "\x81\x7F";
+             return pairs;
+           }() +
+           "\n",
+       "s", "k", std::string(200, 'a') + std::string(30, '?')},
   };
   for (const auto& c : cases) {
     Put(c.file);
@@ -176,10 +211,27 @@ TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
 TEST_F(ProfileTest, UnicodeFilesAreWrittenBackInTheirOwnEncoding) {
   Put("\xFF\xFE[\0s\0]\0\r\0\n\0"s);
   ASSERT_TRUE(profile.Write("s", "k", "汉"));
-  EXPECT_EQ(Bytes(), "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0" "I\x6C\r\0\n\0"s);
+  EXPECT_EQ(Bytes(),
+            "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0"
+            "I\x6C\r\0\n\0"s);
   Put("\xEF\xBB\xBF[s]\n");
   ASSERT_TRUE(profile.Write("s", "k", "汉"));
   EXPECT_EQ(Bytes(), "\xEF\xBB\xBF[s]\nk=汉\n");
+}
+
+TEST_F(ProfileTest, UnicodeFilesHandOutOnlyUtf8AndKeepTheirOddBytes) {
+  // A byte that is no UTF-8 reads as U+FFFD, stays in the file, and is never written anew.
+  const std::string odd = "\xEF\xBB\xBF[s]\r\nbad=a\xFF\r\n";
+  Put(odd);
+  EXPECT_EQ(profile.Read("s", "bad"), "a\uFFFD");
+  ASSERT_TRUE(profile.Write("s", "new", "b\xC3"));
+  EXPECT_EQ(Bytes(), odd + "new=b\uFFFD\r\n");
+  EXPECT_EQ(profile.Read("s", "new"), "b\uFFFD");
+  Put("\xFF\xFE[\0s\0]\0\r\0\n\0"s);
+  ASSERT_TRUE(profile.Write("s", "k", "c\xE6"));
+  EXPECT_EQ(profile.Read("s", "k"), "c\uFFFD");
+  profile.Invalidate();
+  EXPECT_EQ(profile.Read("s", "k"), "c\uFFFD");
 }
 
 TEST_F(ProfileTest, CharactersOutsideGbkSurviveARoundTrip) {
@@ -194,6 +246,16 @@ TEST_F(ProfileTest, BytesThatAreNoCharacterAreKeptWhenAnotherLineChanges) {
   Put(odd);
   ASSERT_TRUE(profile.Write("s", "k", "1"));
   EXPECT_EQ(Bytes(), odd + "k=1\r\n");
+}
+
+TEST_F(ProfileTest, BlankSectionsAndKeysThatAreNoCharactersKeepTheirBytesWhenWritten) {
+  Put("top=1\r\n[ ]\r\nb=2\r\n[s]\r\nk=a\x81\x30\r\n\x81\x30=x\r\n");
+  ASSERT_TRUE(profile.Write("", "n", "1"));   // among the keys above the blank header
+  ASSERT_TRUE(profile.Write("s", "?", "y"));  // the key whose name reads as "?"
+  ASSERT_TRUE(profile.Write(" ", "b", "3"));  // the blank header's keys answer to no name
+  EXPECT_EQ(Bytes(), "top=1\r\nn=1\r\nb=3\r\n[ ]\r\nb=2\r\n[s]\r\nk=a\x81\x30\r\n\x81\x30=y\r\n");
+  EXPECT_EQ(profile.Read("s", "k"), "a?");
+  EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"", "s"}));
 }
 
 TEST_F(ProfileTest, DeletingTheFirstOfTwoDuplicateKeysRevealsTheSecond) {
@@ -302,11 +364,62 @@ TEST_F(ProfileTest, HostileContentNeverCrashesAndAbsentKeysReadEmpty) {
   EXPECT_EQ(profile.Read("s", std::string(100000, 'K')), std::string(254, 'v'));
 }
 
+TEST_F(ProfileTest, BackupCopiesRollNewestFirstAndSkipAnUnchangedFile) {
+  const std::string copy1 = Profile::BackupPath(kPath, 1);
+  ASSERT_TRUE(profile.KeepBackup());  // no file yet: nothing to keep
+  EXPECT_EQ(fs.files.count(copy1), 0u);
+
+  for (int version = 1; version <= 7; ++version) {
+    ASSERT_TRUE(profile.Write("TAVO", "v", std::to_string(version)));
+    ASSERT_TRUE(profile.KeepBackup());
+    const int writes = fs.writes;
+    ASSERT_TRUE(profile.KeepBackup());  // the file did not change since that copy
+    EXPECT_EQ(fs.writes, writes);
+  }
+  for (int n = 1; n <= Profile::kBackupCopies; ++n) {
+    EXPECT_EQ(fs.Bytes(Profile::BackupPath(kPath, n)),
+              "[TAVO]\r\nv=" + std::to_string(8 - n) + "\r\n")
+        << "copy " << n;
+  }
+  EXPECT_EQ(fs.files.count(Profile::BackupPath(kPath, 6)), 0u);
+}
+
+TEST_F(ProfileTest, RestoringACopyKeepsTheReplacedFileAndIsSeenAtOnce) {
+  Put("[TAVO]\r\nv=old\r\n");
+  ASSERT_TRUE(profile.KeepBackup());
+  ASSERT_TRUE(profile.Write("TAVO", "v", "new"));
+  ASSERT_EQ(profile.Read("TAVO", "v"), "new");
+
+  ASSERT_TRUE(profile.RestoreBackup(1));
+  EXPECT_EQ(profile.Read("TAVO", "v"), "old");
+  EXPECT_EQ(fs.Bytes(Profile::BackupPath(kPath, 1)), "[TAVO]\r\nv=new\r\n");
+  // ... so the restore itself can be undone.
+  ASSERT_TRUE(profile.RestoreBackup(1));
+  EXPECT_EQ(profile.Read("TAVO", "v"), "new");
+
+  EXPECT_FALSE(profile.RestoreBackup(4));  // no such copy
+  EXPECT_FALSE(profile.RestoreBackup(0));
+  EXPECT_EQ(profile.Read("TAVO", "v"), "new");
+}
+
+TEST_F(ProfileTest, ABackupThatCannotBeWrittenIsReported) {
+  Put("[TAVO]\r\nv=1\r\n");
+  std::vector<WriteFailure> failures;
+  profile.OnWriteFailure([&](const WriteFailure& f) { failures.push_back(f); });
+  fs.failing_writes[Profile::BackupPath(kPath, 1)] = "Access is denied";
+  EXPECT_FALSE(profile.KeepBackup());
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].path, Profile::BackupPath(kPath, 1));
+  EXPECT_EQ(failures[0].reason, "Access is denied");
+  EXPECT_EQ(Bytes(), "[TAVO]\r\nv=1\r\n");
+}
+
 TEST_F(ProfileTest, ListsSectionsAndEntriesAsReadSeesThem) {
-  Put("top=0\n[a]\nx=1\nX=2\nnovalue\ny='q'\n[b]\n[A]\nz=3\n");
+  // Every name listed is one a read finds, with the value listed.
+  Put("top=0\n[a]\nx=1\nX=2\nnovalue\ny='q'\nw\f\0junk=4\nw=5\n[b]\n[A]\nz=3\n"s);
   EXPECT_EQ(profile.SectionNames(), (std::vector<std::string>{"", "a", "b"}));
   using Entries = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(profile.Entries("A"), (Entries{{"x", "1"}, {"y", "q"}}));
+  EXPECT_EQ(profile.Entries("A"), (Entries{{"x", "1"}, {"y", "q"}, {"w", "4"}}));
   EXPECT_EQ(profile.Entries("b"), Entries{});
 }
 

@@ -93,7 +93,9 @@ TEST(TaskRecords, DeleteRemovesExactlyTheTasks31KeysInOneWrite) {
   Records r(section);
   const int writes = r.fs.writes;
   DeleteTask(r.profile, 1);
-  EXPECT_EQ(r.fs.writes, writes + 1);
+  // The file once, and the backup copy of it as it was.
+  EXPECT_EQ(r.fs.writes, writes + 2);
+  EXPECT_EQ(r.fs.Bytes(Profile::BackupPath(kPath, 1)), section);
   EXPECT_EQ(r.fs.Bytes(kPath),
             "; tasks\r\n[JH]\r\nALL=2\r\n2t=keep\r\n1x=not a task key\r\n[TAVO]\r\n"
             "1p=other section\r\n");

@@ -180,7 +180,9 @@ TEST(TaskList, DeleteAsksFirstAndRemovesEveryKeyOfTheTask) {
   rig.prompts.answers = {PromptAnswer::Yes};
   const int writes = rig.Writes();
   rig.list.OnDeleteClicked();
-  EXPECT_EQ(rig.Writes(), writes + 1);
+  // One write of the settings file, after a copy of it was kept as the newest backup.
+  EXPECT_EQ(rig.Writes(), writes + 2);
+  EXPECT_EQ(AnsiToUtf8(rig.sched.fs.Bytes(std::string(kIni) + ".1")), before);
   EXPECT_EQ(rig.File(), "[JH]\r\nALL=3\r\n1m=a\r\n1t=07:00\r\n2zz=kept\r\n3m=c\r\n3t=07:00\r\n");
   EXPECT_THAT(Numbers(rig.list_view.rows), ElementsAre(1, 3));
   EXPECT_THAT(rig.host.calls, ElementsAre("reload"));

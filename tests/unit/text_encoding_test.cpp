@@ -142,6 +142,8 @@ TEST(TextEncoding, PrivateUseCodePointsKeepCodePage936Meaning) {
       {"\x82\x35\x90\x37", 0xE81E},
       {"\xA8\xBC", 0x1E3F},
       {"\x81\x35\xF4\x37", 0xE7C7},
+      // Code page 936 reads the byte FF as private use.
+      {"\xFF", 0xF8F5},
       // The supplementary ideograph some converters put at FE51 has its own four-byte code.
       {"\x95\x32\x90\x31", 0x20087},
   };
@@ -154,35 +156,39 @@ TEST(TextEncoding, PrivateUseCodePointsKeepCodePage936Meaning) {
   EXPECT_EQ(AnsiToUtf8("\x83\x36\xC7\x39"), Utf8Of(0xE76C));
 }
 
-TEST(TextEncoding, InvalidAnsiBecomesReplacementCharacters) {
-  const std::string r = kReplacementUtf8;
+TEST(TextEncoding, InvalidAnsiReadsAsCodePage936ReadsIt) {
+  // What the platform's profile functions return for these values (measured under Wine): a lead
+  // byte takes the byte after it, whatever it is, and an undefined pair is one "?".
   struct Case {
     const char* name;
     std::string ansi;
     std::string utf8;
   };
   const Case cases[] = {
-      {"byte FF",
+      {"byte FF is code page 936's private use",
        "a\xFF"
        "b",
-       "a" + r + "b"},
-      {"lead at end", "ab\x81", "ab" + r},
-      {"lead before ascii keeps the ascii", "\x81 x", r + " x"},
-      {"lead before 7F", "\x81\x7F", r + "\x7F"},
-      {"lead before FF", "\xB0\xFF", r + r},
-      {"truncated four-byte", "\x81\x30\x81", r + "0" + r},
-      {"four-byte with bad fourth byte", "\x81\x30\x81\x41", r + "0\xE4\xB8\x84"},  // 8141 is 丄
+       "a\xEF\xA3\xB5"
+       "b"},
+      {"lead at end", "ab\x81", "ab?"},
+      {"lead takes the ascii after it", "\x81 x", "?x"},
+      {"lead before 7F", "\x81\x7F", "?"},
+      {"lead before FF", "\xB0\xFF", "?"},
+      {"truncated four-byte", "\x81\x30\x81", "??"},
+      {"four-byte with bad fourth byte", "\x81\x30\x81\x41", "?\xE4\xB8\x84"},  // 8141 is 丄
       {"unassigned four-byte between planes",
        "\x84\x31\xA5\x30"
        "x",
-       r + "x"},
-      {"beyond U+10FFFF", "\xE3\x32\x9A\x36", r},
-      {"largest four-byte", "\xFE\x39\xFE\x39", r},
+       "??x"},
+      {"beyond U+10FFFF", "\xE3\x32\x9A\x36", "??"},
+      {"largest four-byte", "\xFE\x39\xFE\x39", "??"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(AnsiToUtf8(c.ansi), c.utf8);
   }
+  // The byte FF is written back as it was read.
+  EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8("a\xFF")), "a\xFF");
 }
 
 TEST(TextEncoding, InvalidUtf8BecomesQuestionMarks) {
@@ -215,8 +221,8 @@ TEST(TextEncoding, InvalidUtf8BecomesQuestionMarks) {
 }
 
 TEST(TextEncoding, AnsiCharLengthStepsOverMultiByteCharacters) {
-  // a, 桌, U+0080 (four bytes), 丂 with an ASCII-letter trail, a lone lead, a lone 0x80, FF,
-  // and a truncated two-byte character at the end.
+  // a, 桌, U+0080 (four bytes), 丂 with an ASCII-letter trail, a lead with a blank (one "?"),
+  // a lone 0x80, FF, and a truncated two-byte character at the end.
   const std::string text =
       "a"
       "\xD7\xC0"
@@ -230,11 +236,12 @@ TEST(TextEncoding, AnsiCharLengthStepsOverMultiByteCharacters) {
   for (std::size_t pos = 0; pos < text.size(); pos += lengths.back()) {
     lengths.push_back(AnsiCharLength(text, pos));
   }
-  EXPECT_EQ(lengths, (std::vector<std::size_t>{1, 2, 4, 2, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(lengths, (std::vector<std::size_t>{1, 2, 4, 2, 2, 1, 1, 1}));
   EXPECT_EQ(AnsiCharLength(text, text.size()), 1u);
   EXPECT_EQ(AnsiCharLength("", 0), 1u);
-  // A four-byte code cut short is no character.
-  EXPECT_EQ(AnsiCharLength("\x81\x30\x81", 0), 1u);
+  // A four-byte code cut short, or naming no code point, is two pairs.
+  EXPECT_EQ(AnsiCharLength("\x81\x30\x81", 0), 2u);
+  EXPECT_EQ(AnsiCharLength("\xFE\x39\xFE\x39", 0), 2u);
   EXPECT_EQ(AnsiCharLength("\x81\x30\x81\x30", 1), 1u);
 }
 
@@ -325,12 +332,13 @@ class Iconv {
   iconv_t cd_;
 };
 
-// Where we knowingly part from glibc: the euro sign is written as code page 936 writes it, and
-// the private-use code points glibc cannot encode (or reads differently) follow code page 936 and
-// the current edition of the standard. PrivateUseCodePointsKeepCodePage936Meaning pins them.
+// Where we knowingly part from glibc: the euro sign and U+F8F5 are written as code page 936
+// writes them, and the private-use code points glibc cannot encode (or reads differently) follow
+// code page 936 and the current edition of the standard. PrivateUseCodePointsKeepCodePage936Meaning
+// pins them.
 bool PartsFromGlibc(char32_t cp) {
   static const std::set<char32_t> kCodePoints = {
-      0x20AC, 0xE76C,  0xE816,  0xE817,  0xE818,  0xE831,  0xE83B,
+      0x20AC, 0xF8F5,  0xE76C,  0xE816,  0xE817,  0xE818,  0xE831,  0xE83B,
       0xE855, 0x20087, 0x20089, 0x200CC, 0x215D7, 0x2298F, 0x241FE,
   };
   return kCodePoints.count(cp) != 0 || (cp >= 0xE78D && cp <= 0xE796) || cp == 0xE81E ||

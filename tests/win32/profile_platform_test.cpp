@@ -22,6 +22,12 @@ std::string TempFolder() {
   return Utf16ToUtf8(u);
 }
 
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 std::wstring Wide(const std::string& utf8) {
   const auto u = Utf8ToUtf16(utf8);
   return std::wstring(u.begin(), u.end());
@@ -93,6 +99,28 @@ TEST_F(ProfilePlatformTest, ReadsOddFilesExactlyAsThePlatformDoes) {
       {"gbk trail bytes are not folded", "[s]\r\n\x81\x41=upper\r\n", {{"s", "丄"}, {"s", "乤"}}},
       {"utf-8 byte-order mark", "\xEF\xBB\xBF[组]\r\nk=汉字\r\n", {{"组", "k"}}},
       {"utf-16 byte-order mark", "\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0I\x6C\r\0\n\0"s, {{"s", "k"}}},
+      {"blank section names",
+       "top=1\r\n[ ]\r\nb=2\r\n[]\r\nc=3\r\n[s]\r\nk=4\r\n[  ]\r\nd=5\r\n",
+       {{"", "top"},
+        {" ", "top"},
+        {"", "b"},
+        {" ", "b"},
+        {"s", "b"},
+        {"", "c"},
+        {"s", "d"},
+        {"", "d"}}},
+      {"bytes that are no gbk character",
+       "[s]\r\nend=ab\x81\r\nblank=\x81 x\r\nff=a\xFF"
+       "b\r\nbad=\xB0\xFF\r\nshort=\x81\x30\x81\r\nunassigned=\x84\x31\xA5\x30"
+       "x\r\nlong=" +
+           std::string(200, 'a') + Repeat("\x81\x7F", 30) + "\r\n",
+       {{"s", "end"},
+        {"s", "blank"},
+        {"s", "ff"},
+        {"s", "bad"},
+        {"s", "short"},
+        {"s", "unassigned"},
+        {"s", "long"}}},
       {"the 254-byte cut",
        "[s]\r\nlong=" + long_value + "\r\nascii=" + std::string(300, 'z') + "\r\n",
        {{"s", "long"}, {"s", "ascii"}}},

@@ -28,6 +28,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <tlhelp32.h>
+// After windows.h.
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -513,6 +515,30 @@ int Rows(const Options& options) {
   return 0;
 }
 
+// What a long run watches for leaks: the process's handles, GDI and USER objects and private
+// bytes, as one JSON object.
+int Stats(const Options& options) {
+  const auto pid = static_cast<DWORD>(options.Number(L"pid"));
+  const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  if (!process) Fail(1, L"cannot open process " + std::to_wstring(pid));
+  DWORD handles = 0;
+  GetProcessHandleCount(process, &handles);
+  PROCESS_MEMORY_COUNTERS_EX memory = {};
+  memory.cb = sizeof memory;
+  GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
+  char buf[256];
+  std::snprintf(buf, sizeof buf,
+                "{\"handles\": %lu, \"gdi\": %lu, \"user\": %lu, \"private_bytes\": %llu, "
+                "\"working_set\": %llu}\n",
+                handles, GetGuiResources(process, GR_GDIOBJECTS),
+                GetGuiResources(process, GR_USEROBJECTS),
+                static_cast<unsigned long long>(memory.PrivateUsage),
+                static_cast<unsigned long long>(memory.WorkingSetSize));
+  CloseHandle(process);
+  Print(buf);
+  return 0;
+}
+
 int Screen() {
   RECT work = {};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -537,7 +563,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 2)
     Fail(2,
          L"usage: zevo-probe "
-         L"list|wait|click|command|post|send|settext|close|focus|move|ps|screen|rows "
+         L"list|wait|click|command|post|send|settext|close|focus|move|ps|screen|rows|stats "
          L"...");
   // Plain "\n" line ends: the output is read on Linux.
   _setmode(_fileno(stdout), _O_BINARY);
@@ -556,5 +582,6 @@ int wmain(int argc, wchar_t** argv) {
   if (verb == L"ps") return Processes(options);
   if (verb == L"screen") return Screen();
   if (verb == L"rows") return Rows(options);
+  if (verb == L"stats") return Stats(options);
   Fail(2, L"unknown command " + verb);
 }
