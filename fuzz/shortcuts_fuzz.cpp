@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/start_folder.h"
 #include "core/profile.h"
 #include "core/text_encoding.h"
 #include "fakes/fake_file_listing.h"
@@ -36,8 +37,11 @@ void CheckPathNames(const std::string& path, const std::string& listed) {
         path.size() >= extension.size() &&
             path.compare(path.size() - extension.size(), extension.size(), extension) == 0);
   Check("an extension holds no folder", extension.find('\\') == std::string::npos);
-  const std::string folder = zevo::WorkingFolder(path, listed);
-  Check("the working folder starts the target", path.rfind(folder, 0) == 0);
+  for (const auto kind : {zevo::TargetKind::ExistingFile, zevo::TargetKind::ExistingFolder,
+                          zevo::TargetKind::Other}) {
+    const std::string folder = zevo::StartFolderFor(path, kind);
+    Check("the working folder starts the target", path.rfind(folder, 0) == 0);
+  }
   Check("a removed text is gone", zevo::RemoveAll(path, ".").find('.') == std::string::npos);
   (void)zevo::DerivedName(listed, path);
 }
