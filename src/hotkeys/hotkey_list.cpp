@@ -61,6 +61,7 @@ HotkeyRecordFields HotkeyList::Read(int number) {
 void HotkeyList::Delete(int selected, int count) {
   if (selected < 1 || selected > count) return;
   registration_.FreeRegistration(selected);
+  (void)profile_.KeepBackup();
   BatchScope batch(profile_);
   if (selected != count) {
     std::map<HotkeyField, std::string> last;

@@ -203,6 +203,7 @@ void GroupPanel::OnDeleteGroup() {
   const int position = selected_position_;
   const std::string name = selected_name_;
   if (!Ask("是否删除 " + store_.GroupName(position), "组删除")) return;
+  (void)profile_.KeepBackup();
   {
     BatchScope batch(profile_);
     const int old_count = store_.GroupCount();
@@ -231,6 +232,7 @@ void GroupPanel::OnDeleteErrorRecords() {
   const std::string name = selected_name_;
   if (name.empty()) return;
   if (!Ask("是否删除 " + name + " 组错误记录图标", kAskTitle)) return;
+  (void)profile_.KeepBackup();
   {
     BatchScope batch(profile_);
     for (int n = 1; n <= kRecordsPerGroup; ++n) {
@@ -254,6 +256,7 @@ void GroupPanel::OnDeleteGroupRecords() {
   const std::string name = selected_name_;
   if (name.empty()) return;
   if (Ask("是否删除 " + name + " 组所有记录图标", kAskTitle)) {
+    (void)profile_.KeepBackup();
     {
       BatchScope batch(profile_);
       for (int n = 1; n <= kRecordsPerGroup; ++n) store_.DeleteRecord(name, n);

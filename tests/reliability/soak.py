@@ -10,13 +10,14 @@ For the whole run:
   - an interval reminder every 2 minutes, shown and then closed from outside;
   - a hotkey (Ctrl+Alt+K) pressed every 5 seconds, starting a copy of the small program;
   - a page switch every second (a click on the other page tab);
+  - the settings dialog opened from the window's context menu and closed with Esc every minute;
   - another process (the native zevo-ini) rewriting the unrelated section [SOAK] every 30 s.
 Every minute the probe records the process's handle count, GDI and USER objects and private
 bytes. Wine 8 answers 0 to the handle count, the GDI and USER counts and the private bytes, so
 the run also records what Linux sees of the same process: its open file descriptors (Wine's
 handles to files, events, mutexes ...), its private resident memory (RssAnon), and the number of
 windows and controls it owns (its USER objects, as the probe lists them). At the end it checks: each task ran exactly as often as it was due, each hotkey press
-ran once, no counter grew by more than 5 % after the first five minutes, the program did not
+ran once, each settings dialog opened and closed, no counter grew by more than 5 % after the first five minutes, the program did not
 crash, and the settings file holds every key of the model of what it should hold.
 
 Needs the windows preset (ZEVO_WINDOWS_BUILD, default build/windows) and the native zevo-ini
@@ -34,12 +35,16 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-from zevo_e2e import (REPO, WineDesktop, built_exe, flatten, parse_ini, run_to_files,  # noqa: E402
-                      wait_for)
+from zevo_e2e import (REPO, E2EError, WineDesktop, built_exe, flatten, parse_ini,  # noqa: E402
+                      run_to_files, wait_for)
 
 MAIN_TITLE = "常用"
 FIRST_RUN_KEY = "HKCU\\Software\\Classes\\CLSID\\{6C1E3B52-8F4A-4D2B-9A7E-3F5D0B1C2A97}\\Lumo"
 CHILD, HOTKEY_CHILD = "zevo-soak-child.exe", "zevo-soak-hotkey.exe"
+SETTINGS_DIALOG, MENU = "ZevoSettingsDialog", "#32768"
+# Seconds into each minute when the settings dialog opens and when Esc closes it; the page
+# switches pause meanwhile, as the dialog is modal.
+DIALOG_OPEN, DIALOG_CLOSE, DIALOG_GONE = 40, 43, 46
 ZEVO_INI = Path(REPO / "build" / "native" / "tools" / "zevo-ini")
 
 
@@ -112,7 +117,7 @@ def main() -> int:
     root = Path(tempfile.mkdtemp(prefix="zevo-soak-"))
     desktop = WineDesktop(root)
     samples, problems = [], []
-    presses = reminders = rewrites = 0
+    presses = reminders = rewrites = dialogs = 0
     try:
         desktop.start()
         desktop.install(built_exe(CHILD))
@@ -154,7 +159,31 @@ def main() -> int:
             if zevo.exited():
                 problems.append(f"zevo.exe ended after {tick} s")
                 break
-            desktop.click(*centres[tick % 2])
+            second = tick % 60
+            if not DIALOG_OPEN <= second <= DIALOG_GONE:
+                desktop.click(*centres[tick % 2])
+            if second == DIALOG_OPEN:
+                # The context menu of the window's empty area; 设置项IT is the item above the last.
+                left, top = main_window["client"][:2]
+                desktop.click(left + 8, top + 120, button=3)
+                try:
+                    desktop.wait_window(cls=MENU, visible=True, pid=zevo.pid, timeout=5)
+                    desktop.key("Up", "Up", "Return")
+                except E2EError:
+                    problems.append(f"no context menu at {tick} s")
+            if second == DIALOG_CLOSE:
+                if desktop.windows(cls=SETTINGS_DIALOG, visible=True, pid=zevo.pid):
+                    desktop.key("Escape")
+                else:
+                    problems.append(f"the settings dialog did not open at {tick} s")
+            if second == DIALOG_GONE:
+                left_open = desktop.windows(cls=SETTINGS_DIALOG, pid=zevo.pid)
+                if left_open:
+                    problems.append(f"Esc did not close the settings dialog at {tick} s")
+                    for window in left_open:
+                        desktop.probe("close", "--hwnd", str(window["hwnd"]))
+                else:
+                    dialogs += 1
             if tick % 5 == 2:
                 desktop.key("ctrl+alt+k")
                 presses += 1
@@ -230,7 +259,8 @@ def main() -> int:
               f"{s['rss_anon_kb']:>10}  {s['windows']:>7}")
     print(f"\n{elapsed / 60:.1f} min: program started {len(starts)} times ({due} due), "
           f"{reminders} reminders closed ({reminder_due} due), {presses} hotkey presses started "
-          f"{hotkey_runs} runs, {tick} page switches, {rewrites} rewrites by another process")
+          f"{hotkey_runs} runs, {tick} page switches, {dialogs} settings dialogs opened and "
+          f"closed, {rewrites} rewrites by another process")
     print("\n".join(problems) if problems else "all checks passed")
     return 1 if problems else 0
 

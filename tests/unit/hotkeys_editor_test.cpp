@@ -581,8 +581,11 @@ TEST(HotkeyEditorDeleteTest, DeletingAMiddleRecordMovesTheLastIntoItsNumber) {
   rig.StartAndTick();
   rig.editor.OnManageClicked();
   rig.editor.OnListSelected(1);
+  const std::string before = rig.fs.Bytes(testing::kSettingsPath);
   rig.prompts.answers = {PromptAnswer::Yes};
   rig.editor.OnDeleteClicked();
+  // The file as it was before the Yes is kept as the newest backup copy.
+  EXPECT_EQ(rig.fs.Bytes(std::string(testing::kSettingsPath) + ".1"), before);
 
   ASSERT_EQ(rig.prompts.messages.size(), 1u);
   EXPECT_EQ(rig.prompts.messages[0].text, "是否删除 “乙“ 快捷键 “Ctrl + B“");
@@ -616,6 +619,7 @@ TEST(HotkeyEditorDeleteTest, AnswerNoDeletesNothing) {
   rig.prompts.answers = {PromptAnswer::No};
   rig.editor.OnDeleteClicked();
   EXPECT_EQ(rig.fs.Bytes(testing::kSettingsPath), before);
+  EXPECT_EQ(rig.fs.files.count(std::string(testing::kSettingsPath) + ".1"), 0u);
   EXPECT_FALSE(rig.service.Registration().TimerArmed());
 }
 

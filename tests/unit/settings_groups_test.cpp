@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/profile.h"
 #include "core/text_encoding.h"
@@ -261,7 +263,7 @@ TEST_F(Groups, DeleteTheSecondOfThree) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, "是否删除 游戏");
   EXPECT_EQ(prompts.messages[0].title, "组删除");
-  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_EQ(fs.writes, writes + 2);  // the backup copy, then the file once
   EXPECT_EQ(Keys("组名"), (Entries{{"1", "工具"}, {"2", "文档"}}));
   EXPECT_EQ(Read("统计", "b"), "2");
   EXPECT_TRUE(Keys("游戏").empty());
@@ -311,7 +313,7 @@ TEST_F(Groups, DeleteErrorsKeepsFilesFoldersAndWebAddresses) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, "是否删除 G 组错误记录图标");
   EXPECT_EQ(prompts.messages[0].title, "提示 ");
-  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_EQ(fs.writes, writes + 2);  // the backup copy, then the file once
   EXPECT_EQ(Keys("G"), (Entries{{"1", "C:\\a.exe"},
                                 {"3", "D:\\games"},
                                 {"4", "http://example.com/"},
@@ -332,12 +334,35 @@ TEST_F(Groups, DeleteGroupRecordsEmptiesTheGroupButKeepsIt) {
   const int writes = fs.writes;
   prompts.answers = {PromptAnswer::Yes};
   panel.OnDeleteGroupRecords();
-  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_EQ(fs.writes, writes + 2);  // the backup copy, then the file once
   EXPECT_TRUE(Keys("工具").empty());
   EXPECT_EQ(Read("组名", "1"), "工具");
   EXPECT_EQ(Read("游戏", "1"), "C:\\g.exe");
   EXPECT_EQ(host.title, "共有组 3个  工具 组共有 0 个记录");
   EXPECT_GT(memory.trims, 0);
+}
+
+// Each of these rewrites a whole group after one Yes: the file as it was before is kept as the
+// newest backup copy, and a No keeps nothing.
+TEST_F(Groups, EveryDeleteKeepsTheFileAsItWasBeforeTheYes) {
+  const std::string backup = std::string(kIni) + ".1";
+  const std::vector<std::pair<const char*, void (GroupPanel::*)()>> deletes = {
+      {"删除组", &GroupPanel::OnDeleteGroup},
+      {"删除组记录", &GroupPanel::OnDeleteGroupRecords},
+      {"删除错误", &GroupPanel::OnDeleteErrorRecords},
+  };
+  for (const auto& [caption, operation] : deletes) {
+    fs.files.erase(backup);
+    Open(kThree);
+    prompts.answers = {PromptAnswer::No};
+    (panel.*operation)();
+    EXPECT_EQ(fs.files.count(backup), 0u) << caption;
+    const std::string before = fs.Bytes(kIni);
+    prompts.answers = {PromptAnswer::Yes};
+    (panel.*operation)();
+    ASSERT_NE(fs.Bytes(kIni), before) << caption;
+    EXPECT_EQ(fs.Bytes(backup), before) << caption;
+  }
 }
 
 TEST_F(Groups, AFileChangedByAnotherProgramTurnsNoOperationOntoAnotherGroup) {

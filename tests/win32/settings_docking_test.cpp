@@ -67,6 +67,23 @@ TEST(DockingPartTest, ScaledControlsKeepTheirPlacesInTwipsAcrossADpiChange) {
       << "the layout at the new DPI went back to the design place";
 }
 
+// Start-up lays the controls out before it places the window where it was saved and shows it;
+// a window shown by the layout would appear at its first place and then jump.
+TEST(DockingPartTest, LayingOutTheControlsOfAWindowNotYetShownLeavesItHidden) {
+  testing::ScratchFolder scratch(L"zevo-scaling-hidden");
+  DockingApp app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  ASSERT_FALSE(::IsWindowVisible(app.window.Hwnd()));
+  app.docking->ScaleControls();
+  EXPECT_FALSE(::IsWindowVisible(app.window.Hwnd()));
+
+  // Shown, the layout still switches drawing off and on without hiding anything.
+  ::ShowWindow(app.window.Hwnd(), SW_SHOWNOACTIVATE);
+  app.docking->ScaleControls();
+  EXPECT_TRUE(::IsWindowVisible(app.window.Hwnd()));
+  EXPECT_TRUE(::IsWindowVisible(app.launcher->View().Slot(8)));
+}
+
 TEST(DockingPartTest, StartHidesTheWindowAtTheTopOfItsMonitorLeavingTheStrip) {
   testing::ScratchFolder scratch(L"zevo-docking");
   DockingApp app(scratch);

@@ -7,6 +7,7 @@
 #include "launcher/launcher_menus.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/toolkit/drawn_control.h"
+#include "win32/toolkit/redraw.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
 
@@ -272,7 +273,7 @@ void Win32LauncherView::Move(HWND control, int x, int y, int width, int height) 
 void Win32LauncherView::BeginPlacing() {
   if (!main_ || placing_) return;
   placing_ = true;
-  ::SendMessageW(main_, WM_SETREDRAW, FALSE, 0);
+  redraw_paused_ = PauseRedraw(main_);
   batch_ = ::BeginDeferWindowPos(static_cast<int>(placed_.size()) + 80);
 }
 
@@ -281,7 +282,8 @@ void Win32LauncherView::EndPlacing() {
   placing_ = false;
   if (batch_) ::EndDeferWindowPos(batch_);
   batch_ = nullptr;
-  ::SendMessageW(main_, WM_SETREDRAW, TRUE, 0);
+  ResumeRedraw(main_, redraw_paused_);
+  redraw_paused_ = false;
   ::RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

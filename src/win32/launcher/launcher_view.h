@@ -133,6 +133,7 @@ class Win32LauncherView : public LauncherView {
   std::map<HWND, TwipsRect> placed_;
   HDWP batch_ = nullptr;
   bool placing_ = false;
+  bool redraw_paused_ = false;  // drawing was switched off by BeginPlacing
   void Move(HWND control, int x, int y, int width, int height);
   TwipsRect DesignPlace(HWND control) const;
 };

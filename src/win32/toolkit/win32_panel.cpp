@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/units.h"
+#include "win32/toolkit/redraw.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
 
@@ -749,7 +750,7 @@ void Win32Panel::SetListRows(int id, const std::vector<ListRow>& rows) {
   ListData& data = lists_[id];
   ++applying_;
   // One repaint for the whole fill instead of one per row.
-  ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  const bool paused = PauseRedraw(list);
   ListView_DeleteAllItems(list);
   data.colours.clear();
   data.colours.reserve(rows.size());
@@ -779,7 +780,7 @@ void Win32Panel::SetListRows(int id, const std::vector<ListRow>& rows) {
     data.colours.push_back(std::move(colours));
     ++index;
   }
-  ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  ResumeRedraw(list, paused);
   ::InvalidateRect(list, nullptr, TRUE);
   --applying_;
 }
