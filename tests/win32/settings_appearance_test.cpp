@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fakes/fake_ports.h"
 #include "main_window_rig.h"
@@ -121,6 +122,95 @@ TEST(SettingsAppearance, ABadBackgroundFileLeavesNoPictureAndAGoodOneIsStretched
   EXPECT_FALSE(app.part->PictureStretched()) << "drawn at its own size until stretched";
   app.part->Model()->StretchBackground();
   EXPECT_TRUE(app.part->PictureStretched());
+}
+
+// Columns of one pixel, black and white by turns.
+Picture Stripes(int width, int height) {
+  Picture stripes;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  stripes.bitmap.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!stripes.bitmap) return stripes;
+  auto* pixels = static_cast<DWORD*>(bits);
+  for (int i = 0; i < width * height; ++i) pixels[i] = (i % width) % 2 ? 0xFFFFFF : 0;
+  stripes.width = width;
+  stripes.height = height;
+  return stripes;
+}
+
+// The blue channel of every pixel of the picture's first row.
+std::vector<int> FirstRow(const Picture& picture) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  std::vector<DWORD> pixels(static_cast<std::size_t>(picture.width) * picture.height);
+  HDC screen = ::GetDC(nullptr);
+  const int lines = ::GetDIBits(screen, picture.bitmap.get(), 0, picture.height, pixels.data(),
+                                &info, DIB_RGB_COLORS);
+  ::ReleaseDC(nullptr, screen);
+  std::vector<int> row;
+  if (lines != picture.height) return row;
+  for (int x = 0; x < picture.width; ++x) row.push_back(static_cast<int>(pixels[x] & 0xFF));
+  return row;
+}
+
+TEST(SettingsPicture, SmoothScalingBlendsWhatFastScalingPicks) {
+  const Picture stripes = Stripes(63, 4);
+  ASSERT_TRUE(stripes);
+  const std::vector<int> smooth = FirstRow(ScaledPicture(stripes, 20, 1, Scaling::Smooth));
+  const std::vector<int> fast = FirstRow(ScaledPicture(stripes, 20, 1, Scaling::Fast));
+  ASSERT_EQ(smooth.size(), 20u);
+  ASSERT_EQ(fast.size(), 20u);
+  int grey = 0;
+  for (int x = 0; x < 20; ++x) {
+    EXPECT_TRUE(fast[x] == 0 || fast[x] == 255) << "column " << x << ": " << fast[x];
+    if (smooth[x] > 40 && smooth[x] < 215) ++grey;
+  }
+  // Black and white columns dropped together come out grey.
+  EXPECT_GE(grey, 10) << ::testing::PrintToString(smooth);
+}
+
+// A user dragging the frame: each step scales fast, the size the drag ends at smoothly.
+TEST(SettingsAppearance, DraggingTheFrameScalesFastAndTheEndOfTheDragSmoothly) {
+  ComScope com;
+  ScratchFolder scratch(L"zevo-appearance-drag");
+  ASSERT_TRUE(WritePicture(scratch.Path(L"p.jpg").wstring(), GUID_ContainerFormatJpeg, 960, 540));
+  scratch.Write(L"TAVO.INI", "[TAVO]\r\nBJ=1\r\n");
+  AppearanceApp app(scratch);
+  ASSERT_TRUE(app.window.Create());
+  const HWND hwnd = app.window.Hwnd();
+  app.part->Model()->ShowBackgroundPicture(scratch.Utf8(L"p.jpg"));
+  app.part->Model()->StretchBackground();
+  ASSERT_TRUE(app.part->PictureStretched());
+  EXPECT_TRUE(app.part->PictureSmooth());
+
+  RECT before{};
+  ::GetWindowRect(hwnd, &before);
+  ::SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+  for (int step = 1; step <= 3; ++step) {
+    ::SetWindowPos(hwnd, nullptr, 0, 0, before.right - before.left + 10 * step,
+                   before.bottom - before.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    app.part->Model()->StretchBackground();
+    EXPECT_TRUE(app.part->PictureStretched());
+    EXPECT_FALSE(app.part->PictureSmooth()) << "step " << step;
+  }
+  ::SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
+  EXPECT_TRUE(app.part->PictureStretched());
+  EXPECT_TRUE(app.part->PictureSmooth());
+
+  // A size set outside a drag (maximising, the settings) is smooth at once.
+  ::SetWindowPos(hwnd, nullptr, 0, 0, before.right - before.left, before.bottom - before.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  app.part->Model()->StretchBackground();
+  EXPECT_TRUE(app.part->PictureSmooth());
 }
 
 }  // namespace

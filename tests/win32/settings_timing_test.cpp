@@ -1,6 +1,7 @@
 // The figures of the settings dialog and the appearance as the user sees them, each beside a
 // bare repaint of the same window as the floor: a preset colour to the repainted window (32
-// captions, 10 group buttons), a resize step with a stretched 1920 x 1080 JPEG background, an
+// captions, 10 group buttons), a resize step of a drag of the frame with a stretched 1920 x 1080
+// JPEG background (and the smooth scale where the drag ends), an
 // opacity step of the slider, and the dialog from its opening to its first paint. They need a
 // display (Xvfb) to mean anything, so they are disabled in the suite and run on demand:
 //   wine zevo_win32_tests.exe --gtest_also_run_disabled_tests --gtest_filter=SettingsTiming.*
@@ -132,10 +133,12 @@ TEST(SettingsTiming, DISABLED_PresetResizeOpacityAndDialogOpening) {
   }
   Report("preset colour to the repainted window", presets, floor);
 
-  // Resizing with the picture stretched over the window: one scale per size.
+  // Resizing with the picture stretched over the window, as a drag of the frame does it: one
+  // fast scale per size while the drag lasts, then one smooth scale where it ends.
   RECT rect{};
   ::GetWindowRect(main, &rect);
   std::vector<double> resizes, resize_floor;
+  ::SendMessageW(main, WM_ENTERSIZEMOVE, 0, 0);
   for (int step = 0; step < 30; ++step) {
     const int width = (rect.right - rect.left) + (step % 2 ? 8 : -8);
     const auto start = Now();
@@ -149,6 +152,14 @@ TEST(SettingsTiming, DISABLED_PresetResizeOpacityAndDialogOpening) {
     resize_floor.push_back(Milliseconds(bare, Now()));
   }
   Report("resize step with a stretched 1920 x 1080 JPEG", resizes, resize_floor);
+  {
+    const auto start = Now();
+    ::SendMessageW(main, WM_EXITSIZEMOVE, 0, 0);
+    PaintNow(main);
+    ASSERT_TRUE(app.appearance->PictureSmooth());
+    std::printf("end of the drag, the picture scaled smoothly once: %.2f ms\n",
+                Milliseconds(start, Now()));
+  }
   // The same steps without a picture: what resizing the window costs by itself.
   app.appearance->RemovePicture();
   std::vector<double> plain_resizes;

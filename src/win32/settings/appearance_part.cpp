@@ -59,6 +59,13 @@ std::optional<LRESULT> AppearancePart::OnMessage(MainWindow&, UINT message, WPAR
     case WM_SIZE:
       if (model_) model_->OnResized(wparam == SIZE_MINIMIZED);
       return std::nullopt;
+    case WM_ENTERSIZEMOVE:
+      live_resizing_ = true;
+      return std::nullopt;
+    case WM_EXITSIZEMOVE:
+      live_resizing_ = false;
+      if (stretched_shown_ && !stretched_smooth_) StretchPicture();
+      return std::nullopt;
     default:
       return std::nullopt;
   }
@@ -146,6 +153,7 @@ void AppearancePart::RemovePicture() {
   picture_path_.clear();
   stretched_ = Picture{};
   stretched_shown_ = false;
+  stretched_smooth_ = false;
   Repaint();
 }
 
@@ -154,8 +162,12 @@ void AppearancePart::StretchPicture() {
   RECT client{};
   ::GetClientRect(window_->Hwnd(), &client);
   if (client.right <= 0 || client.bottom <= 0) return;  // minimised: nothing to cover
-  if (!stretched_ || stretched_.width != client.right || stretched_.height != client.bottom) {
-    stretched_ = ScaledPicture(picture_, client.right, client.bottom);
+  const bool smooth = !live_resizing_;
+  if (!stretched_ || stretched_.width != client.right || stretched_.height != client.bottom ||
+      (smooth && !stretched_smooth_)) {
+    stretched_ = ScaledPicture(picture_, client.right, client.bottom,
+                               smooth ? Scaling::Smooth : Scaling::Fast);
+    stretched_smooth_ = smooth;
   }
   stretched_shown_ = static_cast<bool>(stretched_);
   Repaint();
@@ -172,8 +184,10 @@ void AppearancePart::PlaceStatusLineAndGroupList(int status_line_twips, int grou
 
 void AppearancePart::LetMessagesRun() {
   // Painting what is pending is what the user sees of it; dispatching every message here would
-  // run other handlers in the middle of this one (a resize inside a resize).
-  if (window_) ::UpdateWindow(window_->Hwnd());
+  // run other handlers in the middle of this one (a resize inside a resize). A step of a drag of
+  // the frame paints once, when its controls and picture have their new places: painted here
+  // too, every step would be painted twice, the first time with the old layout.
+  if (window_ && !live_resizing_) ::UpdateWindow(window_->Hwnd());
 }
 
 }  // namespace zevo

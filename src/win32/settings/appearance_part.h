@@ -57,6 +57,7 @@ class AppearancePart : public MainWindowPart, public MainWindowLook {
   // For tests.
   bool HasPicture() const { return static_cast<bool>(picture_); }
   bool PictureStretched() const { return stretched_shown_; }
+  bool PictureSmooth() const { return stretched_smooth_; }
 
  private:
   void PaintBackground(HDC dc);
@@ -77,6 +78,10 @@ class AppearancePart : public MainWindowPart, public MainWindowLook {
   // until the next stretch, so painting never scales; kept for a stretch to the same size.
   Picture stretched_;
   bool stretched_shown_ = false;
+  // While the user drags the window's frame, each step scales the picture fast; the size the
+  // drag ends at is scaled smoothly once.
+  bool live_resizing_ = false;
+  bool stretched_smooth_ = false;
 };
 
 }  // namespace zevo

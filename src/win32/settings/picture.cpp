@@ -75,7 +75,7 @@ Picture LoadPicture(const std::wstring& path, long long max_pixels) {
   return DibOf(converter.get(), width, height);
 }
 
-Picture ScaledPicture(const Picture& source, int width, int height) {
+Picture ScaledPicture(const Picture& source, int width, int height, Scaling scaling) {
   Picture scaled;
   if (!source || width <= 0 || height <= 0) return scaled;
   HDC screen = ::GetDC(nullptr);
@@ -89,7 +89,7 @@ Picture ScaledPicture(const Picture& source, int width, int height) {
   HDC to = ::CreateCompatibleDC(screen);
   HGDIOBJ old_from = ::SelectObject(from, source.bitmap.get());
   HGDIOBJ old_to = ::SelectObject(to, bitmap);
-  ::SetStretchBltMode(to, HALFTONE);
+  ::SetStretchBltMode(to, scaling == Scaling::Smooth ? HALFTONE : COLORONCOLOR);
   ::SetBrushOrgEx(to, 0, 0, nullptr);
   ::StretchBlt(to, 0, 0, width, height, from, 0, 0, source.width, source.height, SRCCOPY);
   ::SelectObject(from, old_from);

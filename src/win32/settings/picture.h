@@ -21,7 +21,12 @@ struct Picture {
 // exhaust the memory of the program.
 Picture LoadPicture(const std::wstring& path, long long max_pixels = 4096LL * 4096LL);
 
-// `source` drawn into a new bitmap of `width` x `height` (halftone stretching).
-Picture ScaledPicture(const Picture& source, int width, int height);
+// How a picture is scaled: Smooth averages the pixels it drops (halftone), Fast picks one of
+// them, at a fraction of the cost; for the steps of a resize the user is still dragging.
+enum class Scaling { Smooth, Fast };
+
+// `source` drawn into a new bitmap of `width` x `height`.
+Picture ScaledPicture(const Picture& source, int width, int height,
+                      Scaling scaling = Scaling::Smooth);
 
 }  // namespace zevo
