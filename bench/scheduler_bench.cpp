@@ -32,6 +32,10 @@ class CountingFiles : public FileSystem {
     ++looks;
     return NativeFileSystem().ReplaceAtomically(path, bytes);
   }
+  WriteOutcome Rename(const std::string& from, const std::string& to) override {
+    ++looks;
+    return NativeFileSystem().Rename(from, to);
+  }
   bool RecentlyModified(const FileStamp& stamp) override {
     return NativeFileSystem().RecentlyModified(stamp);
   }

@@ -33,6 +33,9 @@ class FileSystem {
   // Durable and atomic: the file afterwards holds either its old bytes or `bytes`, never a mix,
   // whatever happens to the process or the machine during the call.
   virtual WriteOutcome ReplaceAtomically(const std::string& path, std::string_view bytes) = 0;
+  // Gives the file `from` the name `to`, replacing what `to` held, in one step: a reader of
+  // `to` sees the old file or the moved one, never a part.
+  virtual WriteOutcome Rename(const std::string& from, const std::string& to) = 0;
   // Whether the file changed so recently that another write of the same size could have left
   // its stamp unchanged (timestamps are only as fine as the clock that sets them). The engine
   // then compares contents instead of trusting the stamp.

@@ -111,6 +111,16 @@ class PosixFileSystem : public FileSystem {
     return {};
   }
 
+  WriteOutcome Rename(const std::string& from, const std::string& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) return {false, std::strerror(errno)};
+    const int dir = ::open(FolderOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+    return {};
+  }
+
   bool RecentlyModified(const FileStamp& stamp) override {
     // File times advance with the kernel's clock tick, not every nanosecond: a rewrite in place
     // within the same tick keeps time and size.

@@ -14,10 +14,12 @@ bool Profile::KeepBackup() {
   const std::optional<std::string> now = fs_.ReadAll(path_);
   if (!now) return true;  // nothing to lose yet
   if (fs_.ReadAll(BackupPath(path_, 1)) == now) return true;
+  // The older copies move up a number by renaming: a settings file of a few megabytes is then
+  // written once, not once per copy.
   for (int n = kBackupCopies; n >= 2; --n) {
-    const auto older = fs_.ReadAll(BackupPath(path_, n - 1));
-    if (!older) continue;
-    if (const WriteOutcome moved = fs_.ReplaceAtomically(BackupPath(path_, n), *older); !moved) {
+    if (!fs_.Stamp(BackupPath(path_, n - 1)).exists) continue;
+    const WriteOutcome moved = fs_.Rename(BackupPath(path_, n - 1), BackupPath(path_, n));
+    if (!moved) {
       if (on_failure_) on_failure_(WriteFailure{BackupPath(path_, n), moved.reason});
       return false;
     }

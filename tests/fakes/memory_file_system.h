@@ -13,6 +13,7 @@ class MemoryFileSystem : public FileSystem {
   std::map<std::string, std::string> failing_writes;  // path -> reason
   int reads = 0;
   int writes = 0;
+  int renames = 0;
   std::int64_t clock = 1;
 
   FileStamp Stamp(const std::string& path) override {
@@ -30,6 +31,18 @@ class MemoryFileSystem : public FileSystem {
     if (auto f = failing_writes.find(path); f != failing_writes.end()) return {false, f->second};
     ++writes;
     Put(path, std::string(bytes));
+    return {};
+  }
+
+  WriteOutcome Rename(const std::string& from, const std::string& to) override {
+    if (auto f = failing_writes.find(to); f != failing_writes.end()) return {false, f->second};
+    auto it = files.find(from);
+    if (it == files.end()) return {false, "The system cannot find the file specified."};
+    ++renames;
+    std::string bytes = std::move(it->second);
+    files.erase(it);
+    stamps_.erase(from);
+    Put(to, std::move(bytes));
     return {};
   }
 

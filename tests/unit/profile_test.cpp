@@ -382,6 +382,14 @@ TEST_F(ProfileTest, BackupCopiesRollNewestFirstAndSkipAnUnchangedFile) {
         << "copy " << n;
   }
   EXPECT_EQ(fs.files.count(Profile::BackupPath(kPath, 6)), 0u);
+
+  // With every copy there, one more writes the file's bytes once: the others move up by name.
+  ASSERT_TRUE(profile.Write("TAVO", "v", "8"));
+  const int writes = fs.writes, renames = fs.renames;
+  ASSERT_TRUE(profile.KeepBackup());
+  EXPECT_EQ(fs.writes, writes + 1);
+  EXPECT_EQ(fs.renames, renames + Profile::kBackupCopies - 1);
+  EXPECT_EQ(fs.Bytes(Profile::BackupPath(kPath, Profile::kBackupCopies)), "[TAVO]\r\nv=4\r\n");
 }
 
 TEST_F(ProfileTest, RestoringACopyKeepsTheReplacedFileAndIsSeenAtOnce) {

@@ -194,5 +194,32 @@ TEST_F(ProfilePlatformTest, AtomicWritesWorkOnRealWindowsPathsAndReportFailures)
   RemoveDirectoryW(Wide(folder).c_str());
 }
 
+// The copies move up by the platform's rename: on a real path with Chinese names each holds
+// its version, and a restore brings one back.
+TEST_F(ProfilePlatformTest, BackupCopiesRollAndRestoreOnRealWindowsPaths) {
+  const std::string folder = TempFolder() + "zevo 备份 " + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(CreateDirectoryW(Wide(folder).c_str(), nullptr));
+  const std::string file = folder + "\\TAVO.INI";
+  {
+    Profile profile(file);
+    for (int version = 1; version <= 7; ++version) {
+      ASSERT_TRUE(profile.Write("组名", "1", "版本" + std::to_string(version)));
+      ASSERT_TRUE(profile.KeepBackup());
+    }
+    for (int n = 1; n <= Profile::kBackupCopies; ++n) {
+      Profile copy(Profile::BackupPath(file, n));
+      EXPECT_EQ(copy.Read("组名", "1"), "版本" + std::to_string(8 - n)) << "copy " << n;
+    }
+    EXPECT_EQ(GetFileAttributesW(Wide(Profile::BackupPath(file, 6)).c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(profile.RestoreBackup(3));
+    EXPECT_EQ(profile.Read("组名", "1"), "版本5");
+  }
+  DeleteFileW(Wide(file).c_str());
+  for (int n = 1; n <= Profile::kBackupCopies; ++n)
+    DeleteFileW(Wide(Profile::BackupPath(file, n)).c_str());
+  EXPECT_TRUE(RemoveDirectoryW(Wide(folder).c_str())) << "a file was left in the folder";
+}
+
 }  // namespace
 }  // namespace zevo

@@ -107,6 +107,14 @@ class Win32FileSystem : public FileSystem {
     return {};
   }
 
+  WriteOutcome Rename(const std::string& from, const std::string& to) override {
+    if (!MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return {false, SystemReason(GetLastError())};
+    }
+    return {};
+  }
+
   bool RecentlyModified(const FileStamp& stamp) override {
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
