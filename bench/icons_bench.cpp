@@ -15,6 +15,7 @@
 #include "fakes/fake_panel_view.h"
 #include "launcher/icon_drag.h"
 #include "launcher/launcher_model.h"
+#include "quiet_group_panel.h"
 #include "reference_file.h"
 #include "settings/group_panel.h"
 
@@ -41,21 +42,6 @@ void WriteReference() {
   std::ofstream(IconsReferencePath(), std::ios::binary | std::ios::trunc) << bytes;
 }
 
-class Answers : public PromptPort {
- public:
-  std::string input;
-  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
-    return PromptAnswer::Yes;
-  }
-  std::string Input(const std::string&, const std::string&, const std::string&) override {
-    return input;
-  }
-  std::optional<std::string> ChooseFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
-};
-
 // Every other record's target exists: half the group is broken.
 class HalfThere : public EnvironmentPort {
  public:
@@ -68,15 +54,6 @@ class HalfThere : public EnvironmentPort {
   int checks = 0;
 };
 
-class QuietHost : public GroupPanelHost, public MemoryPort {
- public:
-  void SetTitleText(const std::string& t) override { benchmark::DoNotOptimize(t.data()); }
-  void ShowGroupButtonsNow() override {}
-  void ScheduleShowGroupButtons() override {}
-  void ScheduleLoadGroupList() override {}
-  void Trim() override {}
-};
-
 struct Panel {
   Panel() : profile(IconsReferencePath()) {
     (void)profile.Read("TAVO", "run");
@@ -84,10 +61,9 @@ struct Panel {
   }
   Profile profile;
   FakePanelView view;
-  QuietHost host;
-  Answers prompts;
+  bench::QuietGroupPanelPorts quiet;
   HalfThere files;
-  GroupPanel panel{GroupPanelPorts{profile, view, host, prompts, files, host}};
+  GroupPanel panel{GroupPanelPorts{profile, view, quiet, quiet, files, quiet}};
 };
 
 // One operation on the first group (352 records), timed from the click to the refreshed title.
@@ -104,7 +80,7 @@ void TimeOnFreshFile(benchmark::State& state, Operation operation) {
 
 void BM_GroupPanelRename352(benchmark::State& state) {
   TimeOnFreshFile(state, [](Panel& p) {
-    p.prompts.input = "改名后的组";
+    p.quiet.input = "改名后的组";
     p.panel.OnRenameGroup();
   });
 }
@@ -193,7 +169,7 @@ void BM_DragOverSlot(benchmark::State& state) {
   WriteReference();
   Profile profile(IconsReferencePath());
   Nothing os;
-  Answers prompts;
+  bench::QuietGroupPanelPorts prompts;
   ShellIconCache cache(os);
   NoView view;
   LauncherModel model(LauncherPorts{profile, os, os, prompts, os, cache, os, os, os}, view, view);

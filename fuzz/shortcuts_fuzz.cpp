@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/start_folder.h"
 #include "core/profile.h"
+#include "core/start_folder.h"
 #include "core/text_encoding.h"
 #include "fakes/fake_file_listing.h"
 #include "fakes/fake_launcher_view.h"

@@ -18,6 +18,8 @@
 
 #include "core/profile.h"
 #include "core/text_encoding.h"
+#include "fakes/fake_panel_view.h"
+#include "quiet_group_panel.h"
 #include "reference_file.h"
 #include "settings/group_panel.h"
 
@@ -25,6 +27,7 @@ namespace {
 
 using namespace zevo;
 using Clock = std::chrono::steady_clock;
+using Quiet = bench::QuietGroupPanelPorts;
 
 std::wstring Wide(const std::string& utf8) {
   const auto u = Utf8ToUtf16(utf8);
@@ -37,45 +40,6 @@ std::string TempFolder() {
   std::u16string u(reinterpret_cast<const char16_t*>(buffer));
   return Utf16ToUtf8(u) + "zevo-group-ops-" + std::to_string(GetCurrentProcessId());
 }
-
-class NoControls : public PanelView {
- public:
-  void SetVisible(int, bool) override {}
-  void SetEnabled(int, bool) override {}
-  void SetChecked(int, bool) override {}
-  bool Checked(int) override { return false; }
-  void SetText(int, const std::string&) override {}
-  std::string Text(int) override { return {}; }
-  void SetValue(int, int) override {}
-  int Value(int) override { return 0; }
-  void SetBackColour(int, Colour) override {}
-  void Focus(int) override {}
-  void SetItems(int, const std::vector<std::string>& items) override { count = items.size(); }
-  void SelectItem(int, int index) override { selected = index; }
-  int SelectedItem(int) override { return selected; }
-  std::size_t count = 0;
-  int selected = -1;
-};
-
-class Quiet : public GroupPanelHost, public MemoryPort, public PromptPort {
- public:
-  std::string input;
-  void SetTitleText(const std::string&) override {}
-  void ShowGroupButtonsNow() override {}
-  void ScheduleShowGroupButtons() override {}
-  void ScheduleLoadGroupList() override {}
-  void Trim() override {}
-  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
-    return PromptAnswer::Yes;
-  }
-  std::string Input(const std::string&, const std::string&, const std::string&) override {
-    return input;
-  }
-  std::optional<std::string> ChooseFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
-};
 
 // The file system for real, as the program asks it.
 class RealFiles : public EnvironmentPort {
@@ -101,7 +65,7 @@ double MedianMs(int rounds, const std::string& ini, const std::string& bytes,
     std::ofstream(std::filesystem::path(Wide(ini)), std::ios::binary | std::ios::trunc) << bytes;
     Profile profile(ini);
     (void)profile.Read("TAVO", "run");
-    NoControls view;
+    FakePanelView view;
     Quiet quiet;
     RealFiles files;
     GroupPanel panel(GroupPanelPorts{profile, view, quiet, quiet, files, quiet});

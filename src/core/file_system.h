@@ -13,8 +13,8 @@ struct FileStamp {
   bool exists = false;
   bool is_folder = false;
   std::uint64_t size = 0;
-  std::int64_t modified = 0;    // nanoseconds in the platform's own epoch
-  std::uint64_t identity = 0;   // inode or file index where it is cheap to get, else 0
+  std::int64_t modified = 0;   // nanoseconds in the platform's own epoch
+  std::uint64_t identity = 0;  // inode or file index where it is cheap to get, else 0
   bool operator==(const FileStamp&) const = default;
 };
 

@@ -9,15 +9,13 @@ namespace {
 
 constexpr ControlSpec Container(int id, ControlKind kind, std::string_view caption, TwipsRect place,
                                 int container, bool visible) {
-  ControlSpec spec;
-  spec.id = id;
-  spec.kind = kind;
-  spec.caption = caption;
-  spec.place = place;
-  spec.container = container;
-  spec.visible = visible;
-  spec.back = kTaskWindowBack;
-  return spec;
+  return {.id = id,
+          .kind = kind,
+          .caption = caption,
+          .place = place,
+          .container = container,
+          .visible = visible,
+          .back = kTaskWindowBack};
 }
 
 // The window's client area is about 7995 x 6105 twips inside its fixed frame and caption.

@@ -27,22 +27,20 @@ constexpr FontSpec kTimeFont{"宋体", 12, true};
 
 constexpr ControlSpec Row(int id, ControlKind kind, std::string_view caption, TwipsRect place,
                           int container, bool visible = true) {
-  ControlSpec spec;
-  spec.id = id;
-  spec.kind = kind;
-  spec.caption = caption;
-  spec.place = place;
-  spec.container = container;
-  spec.visible = visible;
-  return spec;
+  return {.id = id,
+          .kind = kind,
+          .caption = caption,
+          .place = place,
+          .container = container,
+          .visible = visible};
 }
-constexpr ControlSpec Back(ControlSpec spec, Colour colour) {
-  spec.back = colour;
-  return spec;
+constexpr ControlSpec Back(ControlSpec row, Colour colour) {
+  row.back = colour;
+  return row;
 }
-constexpr ControlSpec ReadOnly(ControlSpec spec) {
-  spec.read_only = true;
-  return spec;
+constexpr ControlSpec ReadOnly(ControlSpec row) {
+  row.read_only = true;
+  return row;
 }
 
 using K = ControlKind;
@@ -59,10 +57,10 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     Row(kNewWindowCheck, K::CheckBox, "新窗口打开", {2520, 420, 1400, 300}, kPanel, false),
     Row(kTimeLabel, K::Label, "执行时间", {0, 900, 900, 255}, kPanel),
     [] {
-      ControlSpec spec = Row(kTimeBox, K::Edit, "", {900, 840, 900, 375}, kPanel);
-      spec.fore = kTimeRed;
-      spec.font = kTimeFont;
-      return spec;
+      ControlSpec row = Row(kTimeBox, K::Edit, "", {900, 840, 900, 375}, kPanel);
+      row.fore = kTimeRed;
+      row.font = kTimeFont;
+      return row;
     }(),
     Row(kTimePlus, K::PushButton, "+", {1830, 840, 330, 375}, kPanel),
     Row(kTimeMinus, K::PushButton, "-", {2190, 840, 330, 375}, kPanel),
@@ -125,10 +123,10 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     Row(kPlayCountBox, K::Edit, "1", {840, 420, 600, 315}, kMusicPanel),
     Row(kVolumeLabel, K::Label, "音量", {1560, 480, 500, 255}, kMusicPanel),
     [] {
-      ControlSpec spec = Row(kVolumeBar, K::Slider, "", {2100, 420, 1660, 300}, kMusicPanel);
-      spec.minimum = -3000;
-      spec.maximum = -1;
-      return spec;
+      ControlSpec row = Row(kVolumeBar, K::Slider, "", {2100, 420, 1660, 300}, kMusicPanel);
+      row.minimum = -3000;
+      row.maximum = -1;
+      return row;
     }(),
     Row(kTestMusicButton, K::StyledButton, "测试", {0, 960, 900, 345}, kMusicPanel),
     Row(kPauseMusicButton, K::StyledButton, "暂停", {1000, 960, 900, 345}, kMusicPanel),

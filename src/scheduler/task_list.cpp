@@ -13,13 +13,7 @@ using namespace task_list_id;
 using K = ControlKind;
 
 constexpr ControlSpec Row(int id, ControlKind kind, std::string_view caption, TwipsRect place) {
-  ControlSpec spec;
-  spec.id = id;
-  spec.kind = kind;
-  spec.caption = caption;
-  spec.place = place;
-  spec.container = kPanel;
-  return spec;
+  return {.id = id, .kind = kind, .caption = caption, .place = place, .container = kPanel};
 }
 
 constexpr auto kControls = std::to_array<ControlSpec>({

@@ -58,8 +58,8 @@ using ControlTable = std::span<const ControlSpec>;
 
 // The row of `id`; null when the table has none.
 inline const ControlSpec* FindControl(ControlTable table, int id) {
-  for (const ControlSpec& spec : table) {
-    if (spec.id == id) return &spec;
+  for (const ControlSpec& row : table) {
+    if (row.id == id) return &row;
   }
   return nullptr;
 }
