@@ -57,6 +57,23 @@ def child(window, cls):
     return next((c for c in window["children"] if c["class"] == cls), None)
 
 
+def resting_rect(desktop, pid, cls, timeout=20):
+    """The window's rectangle once it stays put: a shake moves the window every 40 ms for about
+    1.3 s, so a place that every read over two seconds agrees on is where it rests."""
+    deadline = time.monotonic() + timeout
+    last, since = None, time.monotonic()
+    while time.monotonic() < deadline:
+        window = window_of_class(desktop, pid, cls)
+        rect = window["rect"] if window else None
+        now = time.monotonic()
+        if rect != last:
+            last, since = rect, now
+        elif rect and now - since >= 2.0:
+            return rect
+        time.sleep(0.1)
+    raise AssertionError(f"the {cls} window did not come to rest in {timeout} s")
+
+
 def test_a_task_for_the_current_minute_starts_notepad_once_and_disables_itself(desktop):
     zevo = start(desktop, {"p": NOTEPAD, "m": "记事本", "t": this_minute(), "r": "1", "ms": "2",
                            "ws": "1", "de": "0"})
@@ -89,6 +106,8 @@ def test_reminders_show_their_window_and_a_second_one_adds_the_history(desktop):
     assert child(first, "Static")["text"] == "第一条提醒"
     assert not child(first, "ListBox")["visible"], "one reminder shows no history"
     assert first["exstyle"] & 0x8, "the reminder window is topmost"
+    # The first text shakes the window too: its place is read once that shake is over.
+    rest = resting_rect(desktop, zevo.pid, "ZevoReminder")
 
     def history_shown():
         window = window_of_class(desktop, zevo.pid, "ZevoReminder")
@@ -99,8 +118,7 @@ def test_reminders_show_their_window_and_a_second_one_adds_the_history(desktop):
     second = wait_for(history_shown, 30, "the second reminder did not show the history")
     assert re.fullmatch(r"文字提醒  \d\d:\d\d", second["text"]), second["text"]
     # The window shook and came back to where it was.
-    wait_for(lambda: window_of_class(desktop, zevo.pid, "ZevoReminder")["rect"] == first["rect"],
-             5, "the reminder window did not come back after its shake")
+    assert resting_rect(desktop, zevo.pid, "ZevoReminder") == rest
 
 
 def test_a_power_task_counts_down_and_cancel_stops_it(desktop):

@@ -281,6 +281,11 @@ class WineDesktop:
         """Runs the probe and returns its JSON output parsed (None for commands that print
         nothing); a failing probe fails the test with the probe's message."""
         result = self.probe_raw(*args, timeout=timeout)
+        if result.returncode != 0 and not result.stdout and not result.stderr:
+            # The probe says why whenever it fails; a silent failure is Wine not getting it
+            # started at all (seen once on a loaded machine), which says nothing about zevo.
+            time.sleep(0.5)
+            result = self.probe_raw(*args, timeout=timeout)
         if result.returncode != 0:
             raise E2EError(f"zevo-probe {' '.join(map(str, args))} failed "
                            f"({result.returncode}): {result.stderr.decode(errors='replace')}")
