@@ -112,9 +112,13 @@ LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 
 bool RegisterCellClass() { return RegisterDrawnControlClass(kCellClass, CellProc); }
 
-HWND CreateCell(HWND parent, int id, Cell initial, bool visible) {
-  return ::CreateWindowExW(0, kCellClass, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), 0, 0, 1, 1,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+// Created where it will stand: under Wine each move of a child window costs about as much as a
+// third of creating it, and start-up creates 74 cells.
+HWND CreateCell(HWND parent, int id, Cell initial, bool visible, RECT place = {0, 0, 1, 1}) {
+  return ::CreateWindowExW(0, kCellClass, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), place.left,
+                           place.top, std::max<int>(place.right - place.left, 1),
+                           std::max<int>(place.bottom - place.top, 1), parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            ::GetModuleHandleW(nullptr), &initial);
 }
 
@@ -132,9 +136,18 @@ void SetText(HWND hwnd, const std::string& text) {
   if (wide != current) ::SetWindowTextW(hwnd, wide.c_str());
 }
 
+// A control already in place is left alone: a layout pass visits every control, and most of
+// them (all of them right after creation) have not moved.
 void MoveTo(HWND hwnd, int x, int y, int w, int h) {
-  ::SetWindowPos(hwnd, nullptr, x, y, std::max(w, 1), std::max(h, 1),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  RECT now{};
+  if (::GetWindowRect(hwnd, &now)) {
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(hwnd), reinterpret_cast<POINT*>(&now), 2);
+    if (now.left == x && now.top == y && now.right - now.left == w && now.bottom - now.top == h)
+      return;
+  }
+  ::SetWindowPos(hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
@@ -148,13 +161,18 @@ Win32LauncherView::~Win32LauncherView() = default;
 
 int Win32LauncherView::Px(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
 
+RECT Win32LauncherView::PixelRect(const TwipsRect& r) const {
+  return {Px(r.left), Px(r.top), Px(r.Right()), Px(r.Bottom())};
+}
+
 bool Win32LauncherView::Create(HWND main_window) {
   main_ = main_window;
   if (!RegisterCellClass() || !RegisterStyledButtonClass()) return false;
   dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
   fonts_.SetDpi(dpi_);
   for (int k = 1; k <= 10; ++k) {
-    buttons_[k - 1] = CreateStyledButton(main_, id_base_ + kGroupButtonOffset + k, L"", RECT{},
+    buttons_[k - 1] = CreateStyledButton(main_, id_base_ + kGroupButtonOffset + k, L"",
+                                         PixelRect(GroupButtonRect(k)),
                                          ToColorref(kGroupButtonBack), CaptionFont(), false);
   }
   list_ = ::CreateWindowExW(
@@ -163,13 +181,15 @@ bool Win32LauncherView::Create(HWND main_window) {
       ::GetModuleHandleW(nullptr), nullptr);
   int id = id_base_ + 100;
   for (int k = 1; k <= 10; ++k) {
-    tabs_[k - 1] =
-        CreateCell(main_, id++, Cell{this, CellKind::Tab, k, nullptr, false, 0, nullptr}, false);
+    tabs_[k - 1] = CreateCell(main_, id++, Cell{this, CellKind::Tab, k, nullptr, false, 0, nullptr},
+                              false, PixelRect(PageTabRect(k)));
     ::SetWindowTextW(tabs_[k - 1], std::to_wstring(k).c_str());
   }
   for (int s = 1; s <= 32; ++s) {
-    slots_[s - 1] = CreateCell(main_, id++, Cell{this, CellKind::Slot, s}, true);
-    captions_[s - 1] = CreateCell(main_, id++, Cell{this, CellKind::Caption, s}, true);
+    slots_[s - 1] =
+        CreateCell(main_, id++, Cell{this, CellKind::Slot, s}, true, PixelRect(SlotRect(s)));
+    captions_[s - 1] =
+        CreateCell(main_, id++, Cell{this, CellKind::Caption, s}, true, PixelRect(CaptionRect(s)));
   }
   status_ = CreateCell(main_, id++, Cell{this, CellKind::Status, 0}, true);
   for (int i = 0; i < 4; ++i) {
@@ -187,8 +207,8 @@ void Win32LauncherView::Layout(UINT dpi) {
   fonts_.SetDpi(dpi_);
   auto place = [this](HWND hwnd, const TwipsRect&) {
     if (!hwnd) return;
-    const TwipsRect r = PlaceOf(hwnd);
-    MoveTo(hwnd, Px(r.left), Px(r.top), Px(r.Right()) - Px(r.left), Px(r.Bottom()) - Px(r.top));
+    const RECT r = PixelRect(PlaceOf(hwnd));
+    MoveTo(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top);
   };
   auto set_font = [](HWND cell_hwnd, HFONT font) {
     if (Cell* cell = CellOf(cell_hwnd)) cell->font = font;

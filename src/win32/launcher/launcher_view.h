@@ -104,6 +104,7 @@ class Win32LauncherView : public LauncherView {
   void PlaceBottomControls();
   void PlaceFrameLine(int index, const FrameLine& line, bool visible);
   int Px(int twips) const;
+  RECT PixelRect(const TwipsRect& r) const;
 
   int id_base_;
   Win32ShellIcon& icons_;
