@@ -236,9 +236,12 @@ struct Profile::Parsed {
     sections.push_back(Section{});
     std::size_t pos = 0;
     while (pos < body.size()) {
-      std::size_t end = body.find_first_of("\r\n", pos);
+      // A plain scan: find_first_of looks each byte up in its set with a call of its own,
+      // and this loop runs over every byte of the file at every start.
+      std::size_t end = pos;
+      while (end < body.size() && body[end] != '\r' && body[end] != '\n') ++end;
       Line line;
-      if (end == std::string_view::npos) {
+      if (end == body.size()) {
         line.text = std::string(body.substr(pos));
         pos = body.size();
       } else {
