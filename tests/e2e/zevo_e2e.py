@@ -274,8 +274,14 @@ class WineDesktop:
     # ---- the probe ---------------------------------------------------------------------------
 
     def probe_raw(self, *args: str, timeout: float = 60) -> subprocess.CompletedProcess:
-        return run_to_files(["wine", "zevo-probe.exe", *map(str, args)], cwd=self.program_dir,
-                            env=self.wine_env(), timeout=timeout)
+        result = run_to_files(["wine", "zevo-probe.exe", *map(str, args)], cwd=self.program_dir,
+                              env=self.wine_env(), timeout=timeout)
+        if (result.returncode != 0 and b"dl-fini.c" in result.stderr
+                and b"zevo-probe:" not in result.stderr):
+            # Wine's loader sometimes trips an assertion of glibc's while the process is being
+            # torn down, after the probe has done its work and written all it had to say.
+            result.returncode = 0
+        return result
 
     def probe(self, *args: str, timeout: float = 60):
         """Runs the probe and returns its JSON output parsed (None for commands that print
