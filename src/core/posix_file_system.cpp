@@ -25,6 +25,15 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Makes a rename in the folder of `path` survive a power cut too.
+void SyncFolderOf(const std::string& path) {
+  const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
 class PosixFileSystem : public FileSystem {
  public:
   FileStamp Stamp(const std::string& path) override {
@@ -102,22 +111,13 @@ class PosixFileSystem : public FileSystem {
       ::unlink(temp.c_str());
       return {false, std::strerror(error)};
     }
-    // The rename itself must survive a power cut too.
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
+    SyncFolderOf(path);
     return {};
   }
 
   WriteOutcome Rename(const std::string& from, const std::string& to) override {
     if (::rename(from.c_str(), to.c_str()) != 0) return {false, std::strerror(errno)};
-    const int dir = ::open(FolderOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
+    SyncFolderOf(to);
     return {};
   }
 

@@ -274,8 +274,18 @@ class WineDesktop:
     # ---- the probe ---------------------------------------------------------------------------
 
     def probe_raw(self, *args: str, timeout: float = 60) -> subprocess.CompletedProcess:
-        result = run_to_files(["wine", "zevo-probe.exe", *map(str, args)], cwd=self.program_dir,
-                              env=self.wine_env(), timeout=timeout)
+        """Runs the probe once more or takes it by its output where Wine, not the probe,
+        failed; the probe itself says why whenever it fails ("zevo-probe: ...")."""
+        def run() -> subprocess.CompletedProcess:
+            return run_to_files(["wine", "zevo-probe.exe", *map(str, args)],
+                                cwd=self.program_dir, env=self.wine_env(), timeout=timeout)
+
+        result = run()
+        if result.returncode != 0 and not result.stdout and not result.stderr:
+            # Not a word: Wine did not get the probe started at all (seen once on a loaded
+            # machine).
+            time.sleep(0.5)
+            result = run()
         if (result.returncode != 0 and b"dl-fini.c" in result.stderr
                 and b"zevo-probe:" not in result.stderr):
             # Wine's loader sometimes trips an assertion of glibc's while the process is being
@@ -287,11 +297,6 @@ class WineDesktop:
         """Runs the probe and returns its JSON output parsed (None for commands that print
         nothing); a failing probe fails the test with the probe's message."""
         result = self.probe_raw(*args, timeout=timeout)
-        if result.returncode != 0 and not result.stdout and not result.stderr:
-            # The probe says why whenever it fails; a silent failure is Wine not getting it
-            # started at all (seen once on a loaded machine), which says nothing about zevo.
-            time.sleep(0.5)
-            result = self.probe_raw(*args, timeout=timeout)
         if result.returncode != 0:
             raise E2EError(f"zevo-probe {' '.join(map(str, args))} failed "
                            f"({result.returncode}): {result.stderr.decode(errors='replace')}")

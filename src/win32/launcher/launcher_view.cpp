@@ -277,8 +277,8 @@ void Win32LauncherView::SetPlace(HWND control, const TwipsRect& place) {
     Move(list_, Px(place.left), Px(place.top), Px(place.width), Px(place.height) * 8);
     return;
   }
-  Move(control, Px(place.left), Px(place.top), Px(place.Right()) - Px(place.left),
-       Px(place.Bottom()) - Px(place.top));
+  const RECT r = PixelRect(place);
+  Move(control, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 void Win32LauncherView::Move(HWND control, int x, int y, int width, int height) {
@@ -327,8 +327,8 @@ void Win32LauncherView::PlaceBottomControls() {
   // A drop-down list's height includes its open list.
   if (list_) MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
   if (status_) {
-    MoveTo(status_, Px(status.left), Px(status.top), Px(status.Right()) - Px(status.left),
-           Px(status.Bottom()) - Px(status.top));
+    const RECT r = PixelRect(status);
+    MoveTo(status_, r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
 }
 
