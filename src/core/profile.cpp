@@ -1,8 +1,10 @@
 #include "core/profile.h"
 
 #include <chrono>
+#include <future>
 #include <list>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 
 #include "core/text_encoding.h"
@@ -364,24 +366,52 @@ struct Profile::Parsed {
 };
 
 Profile::Profile(std::string path, FileSystem& fs) : path_(std::move(path)), fs_(fs) {}
-Profile::~Profile() = default;
+// A parse still running ahead ends before the file system it reads from may go.
+Profile::~Profile() {
+  if (ahead_.valid()) ahead_.wait();
+}
 
 void Profile::OnWriteFailure(std::function<void(const WriteFailure&)> handler) {
   on_failure_ = std::move(handler);
 }
 
-void Profile::Invalidate() { parsed_.reset(); }
+void Profile::Invalidate() {
+  if (ahead_.valid()) ahead_.wait();
+  ahead_ = {};
+  parsed_.reset();
+}
 
-void Profile::Reparse() {
+std::unique_ptr<Profile::Parsed> Profile::ParseNow() {
   auto fresh = std::make_unique<Parsed>();
   fresh->stamp = fs_.Stamp(path_);
   std::optional<std::string> bytes;
   if (fresh->stamp.exists && !fresh->stamp.is_folder) bytes = fs_.ReadAll(path_);
   fresh->Load(bytes ? std::move(*bytes) : std::string());
-  parsed_ = std::move(fresh);
+  return fresh;
+}
+
+void Profile::Reparse() { parsed_ = ParseNow(); }
+
+void Profile::ParseAhead() {
+  if (parsed_ || ahead_.valid()) return;
+  try {
+    ahead_ = std::async(std::launch::async, [this] { return ParseNow(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first use parses, as without this call.
+  }
+}
+
+bool Profile::TakeParseAhead() {
+  if (!ahead_.valid()) return false;
+  // The parse's own failure (out of memory) surfaces here, where a parse of the first use would
+  // have raised it.
+  parsed_ = ahead_.get();
+  return true;
 }
 
 Profile::Parsed& Profile::Current(bool force_check) {
+  // The file may have changed while it was parsed ahead: its stamp is compared at once.
+  if (TakeParseAhead()) force_check = true;
   // Inside a batch our own pending state is the truth until it is written.
   if (parsed_ && batch_depth_ > 0) return *parsed_;
   const auto now = fs_.NowMicroseconds();

@@ -28,6 +28,7 @@
 // it parsed and parses again when another process has changed it.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,11 @@ class Profile {
 
   // Drops the cache so the next read parses the file again.
   void Invalidate();
+  // Reads and parses the file on a thread of its own while the caller goes on with other work
+  // (at start-up: building the windows); the first use of the file waits for that parse, then
+  // checks the file's stamp as after any parse. Only the file system's Stamp and ReadAll run on
+  // that thread.
+  void ParseAhead();
 
   // Rolling copies of the file beside it, newest first: "TAVO.INI.1" to "TAVO.INI.5". An
   // operation that rewrites many keys after one answer keeps one first, so one wrong click
@@ -91,7 +97,9 @@ class Profile {
   struct Parsed;
   struct Op;
   Parsed& Current(bool force_check);
+  std::unique_ptr<Parsed> ParseNow();
   void Reparse();
+  bool TakeParseAhead();
   bool Apply(const Op& op);
   bool Save();
   void BeginBatch();
@@ -101,6 +109,7 @@ class Profile {
   std::string path_;
   FileSystem& fs_;
   std::unique_ptr<Parsed> parsed_;
+  std::future<std::unique_ptr<Parsed>> ahead_;
   std::function<void(const WriteFailure&)> on_failure_;
   std::int64_t last_check_us_ = 0;
   int batch_depth_ = 0;

@@ -110,6 +110,22 @@ TEST_F(ProfileDiskTest, AFileReplacedBetweenTwoReadsIsReadAfresh) {
   EXPECT_EQ(profile.Read("TAVO", "run"), "");
 }
 
+// Another program may replace the file while it is parsed ahead at start-up; the first read
+// must show the file as it is then, not the copy parsed. The big file makes the parse take long
+// enough that the rename usually lands during it; either way the answer must be the new file.
+TEST_F(ProfileDiskTest, AFileReplacedWhileItIsParsedAheadIsReadAfresh) {
+  std::string big = "[TAVO]\r\nrun=1\r\n[g]\r\n";
+  for (int i = 1; i <= 60000; ++i) big += std::to_string(i) + "=C:\\Tools\\tool.exe\r\n";
+  Spill(path, big);
+  const std::string other = (dir / "other.ini").string();
+  Spill(other, "[TAVO]\r\nrun=0\r\n");
+  Profile profile(path);
+  profile.ParseAhead();
+  fs::rename(other, path);
+  EXPECT_EQ(profile.Read("TAVO", "run"), "0");
+  EXPECT_EQ(profile.Read("g", "1"), "");
+}
+
 // Every generation writes all its keys in one batch; whenever the writer dies, the file must
 // hold one whole generation: never a torn mix, never an empty file.
 TEST_F(ProfileDiskTest, AWriterKilledAtRandomMomentsNeverLeavesATornFile) {

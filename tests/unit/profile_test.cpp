@@ -275,6 +275,32 @@ TEST_F(ProfileTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
   EXPECT_EQ(Bytes(), "[TAVO]\r\nrun=0\r\nS=1\r\nw=9165\r\n");
 }
 
+// The test thread leaves the file system alone until the first use, which waits for the parse.
+TEST_F(ProfileTest, ParsingAheadReadsTheFileOnceAndLosesNoWriteMadeRightAfter) {
+  Put(Utf8ToAnsi("[TAVO]\r\nrun=1\r\n[组名]\r\n1=工作\r\n"));
+  profile.ParseAhead();
+  profile.ParseAhead();  // a second call while the first runs starts nothing
+  ASSERT_TRUE(profile.Write("TAVO", "S", "0"));
+  EXPECT_EQ(fs.reads, 1);
+  EXPECT_EQ(Bytes(), Utf8ToAnsi("[TAVO]\r\nrun=1\r\nS=0\r\n[组名]\r\n1=工作\r\n"));
+  EXPECT_EQ(profile.Read("组名", "1"), "工作");
+  profile.ParseAhead();  // the file is parsed already: nothing to do ahead
+  EXPECT_EQ(profile.Read("TAVO", "run"), "1");
+  EXPECT_EQ(fs.reads, 1);
+
+  // Dropping the cache with a parse running ahead waits for it and parses again at the next read.
+  Profile other(kPath, fs);
+  other.ParseAhead();
+  other.Invalidate();
+  EXPECT_EQ(other.Read("TAVO", "S"), "0");
+
+  // Missing file: the parse ahead finds nothing and the first write creates the file.
+  Profile fresh("C:\\ZEVO\\NEW.INI", fs);
+  fresh.ParseAhead();
+  ASSERT_TRUE(fresh.Write("TAVO", "run", "0"));
+  EXPECT_EQ(fs.Bytes("C:\\ZEVO\\NEW.INI"), "[TAVO]\r\nrun=0\r\n");
+}
+
 TEST_F(ProfileTest, BatchWritesOnceAndReadsLikeSingleWrites) {
   Put("[g]\r\ncount=0\r\n");
   MemoryFileSystem single_fs;

@@ -57,6 +57,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       profile.Path(), files, SystemFolder(),
       [&](const std::string& path) { return environment.FileExists(path); });
   startup_trace::Mark("starter settings file checked");
+  // The file is parsed on a second core while the windows are built; on one with many groups
+  // the parse takes as long as a third of building them.
+  profile.ParseAhead();
   WriteFailureNotifier write_failures(prompts);
   profile.OnWriteFailure([&](const WriteFailure& failure) { write_failures.Notify(failure); });
 
