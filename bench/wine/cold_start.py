@@ -8,8 +8,9 @@ build/windows).
 
 The timing is done inside Wine by cold_start_timer.exe (bench/wine/cold_start_timer.cpp): it
 starts the exe itself and looks at the window tree every 2 ms, so no probe start-up is counted.
-The first page counts as shown when the main window carries the first group's name, the caption
-of slot 32 is visible and the program has gone idle (its first paint handled). Runs of ZEVO and
+The first page counts as shown when the main window carries the first group's name (given when
+the first page is loaded) and the program has gone idle (its first paint, which draws the icons
+and captions, handled). Runs of ZEVO and
 of the floor alternate, so a busy machine slows both alike. Each start of ZEVO waits until its
 settings file is more than 2 s old, as it is when a user starts the program.
 
@@ -95,8 +96,7 @@ def main() -> int:
                             "/ve", "/d", "1.7", "/f"], env=desk.wine_env(),
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, check=True)
-            zevo_page = ["--class", "ZevoMainWindow", "--title", group_name(1), "--child",
-                         "文字处理工具32", "zevo.exe"]
+            zevo_page = ["--class", "ZevoMainWindow", "--title", group_name(1), "zevo.exe"]
             floor_page = ["--title", "演示窗口", "zevo-e2e-demo.exe"]
             # One start of each first, unmeasured: the first start of an exe in a fresh prefix
             # also fills Wine's caches.

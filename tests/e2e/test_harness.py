@@ -111,3 +111,40 @@ def test_chinese_text_is_drawn_with_real_glyphs(desktop):
     assert has_ink(second)
     # A missing font draws every character as the same box.
     assert first != second, "桌 and 面 look alike: CJK glyphs are missing"
+
+
+ROLE_PUSHBUTTON, ROLE_STATICTEXT = 0x2B, 0x29  # ROLE_SYSTEM_* of oleacc.h
+
+
+def test_probe_lists_the_parts_a_window_draws_itself_after_its_child_windows(desktop):
+    process, window = start_demo(desktop)
+    # The demo's own description of what it draws, in client pixels.
+    expected = {
+        201: ("图块甲", ROLE_PUSHBUTTON, True, (280, 20, 360, 52)),
+        202: ("图块乙", ROLE_STATICTEXT, True, (280, 70, 360, 102)),
+        203: ("图块丙", ROLE_PUSHBUTTON, False, (280, 120, 360, 152)),
+    }
+
+    def check(window):
+        children = window["children"]
+        assert [c["class"] for c in children[-3:]] == ["(windowless)"] * 3
+        assert all(c["hwnd"] != 0 for c in children[:-3]), "drawn parts come after the windows"
+        left, top, right, bottom = window["client"]
+        for part, (part_id, (name, role, visible, (x0, y0, x1, y1))) in zip(
+                children[-3:], expected.items()):
+            assert (part["id"], part["text"], part["role"], part["visible"]) == (
+                part_id, name, role, visible)
+            assert part["rect"] == [left + x0, top + y0, left + x1, top + y1]
+            assert left <= part["rect"][0] < part["rect"][2] <= right
+            assert top <= part["rect"][1] < part["rect"][3] <= bottom
+            assert part["hwnd"] == 0 and part["pid"] == process.pid
+            assert part["enabled"] is True and part["children"] == []
+        # Only our own windows are asked: the system's controls keep their plain entries.
+        assert all(c["children"] == [] for c in children[:-3])
+
+    check(window)
+    # Places are read when asked, in screen pixels: they follow the window.
+    desktop.probe("move", "--hwnd", window["hwnd"], "--x", 300, "--y", 200)
+    moved = desktop.windows(title=DEMO_TITLE)[0]
+    assert moved["client"][:2] != window["client"][:2]
+    check(moved)

@@ -5,7 +5,7 @@ from launcher_dnd import drop_files, write_lnk
 from zevo_e2e import SCREENS_DIR, flatten, run_to_files, wait_for
 
 NOTEPAD = "C:\\windows\\notepad.exe"
-CELL = "ZevoLauncherCell"
+CELL = "(windowless)"  # the cells the main window draws itself
 BUTTON = "ZevoStyledButton"
 # Control ids of the launcher's cells: ten page tabs, then slot and caption of each slot in turn.
 FIRST_TAB_ID, FIRST_SLOT_ID = 1100, 1110

@@ -138,7 +138,7 @@ def main() -> int:
                 expected["TAVO"][key] = value
         # A page switch: the tab of page 1, then the group's button back to its home page.
         controls = flatten(main_window["children"])
-        tab = next((c for c in controls if c["class"] == "ZevoLauncherCell" and c["visible"]
+        tab = next((c for c in controls if c["class"] == "(windowless)" and c["visible"]
                     and c["text"] == "1"), None)
         button = next((c for c in controls if c["class"] == "ZevoStyledButton"
                        and c["text"] == MAIN_TITLE), None)

@@ -171,6 +171,9 @@ class Parent {
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     auto* self = reinterpret_cast<Parent*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self && self->view) {
+      if (const auto handled = self->view->OnMainMessage(message, wparam, lparam)) return *handled;
+    }
     if (self && message == WM_COMMAND) {
       self->commands.emplace_back(LOWORD(wparam), HIWORD(wparam));
       if (self->view) self->view->OnCommand(LOWORD(wparam), HIWORD(wparam));
@@ -241,17 +244,22 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   ::SendMessageW(view.GroupButton(1), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
   EXPECT_EQ(model.CurrentGroup(), "常用");
 
-  // A click on a slot launches its record.
-  ::SendMessageW(view.Slot(3), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
-  ::SendMessageW(view.Slot(3), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-  RECT slot_rect;
-  ::GetWindowRect(view.Slot(3), &slot_rect);
-  ::SetCursorPos(slot_rect.left + 2, slot_rect.top + 2);
-  ::SendMessageW(view.Slot(3), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  // A click on a slot launches its record: the slot is drawn by the parent, which passes the
+  // mouse on to the view.
+  const RECT slot_rect = view.Slot(3).px;
+  const LPARAM at = MAKELPARAM(slot_rect.left + 2, slot_rect.top + 2);
+  ::SendMessageW(parent.hwnd, WM_MOUSEMOVE, 0, at);
+  ::SendMessageW(parent.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  EXPECT_EQ(::GetCapture(), parent.hwnd) << "the pressed slot keeps the mouse until its release";
+  POINT screen{slot_rect.left + 2, slot_rect.top + 2};
+  ::ClientToScreen(parent.hwnd, &screen);
+  ::SetCursorPos(screen.x, screen.y);
+  ::SendMessageW(parent.hwnd, WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(::GetCapture(), nullptr);
   // Where the cursor cannot be placed (no screen) the release counts as outside: no launch.
   POINT cursor;
   ::GetCursorPos(&cursor);
-  if (::PtInRect(&slot_rect, cursor)) {
+  if (cursor.x == screen.x && cursor.y == screen.y) {
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0].file, "C:\\windows\\notepad.exe");
   }

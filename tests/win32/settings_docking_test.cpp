@@ -34,23 +34,15 @@ struct DockingApp : testing::MainWindowRig {
   DockingPart* docking = nullptr;
 };
 
-int ClientLeftOf(HWND control) {
-  RECT r{};
-  ::GetWindowRect(control, &r);
-  POINT p{r.left, r.top};
-  ::ScreenToClient(::GetParent(control), &p);
-  return p.x;
-}
-
 TEST(DockingPartTest, ScaledControlsKeepTheirPlacesInTwipsAcrossADpiChange) {
   testing::ScratchFolder scratch(L"zevo-scaling");
   DockingApp app(scratch);
   ASSERT_TRUE(app.window.Create());
   const HWND hwnd = app.window.Hwnd();
-  const HWND slot8 = app.launcher->View().Slot(8);
+  const auto& slot8 = app.launcher->View().Slot(8);
   const int dpi = static_cast<int>(app.window.Dpi());
   app.docking->ScaleControls();  // the record, as start-up makes it
-  ASSERT_EQ(ClientLeftOf(slot8), TwipsToPixels(SlotRect(8).left, dpi));
+  ASSERT_EQ(slot8.px.left, TwipsToPixels(SlotRect(8).left, dpi));
 
   RECT outer{}, client{};
   ::GetWindowRect(hwnd, &outer);
@@ -59,11 +51,11 @@ TEST(DockingPartTest, ScaledControlsKeepTheirPlacesInTwipsAcrossADpiChange) {
   ::SetWindowPos(hwnd, nullptr, 0, 0, outer.right - outer.left - client.right + half,
                  outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   app.docking->ScaleControls();
-  EXPECT_EQ(ClientLeftOf(slot8), TwipsToPixels(SlotRect(8).left / 2, dpi));
+  EXPECT_EQ(slot8.px.left, TwipsToPixels(SlotRect(8).left / 2, dpi));
 
   RECT suggested{0, 0, TwipsToPixels(4600, 144), TwipsToPixels(5850, 144)};
   ::SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-  EXPECT_EQ(ClientLeftOf(slot8), TwipsToPixels(SlotRect(8).left / 2, 144))
+  EXPECT_EQ(slot8.px.left, TwipsToPixels(SlotRect(8).left / 2, 144))
       << "the layout at the new DPI went back to the design place";
 }
 
@@ -81,7 +73,7 @@ TEST(DockingPartTest, LayingOutTheControlsOfAWindowNotYetShownLeavesItHidden) {
   ::ShowWindow(app.window.Hwnd(), SW_SHOWNOACTIVATE);
   app.docking->ScaleControls();
   EXPECT_TRUE(::IsWindowVisible(app.window.Hwnd()));
-  EXPECT_TRUE(::IsWindowVisible(app.launcher->View().Slot(8)));
+  EXPECT_TRUE(app.launcher->View().Slot(8).visible);
 }
 
 TEST(DockingPartTest, StartHidesTheWindowAtTheTopOfItsMonitorLeavingTheStrip) {

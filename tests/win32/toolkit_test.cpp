@@ -291,11 +291,8 @@ TEST(ToolkitDpi, TheLauncherIsLaidOutAgainWhenTheWindowMovesToAMonitorOfAnotherD
   LauncherPart& launcher = *part;
   app.window.AddPart(std::move(part));
   ASSERT_TRUE(app.window.Create());
-  const HWND slot = launcher.View().Slot(1);
-  ASSERT_NE(slot, nullptr);
-  const auto slot_width = [slot] {
-    RECT r{};
-    ::GetWindowRect(slot, &r);
+  const auto slot_width = [&launcher] {
+    const RECT& r = launcher.View().Slot(1).px;
     return r.right - r.left;
   };
   ASSERT_EQ(slot_width(), TwipsToPixels(SlotRect(1).width, static_cast<int>(app.window.Dpi())));

@@ -402,14 +402,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) no
   try {
     if (message == taskbar_created && taskbar_created != 0) tray_.OnTaskbarRecreated();
     for (auto& part : parts_) {
-      if (auto answer = part->OnMessage(*this, message, wparam, lparam)) return *answer;
+      if (auto answer = part->OnMessage(*this, message, wparam, lparam)) {
+        if (message == WM_PAINT) startup_trace::Mark("main window painted");
+        return *answer;
+      }
     }
     if (auto answer = OwnHandling(message, wparam, lparam)) return *answer;
-    if (message == WM_PAINT && startup_trace::Enabled()) {
-      const LRESULT painted = ::DefWindowProcW(Hwnd(), message, wparam, lparam);
-      startup_trace::Mark("main window painted");
-      return painted;
-    }
   } catch (...) {
     // A fault in one handler must not take the window down; the message gets the default.
   }

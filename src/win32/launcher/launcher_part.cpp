@@ -98,6 +98,7 @@ void LauncherPart::ContributeStartup(MainWindow& window, StartupHooks& hooks) {
 std::optional<LRESULT> LauncherPart::OnMessage(MainWindow&, UINT message, WPARAM wparam,
                                                LPARAM lparam) {
   if (!model_) return std::nullopt;
+  if (auto handled = view_.OnMainMessage(message, wparam, lparam)) return handled;
   return drop_hook_.OnMessage(message, wparam, lparam);
 }
 

@@ -1,12 +1,14 @@
 #include "win32/launcher/launcher_view.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <windowsx.h>
+
+#include <algorithm>
 
 #include "core/units.h"
 #include "launcher/launcher_menus.h"
 #include "win32/adapters/win32_shell_icon.h"
-#include "win32/toolkit/drawn_control.h"
 #include "win32/toolkit/redraw.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
@@ -14,130 +16,8 @@
 namespace zevo {
 namespace {
 
-constexpr wchar_t kCellClass[] = L"ZevoLauncherCell";
-
-// What one cell shows. Text lives in the window text, so outside tools read captions as usual.
-struct Cell {
-  Win32LauncherView* view = nullptr;
-  Win32LauncherView::CellKind kind = Win32LauncherView::CellKind::Slot;
-  int index = 0;
-  IconRef picture;
-  bool border = false;
-  COLORREF colour = RGB(0, 0, 0);
-  HFONT font = nullptr;
-};
-
-Cell* CellOf(HWND hwnd) { return DrawnControlState<Cell>(hwnd); }
-
-// Transparent look: the main window paints its background (colour now, a picture later) into
-// the cell's area first.
-void PaintParentBackground(HWND hwnd, HDC dc) {
-  const HWND parent = ::GetParent(hwnd);
-  POINT origin{0, 0};
-  ::MapWindowPoints(hwnd, parent, &origin, 1);
-  POINT old{};
-  ::SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
-  ::SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  ::SetViewportOrgEx(dc, old.x, old.y, nullptr);
-}
-
-void PaintCell(HWND hwnd, Cell& cell) {
-  PAINTSTRUCT ps;
-  HDC dc = ::BeginPaint(hwnd, &ps);
-  RECT rc;
-  ::GetClientRect(hwnd, &rc);
-  using Kind = Win32LauncherView::CellKind;
-  if (cell.kind == Kind::Line) {
-    HBRUSH brush = ::CreateSolidBrush(cell.colour);
-    ::FillRect(dc, &rc, brush);
-    ::DeleteObject(brush);
-    ::EndPaint(hwnd, &ps);
-    return;
-  }
-  PaintParentBackground(hwnd, dc);
-  if (cell.kind == Kind::Slot) {
-    if (HICON icon = IconHandleOf(cell.picture)) {
-      int cx = rc.right, cy = rc.bottom;
-      if (cell.view->NaturalSize()) {
-        cx = cy =
-            std::min<int>(MulDiv(32, static_cast<int>(cell.view->CurrentDpi()), 96), rc.right);
-      }
-      ::DrawIconEx(dc, 0, 0, icon, cx, cy, 0, nullptr, DI_NORMAL);
-    }
-  } else {
-    wchar_t text[512]{};
-    ::GetWindowTextW(hwnd, text, 512);
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, RGB(0, 0, 0));
-    HGDIOBJ old = cell.font ? ::SelectObject(dc, cell.font) : nullptr;
-    UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
-    format |= cell.kind == Kind::Status ? DT_LEFT | DT_PATH_ELLIPSIS : DT_CENTER | DT_END_ELLIPSIS;
-    RECT text_rc = rc;
-    ::DrawTextW(dc, text, -1, &text_rc, format);
-    if (old) ::SelectObject(dc, old);
-  }
-  if (cell.border) {
-    HBRUSH black = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
-    ::FrameRect(dc, &rc, black);
-  }
-  ::EndPaint(hwnd, &ps);
-}
-
-LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
-  try {
-    if (const auto handled = HandleDrawnControl<Cell>(hwnd, message, wparam, lparam, PaintCell))
-      return *handled;
-    Cell* cell = CellOf(hwnd);
-    switch (message) {
-      case WM_MOUSEMOVE:
-      case WM_LBUTTONDOWN:
-      case WM_LBUTTONUP:
-      case WM_RBUTTONDOWN:
-      case WM_RBUTTONUP:
-        if (cell && cell->view)
-          cell->view->OnCellMouse(cell->kind, cell->index, message, wparam, hwnd);
-        return 0;
-      case WM_NCHITTEST:
-        // The highlight frame never takes the mouse from what it frames.
-        if (cell && cell->kind == Win32LauncherView::CellKind::Line) return HTTRANSPARENT;
-        break;
-      default:
-        break;
-    }
-  } catch (...) {
-    return 0;
-  }
-  return ::DefWindowProcW(hwnd, message, wparam, lparam);
-}
-
-bool RegisterCellClass() { return RegisterDrawnControlClass(kCellClass, CellProc); }
-
-// Created where it will stand: under Wine each move of a child window costs about as much as a
-// third of creating it, and start-up creates 74 cells.
-HWND CreateCell(HWND parent, int id, Cell initial, bool visible, RECT place = {0, 0, 1, 1}) {
-  return ::CreateWindowExW(0, kCellClass, L"", WS_CHILD | (visible ? WS_VISIBLE : 0), place.left,
-                           place.top, std::max<int>(place.right - place.left, 1),
-                           std::max<int>(place.bottom - place.top, 1), parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           ::GetModuleHandleW(nullptr), &initial);
-}
-
-void SetCellBorder(HWND hwnd, bool border) {
-  Cell* cell = CellOf(hwnd);
-  if (!cell || cell->border == border) return;
-  cell->border = border;
-  ::InvalidateRect(hwnd, nullptr, FALSE);
-}
-
-void SetText(HWND hwnd, const std::string& text) {
-  const std::wstring wide = Wide(text);
-  wchar_t current[512]{};
-  ::GetWindowTextW(hwnd, current, 512);
-  if (wide != current) ::SetWindowTextW(hwnd, wide.c_str());
-}
-
 // A control already in place is left alone: a layout pass visits every control, and most of
-// them (all of them right after creation) have not moved.
+// them have not moved.
 void MoveTo(HWND hwnd, int x, int y, int w, int h) {
   w = std::max(w, 1);
   h = std::max(h, 1);
@@ -150,12 +30,31 @@ void MoveTo(HWND hwnd, int x, int y, int w, int h) {
   ::SetWindowPos(hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void SetText(HWND hwnd, const std::string& text) {
+  const std::wstring wide = Wide(text);
+  wchar_t current[512]{};
+  ::GetWindowTextW(hwnd, current, 512);
+  if (wide != current) ::SetWindowTextW(hwnd, wide.c_str());
+}
+
 COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
+
+RECT WithSize(int x, int y, int w, int h) {
+  return RECT{x, y, x + std::max(w, 1), y + std::max(h, 1)};
+}
 
 }  // namespace
 
 Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
-    : id_base_(id_base), icons_(icons) {}
+    : id_base_(id_base), icons_(icons) {
+  for (int k = 1; k <= 10; ++k) tabs_[k - 1] = Cell{CellKind::Tab, k, {}, false};
+  for (int s = 1; s <= 32; ++s) {
+    slots_[s - 1] = Cell{CellKind::Slot, s};
+    captions_[s - 1] = Cell{CellKind::Caption, s};
+  }
+  status_ = Cell{CellKind::Status, 0};
+  for (int i = 0; i < 4; ++i) lines_[i] = Cell{CellKind::Line, i, {}, false};
+}
 
 Win32LauncherView::~Win32LauncherView() = default;
 
@@ -167,7 +66,7 @@ RECT Win32LauncherView::PixelRect(const TwipsRect& r) const {
 
 bool Win32LauncherView::Create(HWND main_window) {
   main_ = main_window;
-  if (!RegisterCellClass() || !RegisterStyledButtonClass()) return false;
+  if (!RegisterStyledButtonClass()) return false;
   dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
   fonts_.SetDpi(dpi_);
   for (int k = 1; k <= 10; ++k) {
@@ -175,60 +74,43 @@ bool Win32LauncherView::Create(HWND main_window) {
                                          PixelRect(GroupButtonRect(k)),
                                          ToColorref(kGroupButtonBack), CaptionFont(), false);
   }
+  const TwipsRect list_place = GroupListRect();
+  // A drop-down list's height includes its open list.
   list_ = ::CreateWindowExW(
-      0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 1, 1, main_,
+      0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, Px(list_place.left),
+      Px(list_place.top), Px(list_place.width), Px(list_place.height) * 8, main_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + kGroupListOffset)),
       ::GetModuleHandleW(nullptr), nullptr);
-  int id = id_base_ + 100;
+  if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), FALSE);
   for (int k = 1; k <= 10; ++k) {
-    tabs_[k - 1] = CreateCell(main_, id++, Cell{this, CellKind::Tab, k, nullptr, false, 0, nullptr},
-                              false, PixelRect(PageTabRect(k)));
-    ::SetWindowTextW(tabs_[k - 1], std::to_wstring(k).c_str());
+    tabs_[k - 1].px = PixelRect(PageTabRect(k));
+    tabs_[k - 1].text = std::to_wstring(k);
   }
   for (int s = 1; s <= 32; ++s) {
-    slots_[s - 1] =
-        CreateCell(main_, id++, Cell{this, CellKind::Slot, s}, true, PixelRect(SlotRect(s)));
-    captions_[s - 1] =
-        CreateCell(main_, id++, Cell{this, CellKind::Caption, s}, true, PixelRect(CaptionRect(s)));
+    slots_[s - 1].px = PixelRect(SlotRect(s));
+    captions_[s - 1].px = PixelRect(CaptionRect(s));
   }
-  status_ = CreateCell(main_, id++, Cell{this, CellKind::Status, 0}, true);
-  for (int i = 0; i < 4; ++i) {
-    lines_[i] = CreateCell(main_, id++, Cell{this, CellKind::Line, i}, false);
-  }
-  // The frame lies over the slots it marks.
-  for (HWND line : lines_)
-    ::SetWindowPos(line, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  Layout(dpi_);
+  status_.px = PixelRect(StatusLineRect());
+  icons_.SetPixelSize(Px(SlotRect(1).width));
   return true;
 }
 
 void Win32LauncherView::Layout(UINT dpi) {
   dpi_ = dpi ? dpi : 96;
   fonts_.SetDpi(dpi_);
-  auto place = [this](HWND hwnd, const TwipsRect&) {
-    if (!hwnd) return;
-    const RECT r = PixelRect(PlaceOf(hwnd));
-    MoveTo(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top);
-  };
-  auto set_font = [](HWND cell_hwnd, HFONT font) {
-    if (Cell* cell = CellOf(cell_hwnd)) cell->font = font;
-    ::InvalidateRect(cell_hwnd, nullptr, FALSE);
-  };
   for (int k = 1; k <= 10; ++k) {
-    place(buttons_[k - 1], GroupButtonRect(k));
-    // A button keeps state of its own kind: its font goes through the message, never the cell.
+    const RECT r = PixelRect(PlaceOf(buttons_[k - 1]));
+    MoveTo(buttons_[k - 1], r.left, r.top, r.right - r.left, r.bottom - r.top);
+    // A button keeps state of its own kind: its font goes through the message.
     ::SendMessageW(buttons_[k - 1], WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
-    place(tabs_[k - 1], PageTabRect(k));
-    set_font(tabs_[k - 1], TabFont());
+    tabs_[k - 1].px = PixelRect(PlaceOf(&tabs_[k - 1]));
   }
   PlaceBottomControls();
   if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
   for (int s = 1; s <= 32; ++s) {
-    place(slots_[s - 1], SlotRect(s));
-    place(captions_[s - 1], CaptionRect(s));
-    set_font(captions_[s - 1], CaptionFont());
+    slots_[s - 1].px = PixelRect(PlaceOf(&slots_[s - 1]));
+    captions_[s - 1].px = PixelRect(PlaceOf(&captions_[s - 1]));
   }
-  set_font(status_, CaptionFont());
   icons_.SetPixelSize(Px(SlotRect(1).width));
   if (model_) SetFrame(model_->Frame(), model_->FrameVisible());
   if (main_) ::InvalidateRect(main_, nullptr, TRUE);
@@ -238,35 +120,46 @@ std::vector<Win32LauncherView::NamedControl> Win32LauncherView::ScalableControls
   std::vector<NamedControl> all;
   for (int k = 1; k <= 10; ++k) all.push_back({buttons_[k - 1], "GroupButton", k});
   all.push_back({list_, "GroupList", 0, true});
-  for (int k = 1; k <= 10; ++k) all.push_back({tabs_[k - 1], "PageTab", k});
+  for (int k = 1; k <= 10; ++k) all.push_back({&tabs_[k - 1], "PageTab", k});
   for (int s = 1; s <= 32; ++s) {
-    all.push_back({slots_[s - 1], "Slot", s});
-    all.push_back({captions_[s - 1], "Caption", s});
+    all.push_back({&slots_[s - 1], "Slot", s});
+    all.push_back({&captions_[s - 1], "Caption", s});
   }
-  all.push_back({status_, "StatusLine", 0});
+  all.push_back({&status_, "StatusLine", 0});
   return all;
 }
 
-TwipsRect Win32LauncherView::DesignPlace(HWND control) const {
+TwipsRect Win32LauncherView::DesignPlace(ControlRef control) const {
   for (int k = 1; k <= 10; ++k) {
     if (control == buttons_[k - 1]) return GroupButtonRect(k);
-    if (control == tabs_[k - 1]) return PageTabRect(k);
+    if (control == &tabs_[k - 1]) return PageTabRect(k);
   }
   for (int s = 1; s <= 32; ++s) {
-    if (control == slots_[s - 1]) return SlotRect(s);
-    if (control == captions_[s - 1]) return CaptionRect(s);
+    if (control == &slots_[s - 1]) return SlotRect(s);
+    if (control == &captions_[s - 1]) return CaptionRect(s);
   }
   if (control == list_) return GroupListRect();
-  if (control == status_) return StatusLineRect();
+  if (control == &status_) return StatusLineRect();
   return {};
 }
 
-TwipsRect Win32LauncherView::PlaceOf(HWND control) const {
+Win32LauncherView::Cell* Win32LauncherView::CellOf(ControlRef control) {
+  for (Cell& c : tabs_)
+    if (control == &c) return &c;
+  for (Cell& c : slots_)
+    if (control == &c) return &c;
+  for (Cell& c : captions_)
+    if (control == &c) return &c;
+  if (control == &status_) return &status_;
+  return nullptr;
+}
+
+TwipsRect Win32LauncherView::PlaceOf(ControlRef control) const {
   const auto it = placed_.find(control);
   return it != placed_.end() ? it->second : DesignPlace(control);
 }
 
-void Win32LauncherView::SetPlace(HWND control, const TwipsRect& place) {
+void Win32LauncherView::SetPlace(ControlRef control, const TwipsRect& place) {
   if (!control) return;
   // A resize step sends every control its place; most have not changed.
   const bool unchanged = PlaceOf(control) == place;
@@ -281,20 +174,25 @@ void Win32LauncherView::SetPlace(HWND control, const TwipsRect& place) {
   Move(control, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void Win32LauncherView::Move(HWND control, int x, int y, int width, int height) {
+void Win32LauncherView::Move(ControlRef control, int x, int y, int width, int height) {
+  if (Cell* cell = CellOf(control)) {
+    MoveCell(*cell, WithSize(x, y, width, height));
+    return;
+  }
+  const HWND hwnd = static_cast<HWND>(const_cast<void*>(control));
   if (batch_) {
-    batch_ = ::DeferWindowPos(batch_, control, nullptr, x, y, std::max(width, 1),
-                              std::max(height, 1), SWP_NOZORDER | SWP_NOACTIVATE);
+    batch_ = ::DeferWindowPos(batch_, hwnd, nullptr, x, y, std::max(width, 1), std::max(height, 1),
+                              SWP_NOZORDER | SWP_NOACTIVATE);
     if (batch_) return;
   }
-  MoveTo(control, x, y, width, height);
+  MoveTo(hwnd, x, y, width, height);
 }
 
 void Win32LauncherView::BeginPlacing() {
   if (!main_ || placing_) return;
   placing_ = true;
   redraw_paused_ = PauseRedraw(main_);
-  batch_ = ::BeginDeferWindowPos(static_cast<int>(placed_.size()) + 80);
+  batch_ = ::BeginDeferWindowPos(static_cast<int>(placed_.size()) + 16);
 }
 
 void Win32LauncherView::EndPlacing() {
@@ -315,7 +213,7 @@ void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_t
 
 void Win32LauncherView::PlaceBottomControls() {
   TwipsRect list = PlaceOf(list_);
-  TwipsRect status = PlaceOf(status_);
+  TwipsRect status = PlaceOf(&status_);
   if (bottom_offsets_) {
     // Kept at their distance above the bottom of the inner area, whatever its size.
     RECT client{};
@@ -326,15 +224,43 @@ void Win32LauncherView::PlaceBottomControls() {
   }
   // A drop-down list's height includes its open list.
   if (list_) MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
-  if (status_) {
-    const RECT r = PixelRect(status);
-    MoveTo(status_, r.left, r.top, r.right - r.left, r.bottom - r.top);
-  }
+  MoveCell(status_, PixelRect(status));
+}
+
+void Win32LauncherView::Redraw(const Cell& cell) const {
+  // A hidden window is drawn whole when it is shown: start-up fills the page before that.
+  if (main_ && ::IsWindowVisible(main_)) ::InvalidateRect(main_, &cell.px, FALSE);
+}
+
+void Win32LauncherView::MoveCell(Cell& cell, const RECT& px) {
+  if (::EqualRect(&cell.px, &px)) return;
+  if (cell.visible) Redraw(cell);
+  cell.px = px;
+  if (cell.visible) Redraw(cell);
+}
+
+void Win32LauncherView::SetCellVisible(Cell& cell, bool visible) {
+  if (cell.visible == visible) return;
+  cell.visible = visible;
+  Redraw(cell);
+}
+
+void Win32LauncherView::SetCellBorder(Cell& cell, bool border) {
+  if (cell.border == border) return;
+  cell.border = border;
+  if (cell.visible) Redraw(cell);
+}
+
+void Win32LauncherView::SetCellText(Cell& cell, const std::string& text) {
+  std::wstring wide = Wide(text);
+  if (wide == cell.text) return;
+  cell.text = std::move(wide);
+  if (cell.visible) Redraw(cell);
 }
 
 void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
-  // Each button paints itself again; the transparent captions and status line already showed
-  // the window's colour when it changed.
+  // Each button paints itself again; the drawn cells already showed the window's colour when
+  // it changed.
   for (HWND button : buttons_) SetStyledButtonColour(button, colour);
 }
 
@@ -366,16 +292,14 @@ void Win32LauncherView::SelectGroupListItem(int index) {
 }
 
 void Win32LauncherView::SetSlotPicture(int slot, const IconRef& picture) {
-  HWND hwnd = slots_.at(slot - 1);
-  if (Cell* cell = CellOf(hwnd)) {
-    if (cell->picture == picture) return;
-    cell->picture = picture;
-    ::InvalidateRect(hwnd, nullptr, FALSE);
-  }
+  Cell& cell = slots_.at(slot - 1);
+  if (cell.picture == picture) return;
+  cell.picture = picture;
+  Redraw(cell);
 }
 
 void Win32LauncherView::SetSlotCaption(int slot, const std::string& caption) {
-  SetText(captions_.at(slot - 1), caption);
+  SetCellText(captions_.at(slot - 1), caption);
 }
 
 void Win32LauncherView::SetSlotPressed(int slot, bool pressed) {
@@ -383,31 +307,29 @@ void Win32LauncherView::SetSlotPressed(int slot, bool pressed) {
 }
 
 void Win32LauncherView::SetTabVisible(int k, bool visible) {
-  HWND tab = tabs_.at(k - 1);
-  if ((::IsWindowVisible(tab) != FALSE) != visible)
-    ::ShowWindow(tab, visible ? SW_SHOWNA : SW_HIDE);
+  SetCellVisible(tabs_.at(k - 1), visible);
 }
 
 void Win32LauncherView::SetTabBorder(int k, bool border) { SetCellBorder(tabs_.at(k - 1), border); }
 
 void Win32LauncherView::SetStatusBorder(bool border) { SetCellBorder(status_, border); }
 
-void Win32LauncherView::SetStatusText(const std::string& text) { SetText(status_, text); }
+void Win32LauncherView::SetStatusText(const std::string& text) { SetCellText(status_, text); }
 
-void Win32LauncherView::SetStatusVisible(bool visible) {
-  ::ShowWindow(status_, visible ? SW_SHOWNA : SW_HIDE);
-}
+void Win32LauncherView::SetStatusVisible(bool visible) { SetCellVisible(status_, visible); }
 
 void Win32LauncherView::PlaceFrameLine(int index, const FrameLine& line, bool visible) {
-  HWND hwnd = lines_.at(index);
-  if (Cell* cell = CellOf(hwnd)) {
-    cell->colour = RGB(line.colour.r, line.colour.g, line.colour.b);
-  }
+  Cell& cell = lines_.at(index);
+  const COLORREF colour = RGB(line.colour.r, line.colour.g, line.colour.b);
   const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
   const int y1 = Px(std::min(line.y1, line.y2)), y2 = Px(std::max(line.y1, line.y2));
-  MoveTo(hwnd, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-  ::ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
-  ::InvalidateRect(hwnd, nullptr, FALSE);
+  const RECT px = WithSize(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  if (cell.colour == colour && ::EqualRect(&cell.px, &px) && cell.visible == visible) return;
+  if (cell.visible) Redraw(cell);
+  cell.colour = colour;
+  cell.px = px;
+  cell.visible = visible;
+  if (cell.visible) Redraw(cell);
 }
 
 void Win32LauncherView::SetFrame(const HoverFrameLines& lines, bool visible) {
@@ -418,8 +340,9 @@ void Win32LauncherView::SetFrame(const HoverFrameLines& lines, bool visible) {
 }
 
 void Win32LauncherView::SetIconsNaturalSize(bool natural) {
+  if (natural_size_ == natural) return;
   natural_size_ = natural;
-  for (HWND slot : slots_) ::InvalidateRect(slot, nullptr, FALSE);
+  for (const Cell& slot : slots_) Redraw(slot);
 }
 
 void Win32LauncherView::SetPendingCursor(bool pending) {
@@ -428,6 +351,149 @@ void Win32LauncherView::SetPendingCursor(bool pending) {
 }
 
 void Win32LauncherView::SetMoveCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL)); }
+
+void Win32LauncherView::PaintCell(HDC dc, const Cell& cell) {
+  const RECT& rc = cell.px;
+  if (cell.kind == CellKind::Line) {
+    const UniqueBrush brush(::CreateSolidBrush(cell.colour));
+    ::FillRect(dc, &rc, brush.get());
+    return;
+  }
+  if (cell.kind == CellKind::Slot) {
+    if (HICON icon = IconHandleOf(cell.picture)) {
+      int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+      if (natural_size_) cx = cy = std::min<int>(MulDiv(32, static_cast<int>(dpi_), 96), cx);
+      ::DrawIconEx(dc, rc.left, rc.top, icon, cx, cy, 0, nullptr, DI_NORMAL);
+    }
+  } else if (!cell.text.empty()) {
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    const HGDIOBJ old = ::SelectObject(dc, cell.kind == CellKind::Tab ? TabFont() : CaptionFont());
+    UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+    format |=
+        cell.kind == CellKind::Status ? DT_LEFT | DT_PATH_ELLIPSIS : DT_CENTER | DT_END_ELLIPSIS;
+    RECT text_rc = rc;
+    ::DrawTextW(dc, cell.text.c_str(), static_cast<int>(cell.text.size()), &text_rc, format);
+    ::SelectObject(dc, old);
+  }
+  if (cell.border) ::FrameRect(dc, &rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+}
+
+void Win32LauncherView::Paint() {
+  PAINTSTRUCT ps{};
+  erase_in_paint_ = true;
+  const HDC screen = ::BeginPaint(main_, &ps);
+  erase_in_paint_ = false;
+  if (!screen) return;
+  const RECT area = ps.rcPaint;
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width > 0 && height > 0) {
+    // Drawn off screen and copied in one go: background, icons and text never flicker.
+    const HDC memory = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = memory ? ::CreateCompatibleBitmap(screen, width, height) : nullptr;
+    const HDC dc = bitmap ? memory : screen;
+    const HGDIOBJ old_bitmap = bitmap ? ::SelectObject(memory, bitmap) : nullptr;
+    if (bitmap) ::SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
+    // The window's own background (colour, picture) as the other parts paint it.
+    ::SendMessageW(main_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    auto draw = [&](const Cell& cell) {
+      RECT overlap{};
+      if (cell.visible && ::IntersectRect(&overlap, &cell.px, &area)) PaintCell(dc, cell);
+    };
+    for (const Cell& c : tabs_) draw(c);
+    for (int s = 0; s < 32; ++s) {
+      draw(slots_[s]);
+      draw(captions_[s]);
+    }
+    draw(status_);
+    // The frame lies over the slots it marks.
+    for (const Cell& c : lines_) draw(c);
+    if (bitmap) {
+      ::BitBlt(screen, area.left, area.top, width, height, memory, area.left, area.top, SRCCOPY);
+      ::SelectObject(memory, old_bitmap);
+      ::DeleteObject(bitmap);
+    }
+    if (memory) ::DeleteDC(memory);
+  }
+  ::EndPaint(main_, &ps);
+}
+
+const Win32LauncherView::Cell* Win32LauncherView::CellAt(POINT client) const {
+  auto hit = [&](const Cell& c) { return c.visible && ::PtInRect(&c.px, client) != FALSE; };
+  for (const Cell& c : slots_)
+    if (hit(c)) return &c;
+  for (const Cell& c : captions_)
+    if (hit(c)) return &c;
+  for (const Cell& c : tabs_)
+    if (hit(c)) return &c;
+  if (hit(status_)) return &status_;
+  return nullptr;
+}
+
+std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
+  std::vector<WindowlessItem> items;
+  long id = id_base_ + 100;
+  auto add = [&](const Cell& c, long role, const std::wstring& name) {
+    items.push_back(WindowlessItem{id++, name, role, c.px, c.visible});
+  };
+  for (const Cell& c : tabs_) add(c, ROLE_SYSTEM_PAGETAB, c.text);
+  for (int s = 0; s < 32; ++s) {
+    // An icon is named by its caption, as a person reads it.
+    add(slots_[s], ROLE_SYSTEM_PUSHBUTTON, captions_[s].text);
+    add(captions_[s], ROLE_SYSTEM_STATICTEXT, captions_[s].text);
+  }
+  add(status_, ROLE_SYSTEM_STATUSBAR, status_.text);
+  return items;
+}
+
+std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wparam,
+                                                        LPARAM lparam) {
+  if (!main_) return std::nullopt;
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      // Skipped on screen: the paint that follows draws the background off screen.
+      if (erase_in_paint_) return 1;
+      return std::nullopt;
+    case WM_GETOBJECT:
+      return AnswerGetObject(main_, wparam, lparam, [this] { return AccessibleItems(); });
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_RBUTTONUP:
+      break;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lparam) != main_) capture_cell_ = nullptr;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+  if (!model_) return std::nullopt;
+  // A double click is two presses to the cells, as it is to a window without double clicks.
+  if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
+  if (message == WM_RBUTTONDBLCLK) message = WM_RBUTTONDOWN;
+  if (icon_dragging_ && icon_drag_ && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)) {
+    OnIconDragMouse(message);
+    return 0;
+  }
+  // A pressed slot keeps the mouse, wherever the pointer goes, until its release.
+  if (capture_cell_ && ::GetCapture() == main_) {
+    OnCellMouse(*capture_cell_, message, wparam);
+    return 0;
+  }
+  // The mouse captured for the empty area (a window drag, say) stays with it.
+  if (::GetCapture() == main_) return std::nullopt;
+  const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  const Cell* cell = CellAt(at);
+  if (!cell) return std::nullopt;
+  OnCellMouse(*cell, message, wparam);
+  return 0;
+}
 
 void Win32LauncherView::ShowMenu(bool icon_menu) {
   if (!model_) return;
@@ -497,36 +563,38 @@ bool Win32LauncherView::OnCommand(UINT id, UINT code) {
   return false;
 }
 
-void Win32LauncherView::OnCellMouse(CellKind kind, int index, UINT message, WPARAM keys,
-                                    HWND cell) {
+void Win32LauncherView::OnCellMouse(const Cell& cell, UINT message, WPARAM keys) {
   if (!model_) return;
-  if (icon_dragging_ && icon_drag_ && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)) {
-    OnIconDragMouse(message);
-    return;
-  }
   if (message == WM_MOUSEMOVE && pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
-  switch (kind) {
+  const int index = cell.index;
+  switch (cell.kind) {
     case CellKind::Slot:
       if (message == WM_MOUSEMOVE) model_->OnSlotMouseMove(index);
       if (message == WM_LBUTTONDOWN) {
         const bool ctrl_only =
             (keys & MK_CONTROL) && !(keys & MK_SHIFT) && ::GetKeyState(VK_MENU) >= 0;
         pressed_slot_ = index;
-        ::SetCapture(cell);
+        capture_cell_ = &cell;
+        ::SetCapture(main_);
         model_->OnSlotPress(index, PointerButton::Left, ctrl_only);
         // Moving the window or starting an icon drag took the capture; no click follows.
-        if (::GetCapture() != cell) pressed_slot_ = 0;
+        if (::GetCapture() != main_ || icon_dragging_) {
+          pressed_slot_ = 0;
+          if (!icon_dragging_) capture_cell_ = nullptr;
+        }
       }
       if (message == WM_LBUTTONUP) {
         const bool click = pressed_slot_ == index;
         pressed_slot_ = 0;
-        if (::GetCapture() == cell) ::ReleaseCapture();
+        if (capture_cell_) {
+          capture_cell_ = nullptr;
+          if (::GetCapture() == main_) ::ReleaseCapture();
+        }
         model_->OnSlotRelease(index, PointerButton::Left);
         POINT at;
         ::GetCursorPos(&at);
-        RECT rc;
-        ::GetWindowRect(cell, &rc);
-        if (click && ::PtInRect(&rc, at)) model_->LaunchSlot();
+        ::ScreenToClient(main_, &at);
+        if (click && ::PtInRect(&cell.px, at)) model_->LaunchSlot();
       }
       if (message == WM_RBUTTONDOWN) model_->OnSlotPress(index, PointerButton::Right, false);
       break;
@@ -545,21 +613,30 @@ void Win32LauncherView::OnCellMouse(CellKind kind, int index, UINT message, WPAR
 
 void Win32LauncherView::TrackDragPoint(POINT client) {
   if (!model_ || !main_) return;
-  HWND under = ::ChildWindowFromPointEx(main_, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-  if (under == drag_hover_) return;
+  // What lies under the point: a drawn cell, a child window (a group button, the list) or the
+  // empty area.
+  ControlRef under = CellAt(client);
+  if (!under) {
+    const HWND child =
+        ::ChildWindowFromPointEx(main_, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    under = child == main_ ? nullptr : child;
+  }
+  if (under == drag_hover_ && drag_hover_tracked_) return;
   drag_hover_ = under;
+  drag_hover_tracked_ = true;
   for (int s = 1; s <= 32; ++s) {
-    if (slots_[s - 1] == under) {
+    if (under == &slots_[s - 1]) {
       model_->OnSlotMouseMove(s);
       return;
     }
   }
-  if (under == main_ || under == nullptr) model_->OnBackgroundMouseMove();
+  if (under == nullptr) model_->OnBackgroundMouseMove();
 }
 
 void Win32LauncherView::BeginIconDrag() {
-  // The press gave the source slot the mouse capture; it keeps it until the drop, so every move
-  // and the release come back here wherever the pointer is. No click follows a drag.
+  // The press gave the main window the mouse capture for the source slot; it keeps it until
+  // the drop, so every move and the release come back here wherever the pointer is. No click
+  // follows a drag.
   pressed_slot_ = 0;
   icon_dragging_ = true;
   ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
@@ -569,12 +646,15 @@ void Win32LauncherView::OnIconDragMouse(UINT message) {
   POINT at{};
   ::GetCursorPos(&at);
   ::ScreenToClient(main_, &at);
-  HWND under = ::ChildWindowFromPointEx(main_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+  const Cell* cell = CellAt(at);
   int slot = 0;
-  for (int s = 1; s <= 32; ++s) {
-    if (slots_[s - 1] == under) slot = s;
+  if (cell && cell->kind == CellKind::Slot) slot = cell->index;
+  bool background = false;
+  if (!cell) {
+    // Outside the window counts as its empty area, as over it; a group button or the list not.
+    const HWND child = ::ChildWindowFromPointEx(main_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    background = child == main_ || child == nullptr;
   }
-  const bool background = under == main_ || under == nullptr;
   if (message == WM_MOUSEMOVE) {
     ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
     if (slot) icon_drag_->DragOverSlot(slot);
@@ -582,6 +662,7 @@ void Win32LauncherView::OnIconDragMouse(UINT message) {
     return;
   }
   icon_dragging_ = false;
+  capture_cell_ = nullptr;
   ::ReleaseCapture();
   if (slot) {
     icon_drag_->DragOverSlot(slot);

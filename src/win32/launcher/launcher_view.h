@@ -2,6 +2,11 @@
 // The launcher's share of the main window: group buttons, group list, page tabs, 32 icon slots
 // with captions, the status line and the four lines of the highlight frame, laid out from the
 // design twips at the window's DPI. It shows what the model says and passes the mouse back.
+//
+// The group buttons and the list are child windows; the tabs, slots, captions, status line and
+// frame are cells the main window draws itself. Under Wine every child window costs about as
+// much to create and to paint as a whole cell draw of the page, and there would be 78 of them.
+// Assistive technology and UI tools see the cells through the window's accessible object.
 #include <windows.h>
 
 #include <array>
@@ -17,6 +22,7 @@
 #include "launcher/launcher_view.h"
 #include "win32/toolkit/fonts.h"
 #include "win32/toolkit/unique_resource.h"
+#include "win32/toolkit/windowless_accessible.h"
 
 namespace zevo {
 
@@ -25,7 +31,21 @@ class Win32ShellIcon;
 class Win32LauncherView : public LauncherView {
  public:
   enum class CellKind { Slot, Caption, Tab, Status, Line };
-  // Control ids below `base`: group buttons base+1..10, list base+20, cells base+100...
+  // One drawn cell: its place in client pixels and what it shows.
+  struct Cell {
+    CellKind kind = CellKind::Slot;
+    int index = 0;  // 1-based within its kind (frame lines 0-3)
+    RECT px{};
+    bool visible = true;
+    IconRef picture;
+    std::wstring text;
+    bool border = false;
+    COLORREF colour = RGB(0, 0, 0);
+  };
+  // A control the layout places: a child window or a cell.
+  using ControlRef = const void*;
+  // Control ids below `base`: group buttons base+1..10, list base+20; the cells' accessible ids
+  // base+100... (tabs, then slot and caption pairs, then the status line).
   static constexpr int kGroupButtonOffset = 0;
   static constexpr int kGroupListOffset = 20;
   static constexpr int kMenuOffset = 500;
@@ -33,8 +53,7 @@ class Win32LauncherView : public LauncherView {
   Win32LauncherView(int id_base, Win32ShellIcon& icons);
   ~Win32LauncherView() override;
 
-  // Creates the controls on the main window; `back` is what transparent controls show when the
-  // main window does not paint for them.
+  // Creates the child controls on the main window and places the cells.
   bool Create(HWND main_window);
   void SetModel(LauncherModel* model) { model_ = model; }
   // Places every control for the DPI and recreates the fonts.
@@ -47,12 +66,17 @@ class Win32LauncherView : public LauncherView {
   bool OnCommand(UINT id, UINT code);
   // Where a drag over the window is now, in client pixels: the hover rules of the mouse apply.
   void TrackDragPoint(POINT client);
-  void ResetDragTracking() { drag_hover_ = nullptr; }
+  void ResetDragTracking() {
+    drag_hover_ = nullptr;
+    drag_hover_tracked_ = false;
+  }
   // Ctrl-dragging an icon: the drag the press starts, and its start.
   void SetIconDrag(IconDrag* drag) { icon_drag_ = drag; }
   void BeginIconDrag();
-  // The cells' mouse input.
-  void OnCellMouse(CellKind kind, int index, UINT message, WPARAM keys, HWND cell);
+  // The main window's paint, mouse and accessibility messages that concern the cells; nullopt
+  // for the rest (the empty area's mouse belongs to other parts).
+  std::optional<LRESULT> OnMainMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void OnCellMouse(const Cell& cell, UINT message, WPARAM keys);
   void OnIconDragMouse(UINT message);
 
   // LauncherView
@@ -79,28 +103,41 @@ class Win32LauncherView : public LauncherView {
   // named by their kind and numbered within it; the status line and the group list also keep
   // their distance above the bottom once PlaceAboveBottom was called.
   struct NamedControl {
-    HWND hwnd = nullptr;
+    ControlRef ref = nullptr;
     const char* name = "";
     int index = 0;  // 1-based within its kind
     bool fixed_height = false;
   };
   std::vector<NamedControl> ScalableControls() const;
   // The control's place in twips: its design place until SetPlace gave it another.
-  TwipsRect PlaceOf(HWND control) const;
+  TwipsRect PlaceOf(ControlRef control) const;
   // Moves a control to a place in twips, kept at every later layout (a DPI change included).
-  void SetPlace(HWND control, const TwipsRect& place);
+  void SetPlace(ControlRef control, const TwipsRect& place);
   // Between these two, SetPlace moves the controls all at once at the end, and the window
   // paints once instead of once per control.
   void BeginPlacing();
   void EndPlacing();
 
-  HWND Slot(int s) const { return slots_.at(s - 1); }
+  const Cell& Slot(int s) const { return slots_.at(s - 1); }
+  const Cell& Caption(int s) const { return captions_.at(s - 1); }
+  const Cell& Tab(int k) const { return tabs_.at(k - 1); }
   HWND GroupButton(int k) const { return buttons_.at(k - 1); }
   bool NaturalSize() const { return natural_size_; }
   UINT CurrentDpi() const { return dpi_; }
 
  private:
   void ShowMenu(bool icon_menu);
+  void Paint();
+  void PaintCell(HDC dc, const Cell& cell);
+  // The visible cell under a client point that takes the mouse (never a frame line).
+  const Cell* CellAt(POINT client) const;
+  // A cell's area needs drawing again.
+  void Redraw(const Cell& cell) const;
+  void MoveCell(Cell& cell, const RECT& px);
+  void SetCellVisible(Cell& cell, bool visible);
+  void SetCellBorder(Cell& cell, bool border);
+  void SetCellText(Cell& cell, const std::string& text);
+  std::vector<WindowlessItem> AccessibleItems() const;
   void PlaceBottomControls();
   void PlaceFrameLine(int index, const FrameLine& line, bool visible);
   int Px(int twips) const;
@@ -113,11 +150,11 @@ class Win32LauncherView : public LauncherView {
   UINT dpi_ = 96;
   std::array<HWND, 10> buttons_{};
   HWND list_ = nullptr;
-  std::array<HWND, 10> tabs_{};
-  std::array<HWND, 32> slots_{};
-  std::array<HWND, 32> captions_{};
-  HWND status_ = nullptr;
-  std::array<HWND, 4> lines_{};
+  std::array<Cell, 10> tabs_{};
+  std::array<Cell, 32> slots_{};
+  std::array<Cell, 32> captions_{};
+  Cell status_;
+  std::array<Cell, 4> lines_{};
   // 宋体 9 pt for captions and buttons, 10.5 pt bold for the page tabs.
   HFONT CaptionFont() { return fonts_.Get(FontSpec{"宋体", 9, false}); }
   HFONT TabFont() { return fonts_.Get(FontSpec{"宋体", 10.5, true}); }
@@ -125,18 +162,24 @@ class Win32LauncherView : public LauncherView {
   bool natural_size_ = false;
   bool pending_cursor_ = false;
   int pressed_slot_ = 0;
-  HWND drag_hover_ = nullptr;
+  // The slot that holds the mouse capture for the main window, from its press to the release.
+  const Cell* capture_cell_ = nullptr;
+  // Set while BeginPaint erases: the paint draws the background itself, off screen.
+  bool erase_in_paint_ = false;
+  ControlRef drag_hover_ = nullptr;  // a cell, a child window or null for the empty area
+  bool drag_hover_tracked_ = false;
   IconDrag* icon_drag_ = nullptr;
   bool icon_dragging_ = false;  // from the Ctrl press to the release
   bool list_updating_ = false;
   std::optional<std::pair<int, int>> bottom_offsets_;
   // Places given by SetPlace, instead of the design places.
-  std::map<HWND, TwipsRect> placed_;
+  std::map<ControlRef, TwipsRect> placed_;
   HDWP batch_ = nullptr;
   bool placing_ = false;
   bool redraw_paused_ = false;  // drawing was switched off by BeginPlacing
-  void Move(HWND control, int x, int y, int width, int height);
-  TwipsRect DesignPlace(HWND control) const;
+  void Move(ControlRef control, int x, int y, int width, int height);
+  TwipsRect DesignPlace(ControlRef control) const;
+  Cell* CellOf(ControlRef control);
 };
 
 }  // namespace zevo

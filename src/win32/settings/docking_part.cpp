@@ -78,7 +78,7 @@ class DockingPart::Controls : public ScalableWindow {
     ScalableControl control;
     control.name = c.name;
     if (c.index > 0) control.index = c.index;
-    control.box = view_.PlaceOf(c.hwnd);
+    control.box = view_.PlaceOf(c.ref);
     return control;
   }
   bool MoveControl(int i, int left, int top, std::optional<int> width,
@@ -86,8 +86,8 @@ class DockingPart::Controls : public ScalableWindow {
     const auto& c = controls_.at(i);
     // A drop-down list's height is its font's, not the layout's.
     if (c.fixed_height && height) return false;
-    const TwipsRect now = view_.PlaceOf(c.hwnd);
-    view_.SetPlace(c.hwnd, {left, top, width.value_or(now.width), height.value_or(now.height)});
+    const TwipsRect now = view_.PlaceOf(c.ref);
+    view_.SetPlace(c.ref, {left, top, width.value_or(now.width), height.value_or(now.height)});
     return true;
   }
   bool SetLineEnds(int, const LineEnds&) override { return false; }

@@ -6,16 +6,24 @@
 //   - a key press in the window appends "key <virtual-key code>";
 //   - the check box toggles as usual, the edit box holds whatever text is set;
 //   - the characters 桌 and 面 are drawn at client (20, 160) and (60, 160), 24 pixels high;
+//   - two framed labels the window draws itself, "图块甲" (id 201, a push button) at client
+//     (280, 20)-(360, 52) and "图块乙" (id 202, static text) at (280, 70)-(360, 102), and a hidden
+//     one, "图块丙" (id 203, a push button) at (280, 120)-(360, 152), are described to the probe
+//     through Active Accessibility, as the launcher describes its drawn cells;
 //   - started with the argument "tray", it adds a tray icon and appends "tray click" when the
 //     icon is clicked.
 // Closing the window appends "closed" and ends the program.
 
 #include <windows.h>
 // The other system headers need windows.h before them.
+#include <oleacc.h>
 #include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>
+#include <vector>
+
+#include "win32/toolkit/windowless_accessible.h"
 
 namespace {
 
@@ -24,6 +32,14 @@ constexpr int kCheckId = 102;
 constexpr int kEditId = 103;
 constexpr int kMenuCommandId = 300;
 constexpr UINT kTrayMessage = WM_APP + 1;
+
+std::vector<zevo::WindowlessItem> DrawnParts() {
+  return {
+      {201, L"图块甲", ROLE_SYSTEM_PUSHBUTTON, {280, 20, 360, 52}, true},
+      {202, L"图块乙", ROLE_SYSTEM_STATICTEXT, {280, 70, 360, 102}, true},
+      {203, L"图块丙", ROLE_SYSTEM_PUSHBUTTON, {280, 120, 360, 152}, false},
+  };
+}
 
 void Log(const char* line) {
   if (FILE* file = _wfopen(L"demo.log", L"ab")) {
@@ -70,9 +86,20 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) n
       TextOutW(dc, 60, 160, L"面", 1);
       SelectObject(dc, old);
       DeleteObject(font);
+      for (const auto& part : DrawnParts()) {
+        if (!part.visible) continue;
+        RECT area = part.client;
+        FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DrawTextW(dc, part.name.c_str(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      }
       EndPaint(hwnd, &paint);
       return 0;
     }
+    case WM_GETOBJECT:
+      if (const auto answer = zevo::AnswerGetObject(hwnd, wparam, lparam, DrawnParts)) {
+        return *answer;
+      }
+      return DefWindowProcW(hwnd, msg, wparam, lparam);
     case kTrayMessage:
       if (lparam == WM_LBUTTONUP || lparam == WM_RBUTTONUP) Log("tray click");
       return 0;
@@ -94,6 +121,8 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) n
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int show) {
+  // Accessibility clients in other processes reach the window's object through this apartment.
+  (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   WNDCLASSW wc = {};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;

@@ -21,27 +21,46 @@
 // (the form the launcher writes into its marker file); 0x-prefixed hex is accepted too.
 // Every message to another process's window is posted or sent with a timeout, so a window that
 // opens a modal box in response never blocks the probe.
+//
+// A window of ours (class "Zevo...") may draw parts of itself instead of making child windows for
+// them; it describes them through Active Accessibility, and the dump lists them after the child
+// windows as entries of class "(windowless)" with "hwnd" 0, the MSAA child id as "id" and the
+// MSAA role as "role".
 
 #include <windows.h>
 // The other system headers need windows.h before them.
 #include <commctrl.h>
 #include <fcntl.h>
 #include <io.h>
+#include <objbase.h>
+#include <oleacc.h>
 #include <tlhelp32.h>
 // After windows.h.
 #include <psapi.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cwchar>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr UINT kSendTimeoutMs = 2000;
+// Asking the windows of a dump for their drawn parts: each window gets this long to hand out its
+// accessible object, and all of them together the second figure, so a program that hangs halfway
+// through answering costs the dump a moment, not the probe its life.
+constexpr UINT kAccessibleTimeoutMs = 1000;
+constexpr int kAccessibleBudgetMs = 2500;
 
 std::string ToUtf8(const std::wstring& text) {
   if (text.empty()) return {};
@@ -224,7 +243,161 @@ std::string ListBoxItems(HWND hwnd) {
   return out + "]";
 }
 
-std::string Describe(HWND hwnd, int depth) {
+// One drawn part of a window, as the window's accessible object tells it.
+struct DrawnPart {
+  long id = 0;
+  std::wstring name;
+  long role = 0;
+  bool visible = true;
+  RECT rect{};  // on the screen
+};
+using DrawnParts = std::map<HWND, std::vector<DrawnPart>>;
+
+bool AsksForDrawnParts(HWND hwnd) { return _wcsnicmp(ClassOf(hwnd).c_str(), L"Zevo", 4) == 0; }
+
+// Fills in what `object` tells of its child `part.id`.
+void AskAbout(IAccessible* object, DrawnPart& part) {
+  VARIANT child;
+  VariantInit(&child);
+  child.vt = VT_I4;
+  child.lVal = part.id;
+  BSTR name = nullptr;
+  if (SUCCEEDED(object->get_accName(child, &name)) && name) {
+    part.name.assign(name, SysStringLen(name));
+  }
+  SysFreeString(name);
+  VARIANT value;
+  VariantInit(&value);
+  if (SUCCEEDED(object->get_accRole(child, &value)) && value.vt == VT_I4) part.role = value.lVal;
+  VariantClear(&value);
+  if (SUCCEEDED(object->get_accState(child, &value)) && value.vt == VT_I4) {
+    part.visible = (value.lVal & STATE_SYSTEM_INVISIBLE) == 0;
+  }
+  VariantClear(&value);
+  long left = 0, top = 0, width = 0, height = 0;
+  if (SUCCEEDED(object->accLocation(&left, &top, &width, &height, child))) {
+    part.rect = {left, top, left + width, top + height};
+  }
+}
+
+// Every question is a round trip to the program's thread, a millisecond or more under Wine; the
+// round trips of a few threads overlap, which makes a window of many parts (the launcher's 74
+// cells) about three times quicker to ask. Runs on a thread of the multithreaded apartment, whose
+// other threads may use `object` too.
+void AskAboutAll(IAccessible* object, std::vector<DrawnPart>& parts) {
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < parts.size(); i = next++) AskAbout(object, parts[i]);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t i = 0; i < std::min<size_t>(3, parts.size() / 8); ++i) {
+    helpers.emplace_back([&] {
+      const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+      work();
+      if (SUCCEEDED(com)) CoUninitialize();
+    });
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+// The simple-element children of `hwnd`'s client object: none when the window has no object of
+// its own (its window procedure leaves WM_GETOBJECT to the system), std::nullopt when it did not
+// answer in time. Runs on a thread of the multithreaded apartment.
+std::optional<std::vector<DrawnPart>> AskForDrawnParts(HWND hwnd) {
+  // The message is sent here, with a timeout, instead of through AccessibleObjectFromWindow,
+  // which waits for an answer however long it takes.
+  DWORD_PTR answer = 0;
+  std::vector<DrawnPart> parts;
+  if (!SendMessageTimeoutW(hwnd, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT),
+                           SMTO_ABORTIFHUNG, kAccessibleTimeoutMs, &answer)) {
+    // A window that went away meanwhile has nothing to tell; a program that let the request time
+    // out is not asked again in this dump.
+    if (GetLastError() == ERROR_TIMEOUT) return std::nullopt;
+    return parts;
+  }
+  if (static_cast<LRESULT>(answer) <= 0) return parts;
+  IAccessible* object = nullptr;
+  if (FAILED(ObjectFromLresult(static_cast<LRESULT>(answer), __uuidof(IAccessible), 0,
+                               reinterpret_cast<void**>(&object)))) {
+    return parts;
+  }
+  long count = 0;
+  if (SUCCEEDED(object->get_accChildCount(&count)) && count > 0) {
+    std::vector<VARIANT> children(static_cast<size_t>(std::min(count, 10000L)));
+    LONG obtained = 0;
+    if (SUCCEEDED(AccessibleChildren(object, 0, static_cast<LONG>(children.size()), children.data(),
+                                     &obtained))) {
+      for (LONG i = 0; i < obtained; ++i) {
+        const VARIANT& child = children[static_cast<size_t>(i)];
+        // A child with an object of its own (VT_DISPATCH) is a window or a part with children of
+        // its own, not a simple element.
+        if (child.vt == VT_I4 && child.lVal != CHILDID_SELF) parts.push_back({child.lVal});
+        VariantClear(&children[static_cast<size_t>(i)]);
+      }
+      AskAboutAll(object, parts);
+    }
+  }
+  object->Release();
+  return parts;
+}
+
+// The drawn parts of `windows`, asked on a thread of their own: a COM call into a program that
+// stops answering would otherwise hold the probe for good. What has not come back when the budget
+// is spent is left out; the thread is left behind and ends with the probe.
+DrawnParts AskForAllDrawnParts(const std::vector<HWND>& windows) {
+  if (windows.empty()) return {};
+  struct Job {
+    std::mutex mutex;
+    std::condition_variable finished_one;
+    DrawnParts found;
+    bool done = false;
+  };
+  auto job = std::make_shared<Job>();
+  std::thread([job, windows] {
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    std::set<DWORD> silent;  // processes that let a request time out
+    for (const HWND hwnd : windows) {
+      const DWORD pid = ProcessOf(hwnd);
+      if (silent.count(pid)) continue;
+      auto parts = AskForDrawnParts(hwnd);
+      if (!parts) silent.insert(pid);
+      const std::lock_guard<std::mutex> lock(job->mutex);
+      if (parts && !parts->empty()) job->found[hwnd] = std::move(*parts);
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    const std::lock_guard<std::mutex> lock(job->mutex);
+    job->done = true;
+    job->finished_one.notify_all();
+  }).detach();
+  std::unique_lock<std::mutex> lock(job->mutex);
+  job->finished_one.wait_for(lock, std::chrono::milliseconds(kAccessibleBudgetMs),
+                             [&] { return job->done; });
+  return job->found;
+}
+
+void CollectAskedWindows(HWND hwnd, int depth, std::vector<HWND>& out) {
+  if (AsksForDrawnParts(hwnd)) out.push_back(hwnd);
+  if (depth >= 32) return;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    CollectAskedWindows(child, depth + 1, out);
+  }
+}
+
+std::string DescribeDrawnPart(const DrawnPart& part, DWORD pid) {
+  char head[256];
+  std::snprintf(head, sizeof head,
+                "{\"hwnd\": 0, \"id\": %ld, \"pid\": %lu, \"visible\": %s, \"enabled\": true, "
+                "\"iconic\": false, \"style\": 0, \"exstyle\": 0, ",
+                part.id, static_cast<unsigned long>(pid), part.visible ? "true" : "false");
+  std::string out = head;
+  out += "\"class\": \"(windowless)\", \"text\": " + JsonString(part.name);
+  out += ", \"rect\": " + JsonRect(part.rect) + ", \"client\": " + JsonRect(part.rect);
+  out += ", \"role\": " + std::to_string(part.role) + ", \"children\": []}";
+  return out;
+}
+
+std::string Describe(HWND hwnd, int depth, const DrawnParts& drawn) {
   RECT window = {};
   GetWindowRect(hwnd, &window);
   RECT client = {};
@@ -265,7 +438,14 @@ std::string Describe(HWND hwnd, int depth) {
   if (depth < 32) {
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
       if (!first) out += ", ";
-      out += Describe(child, depth + 1);
+      out += Describe(child, depth + 1, drawn);
+      first = false;
+    }
+  }
+  if (const auto parts = drawn.find(hwnd); parts != drawn.end()) {
+    for (const DrawnPart& part : parts->second) {
+      if (!first) out += ", ";
+      out += DescribeDrawnPart(part, ProcessOf(hwnd));
       first = false;
     }
   }
@@ -300,10 +480,13 @@ std::vector<HWND> TopLevelWindows(const Options& options) {
 }
 
 std::string DescribeAll(const std::vector<HWND>& windows) {
+  std::vector<HWND> asked;
+  for (const HWND hwnd : windows) CollectAskedWindows(hwnd, 0, asked);
+  const DrawnParts drawn = AskForAllDrawnParts(asked);
   std::string out = "[";
   for (size_t i = 0; i < windows.size(); ++i) {
     if (i) out += ",\n ";
-    out += Describe(windows[i], 0);
+    out += Describe(windows[i], 0, drawn);
   }
   return out + "]\n";
 }
