@@ -3,16 +3,21 @@
 // The shell headers need windows.h before them.
 #include <gtest/gtest.h>
 #include <objbase.h>
+#include <oleacc.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "launcher_test_rig.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
 #include "win32/launcher/launcher_view.h"
+#include "win32/toolkit/com_ptr.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
 #include "win32_test_support.h"
@@ -264,6 +269,88 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
     EXPECT_EQ(shell.opened[0].file, "C:\\windows\\notepad.exe");
   }
   EXPECT_EQ(model.PressedRecord(), 3);
+}
+
+// The drawn cells are what a screen reader reads: each caption, each icon by its caption, the
+// tabs shown; a page change tells it which names changed.
+std::vector<std::pair<HWND, LONG>>* g_name_changes = nullptr;
+
+void CALLBACK OnNameChange(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+  if (g_name_changes && object == OBJID_CLIENT) g_name_changes->emplace_back(hwnd, child);
+}
+
+TEST(LauncherAdapters, TheDrawnCellsAreNamedForScreenReadersAndTheirChangesAnnounced) {
+  ComApartment com;
+  testing::ScratchFolder scratch(L"zevo-launcher-accessible");
+  std::string text = "[统计]\r\nb=1\r\n[组名]\r\n1=常用\r\n[常用]\r\n";
+  for (int n = 1; n <= 33; ++n) {
+    text += std::to_string(n) + "=C:\\windows\\notepad.exe\r\n" + std::to_string(n) + "m=记事本" +
+            std::to_string(n) + "\r\n";
+  }
+  text += "count=33\r\n";
+  WriteBytes(scratch.Path(L"TAVO.INI"), Utf8ToAnsi(text));
+  Parent parent;
+  testing::LauncherRig rig(scratch.Utf8(L"TAVO.INI"));
+  rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
+  parent.view = &rig.view;
+  ASSERT_TRUE(rig.view.Create(parent.hwnd));
+  ::ShowWindow(parent.hwnd, SW_SHOWNOACTIVATE);
+  rig.model.ShowGroupButtons();
+  rig.model.LoadGroupList();
+
+  ComPtr<IAccessible> client;
+  ASSERT_EQ(::AccessibleObjectFromWindow(parent.hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                         client.put_void()),
+            S_OK);
+  constexpr long kTab1 = 1100, kSlot1 = 1110, kStatus = 1174;
+  auto name = [&](long id) {
+    BSTR text = nullptr;
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    const HRESULT hr = client->get_accName(child, &text);
+    std::string out = hr == S_OK && text ? Narrow(text) : "";
+    ::SysFreeString(text);
+    return out;
+  };
+  auto invisible = [&](long id) {
+    VARIANT child{}, state{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    EXPECT_EQ(client->get_accState(child, &state), S_OK);
+    return (state.lVal & STATE_SYSTEM_INVISIBLE) != 0;
+  };
+  long count = 0;
+  ASSERT_EQ(client->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 75) << "10 tabs, 32 slots with their captions, the status line";
+  EXPECT_EQ(name(kSlot1 + 2 * 2 + 1), "记事本3") << "the third caption";
+  EXPECT_EQ(name(kSlot1 + 2 * 2), "记事本3") << "the third icon, named by its caption";
+  EXPECT_EQ(name(kTab1), "1");
+  EXPECT_FALSE(invisible(kTab1)) << "the 33rd record is on the page of tab 1";
+  EXPECT_TRUE(invisible(kTab1 + 1));
+  EXPECT_EQ(name(kStatus + 1), "");  // no such child
+
+  std::vector<std::pair<HWND, LONG>> changes;
+  g_name_changes = &changes;
+  const HWINEVENTHOOK hook =
+      ::SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, OnNameChange,
+                        ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  rig.model.OpenPage(1);
+  MSG msg;
+  for (int i = 0; i < 20; ++i) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    ::Sleep(5);
+  }
+  ::UnhookWinEvent(hook);
+  g_name_changes = nullptr;
+  EXPECT_EQ(name(kSlot1 + 1), "记事本33");
+  auto announced = [&](LONG id) {
+    return std::count(changes.begin(), changes.end(), std::make_pair(parent.hwnd, id)) > 0;
+  };
+  EXPECT_TRUE(announced(kSlot1 + 1)) << "the first caption";
+  EXPECT_TRUE(announced(kSlot1)) << "the first icon";
+  EXPECT_TRUE(announced(kSlot1 + 2 * 31 + 1)) << "the last caption, now empty";
 }
 
 }  // namespace

@@ -243,6 +243,7 @@ void Win32LauncherView::SetCellVisible(Cell& cell, bool visible) {
   if (cell.visible == visible) return;
   cell.visible = visible;
   Redraw(cell);
+  Announce(cell, visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
 }
 
 void Win32LauncherView::SetCellBorder(Cell& cell, bool border) {
@@ -255,7 +256,11 @@ void Win32LauncherView::SetCellText(Cell& cell, const std::string& text) {
   std::wstring wide = Wide(text);
   if (wide == cell.text) return;
   cell.text = std::move(wide);
-  if (cell.visible) Redraw(cell);
+  if (!cell.visible) return;
+  Redraw(cell);
+  Announce(cell, EVENT_OBJECT_NAMECHANGE);
+  // An icon is named by its caption.
+  if (cell.kind == CellKind::Caption) Announce(slots_.at(cell.index - 1), EVENT_OBJECT_NAMECHANGE);
 }
 
 void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
@@ -430,11 +435,27 @@ const Win32LauncherView::Cell* Win32LauncherView::CellAt(POINT client) const {
   return nullptr;
 }
 
+long Win32LauncherView::AccessibleId(const Cell& cell) const {
+  const long first = id_base_ + 100;
+  switch (cell.kind) {
+    case CellKind::Tab:
+      return first + cell.index - 1;
+    case CellKind::Slot:
+      return first + 10 + 2 * (cell.index - 1);
+    case CellKind::Caption:
+      return first + 10 + 2 * (cell.index - 1) + 1;
+    case CellKind::Status:
+      return first + 74;
+    case CellKind::Line:
+      break;
+  }
+  return 0;
+}
+
 std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
   std::vector<WindowlessItem> items;
-  long id = id_base_ + 100;
   auto add = [&](const Cell& c, long role, const std::wstring& name) {
-    items.push_back(WindowlessItem{id++, name, role, c.px, c.visible});
+    items.push_back(WindowlessItem{AccessibleId(c), name, role, c.px, c.visible});
   };
   for (const Cell& c : tabs_) add(c, ROLE_SYSTEM_PAGETAB, c.text);
   for (int s = 0; s < 32; ++s) {
@@ -444,6 +465,13 @@ std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
   }
   add(status_, ROLE_SYSTEM_STATUSBAR, status_.text);
   return items;
+}
+
+void Win32LauncherView::Announce(const Cell& cell, DWORD event) const {
+  // A screen reader hears of changes to what a shown window shows, as it would of child
+  // windows; a hidden window's are told when it is shown.
+  if (!main_ || !::IsWindowVisible(main_)) return;
+  if (const long id = AccessibleId(cell)) ::NotifyWinEvent(event, main_, OBJID_CLIENT, id);
 }
 
 std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wparam,

@@ -138,6 +138,9 @@ class Win32LauncherView : public LauncherView {
   void SetCellBorder(Cell& cell, bool border);
   void SetCellText(Cell& cell, const std::string& text);
   std::vector<WindowlessItem> AccessibleItems() const;
+  // The cell's child id for accessibility clients; 0 for the frame lines, which are none.
+  long AccessibleId(const Cell& cell) const;
+  void Announce(const Cell& cell, DWORD event) const;
   void PlaceBottomControls();
   void PlaceFrameLine(int index, const FrameLine& line, bool visible);
   int Px(int twips) const;
