@@ -5,7 +5,7 @@ own next write keeps every change the other program made."""
 import os
 
 from launcher_dnd import drop_files
-from zevo_e2e import flatten, run_to_files, wait_for
+from zevo_e2e import flatten, group_button, run_to_files, wait_for
 
 NOTEPAD = "C:\\windows\\notepad.exe"
 MINES = "winemine.exe"
@@ -97,8 +97,8 @@ def test_changes_by_another_program_are_read_and_never_written_over(desktop):
     close_program(desktop, MINES)
     close_program(desktop, "notepad.exe")
     main, by_id, _ = caption(desktop, zevo.pid, 1)
-    button = next(c for c in by_id.values() if c["class"] == "ZevoStyledButton"
-                  and c["text"] == "常用")
+    button = group_button(main["children"], "常用")
+    assert button, "the group button 常用 is not shown"
     left, top, right, bottom = button["rect"]
     desktop.click((left + right) // 2, (top + bottom) // 2)
     wait_for(lambda: caption(desktop, zevo.pid, 1)[2] == "改过的名字", 10,

@@ -2,11 +2,10 @@
 captions, a click that starts notepad, and files and shortcuts dropped on the window."""
 
 from launcher_dnd import drop_files, write_lnk
-from zevo_e2e import SCREENS_DIR, flatten, run_to_files, wait_for
+from zevo_e2e import SCREENS_DIR, flatten, group_buttons, run_to_files, wait_for
 
 NOTEPAD = "C:\\windows\\notepad.exe"
 CELL = "(windowless)"  # the cells the main window draws itself
-BUTTON = "ZevoStyledButton"
 # Control ids of the launcher's cells: ten page tabs, then slot and caption of each slot in turn.
 FIRST_TAB_ID, FIRST_SLOT_ID = 1100, 1110
 
@@ -79,9 +78,10 @@ def test_first_page_shows_groups_tab_captions_and_a_click_starts_notepad(desktop
     main, by_id = wait_for(lambda: (lambda m: m if m[1][caption_id(1)]["text"] else None)(
         controls(desktop, process.pid)), 10, "captions did not load")
 
-    buttons = [c for c in by_id.values() if c["class"] == BUTTON and c["visible"]]
+    buttons = group_buttons(main["children"])
     assert [b["text"] for b in buttons] == ["常用", "游戏"]
-    tabs = [c for c in by_id.values() if c["id"] < FIRST_SLOT_ID and c["class"] == CELL and c["visible"]]
+    tabs = [c for c in by_id.values()
+            if FIRST_TAB_ID <= c["id"] < FIRST_SLOT_ID and c["class"] == CELL and c["visible"]]
     assert [t["text"] for t in tabs] == ["1"]
     assert [by_id[caption_id(s)]["text"] for s in (1, 2, 32)] == ["记事本1", "记事本2", "记事本32"]
     desktop.screenshot(SCREENS_DIR / "launcher_first_page.png")

@@ -6,7 +6,7 @@ import subprocess
 from launcher_dnd import drop_files
 from test_launcher import background_point, notepads, settings, start
 from test_startup import taskbar_shown, tray_slots
-from zevo_e2e import SCREENS_DIR, flatten, wait_for
+from zevo_e2e import SCREENS_DIR, flatten, group_button, wait_for
 
 DIALOG_CLASS = "ZevoSettingsDialog"
 MENU_CLASS = "#32768"
@@ -229,8 +229,8 @@ def test_at_150_percent_scaling_the_dialog_and_the_window_keep_their_twips(deskt
 
     left, top, right, bottom = main["rect"]
     assert right - left == px(9165), main["rect"]
-    button = next(c for c in flatten(main["children"])
-                  if c["class"] == "ZevoStyledButton" and c["text"] == "常用")
+    button = group_button(main["children"], "常用")
+    assert button, "the group button 常用 is not shown"
     assert button["rect"][3] - button["rect"][1] == px(120 + 375) - px(120), button["rect"]
     dialog = open_settings(desktop, process, main)
     assert dialog["rect"][2] - dialog["rect"][0] == px(6075), dialog["rect"]

@@ -366,3 +366,19 @@ def flatten(windows: Iterable[dict]) -> list[dict]:
         out.append(window)
         out.extend(flatten(window.get("children", [])))
     return out
+
+
+# The launcher's group buttons as the probe lists them: drawn by the main window, they are its
+# windowless children with these ids (the page tabs, icons and captions follow from 1100).
+GROUP_BUTTON_IDS = range(1001, 1011)
+
+
+def group_buttons(windows: Iterable[dict]) -> list[dict]:
+    """The visible group buttons among the windows' children, in their order."""
+    return [c for c in flatten(windows) if c.get("class") == "(windowless)"
+            and c.get("id") in GROUP_BUTTON_IDS and c.get("visible")]
+
+
+def group_button(windows: Iterable[dict], text: str) -> dict | None:
+    return next((c for c in group_buttons(windows) if c["text"] == text), None)
+

@@ -35,7 +35,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-from zevo_e2e import (REPO, E2EError, WineDesktop, built_exe, flatten, parse_ini,  # noqa: E402
+from zevo_e2e import (REPO, E2EError, WineDesktop, built_exe, flatten, group_button, parse_ini,  # noqa: E402
                       run_to_files, wait_for)
 
 MAIN_TITLE = "常用"
@@ -140,8 +140,7 @@ def main() -> int:
         controls = flatten(main_window["children"])
         tab = next((c for c in controls if c["class"] == "(windowless)" and c["visible"]
                     and c["text"] == "1"), None)
-        button = next((c for c in controls if c["class"] == "ZevoStyledButton"
-                       and c["text"] == MAIN_TITLE), None)
+        button = group_button(main_window["children"], MAIN_TITLE)
         if tab is None or button is None:
             raise SystemExit("the launcher shows no page tab 1 or no group button")
         centres = [((c["rect"][0] + c["rect"][2]) // 2, (c["rect"][1] + c["rect"][3]) // 2)

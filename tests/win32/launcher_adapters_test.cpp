@@ -236,17 +236,27 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   wchar_t text_buffer[256]{};
   ::GetWindowTextW(parent.hwnd, text_buffer, 256);
   EXPECT_EQ(Narrow(text_buffer), "常用");
-  ::GetWindowTextW(view.GroupButton(2), text_buffer, 256);
-  EXPECT_EQ(Narrow(text_buffer), "游戏");
-  EXPECT_TRUE(::GetWindowLongW(view.GroupButton(2), GWL_STYLE) & WS_VISIBLE);
-  EXPECT_FALSE(::GetWindowLongW(view.GroupButton(3), GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(Narrow(view.GroupButton(2).text), "游戏");
+  EXPECT_TRUE(view.GroupButton(2).visible);
+  EXPECT_FALSE(view.GroupButton(3).visible);
 
-  // A click on the second group's button goes through the parent to the model.
-  ::SendMessageW(view.GroupButton(2), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-  ::SendMessageW(view.GroupButton(2), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  // A click on the second group's button goes through the parent to the model; the button
+  // stays down while held, and a release away from it is no click.
+  const auto click = [&](int k, POINT release_offset) {
+    const RECT r = view.GroupButton(k).px;
+    ::SendMessageW(parent.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.left + 2, r.top + 2));
+    EXPECT_TRUE(view.GroupButton(k).pressed);
+    EXPECT_EQ(::GetCapture(), parent.hwnd);
+    ::SendMessageW(parent.hwnd, WM_LBUTTONUP, 0,
+                   MAKELPARAM(r.left + 2 + release_offset.x, r.top + 2 + release_offset.y));
+    EXPECT_FALSE(view.GroupButton(k).pressed);
+    EXPECT_EQ(::GetCapture(), nullptr);
+  };
+  click(2, POINT{0, 0});
   EXPECT_EQ(model.CurrentGroup(), "游戏");
-  ::SendMessageW(view.GroupButton(1), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-  ::SendMessageW(view.GroupButton(1), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  click(1, POINT{0, 300});
+  EXPECT_EQ(model.CurrentGroup(), "游戏") << "released below the button";
+  click(1, POINT{0, 0});
   EXPECT_EQ(model.CurrentGroup(), "常用");
 
   // A click on a slot launches its record: the slot is drawn by the parent, which passes the
@@ -322,7 +332,10 @@ TEST(LauncherAdapters, TheDrawnCellsAreNamedForScreenReadersAndTheirChangesAnnou
   };
   long count = 0;
   ASSERT_EQ(client->get_accChildCount(&count), S_OK);
-  EXPECT_EQ(count, 75) << "10 tabs, 32 slots with their captions, the status line";
+  EXPECT_EQ(count, 85)
+      << "10 group buttons, 10 tabs, 32 slots with their captions, the status line";
+  EXPECT_EQ(name(1001), "常用") << "the first group's button";
+  EXPECT_TRUE(invisible(1002)) << "one group, one button";
   EXPECT_EQ(name(kSlot1 + 2 * 2 + 1), "记事本3") << "the third caption";
   EXPECT_EQ(name(kSlot1 + 2 * 2), "记事本3") << "the third icon, named by its caption";
   EXPECT_EQ(name(kTab1), "1");

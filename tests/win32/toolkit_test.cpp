@@ -303,8 +303,7 @@ TEST(ToolkitDpi, TheLauncherIsLaidOutAgainWhenTheWindowMovesToAMonitorOfAnotherD
                  reinterpret_cast<LPARAM>(&suggested));
   EXPECT_EQ(slot_width(), TwipsToPixels(SlotRect(1).width, 144));
   EXPECT_EQ(launcher.View().CurrentDpi(), 144u);
-  HFONT font =
-      reinterpret_cast<HFONT>(::SendMessageW(launcher.View().GroupButton(1), WM_GETFONT, 0, 0));
+  const HFONT font = launcher.View().CaptionFont();
   ASSERT_NE(font, nullptr);
   LOGFONTW log{};
   ASSERT_TRUE(::GetObjectW(font, sizeof log, &log));

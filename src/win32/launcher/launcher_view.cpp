@@ -30,13 +30,6 @@ void MoveTo(HWND hwnd, int x, int y, int w, int h) {
   ::SetWindowPos(hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SetText(HWND hwnd, const std::string& text) {
-  const std::wstring wide = Wide(text);
-  wchar_t current[512]{};
-  ::GetWindowTextW(hwnd, current, 512);
-  if (wide != current) ::SetWindowTextW(hwnd, wide.c_str());
-}
-
 COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
 
 RECT WithSize(int x, int y, int w, int h) {
@@ -47,7 +40,11 @@ RECT WithSize(int x, int y, int w, int h) {
 
 Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
     : id_base_(id_base), icons_(icons) {
-  for (int k = 1; k <= 10; ++k) tabs_[k - 1] = Cell{CellKind::Tab, k, {}, false};
+  for (int k = 1; k <= 10; ++k) {
+    buttons_[k - 1] = Cell{CellKind::Button, k, {}, false};
+    buttons_[k - 1].colour = ToColorref(kGroupButtonBack);
+    tabs_[k - 1] = Cell{CellKind::Tab, k, {}, false};
+  }
   for (int s = 1; s <= 32; ++s) {
     slots_[s - 1] = Cell{CellKind::Slot, s};
     captions_[s - 1] = Cell{CellKind::Caption, s};
@@ -66,14 +63,8 @@ RECT Win32LauncherView::PixelRect(const TwipsRect& r) const {
 
 bool Win32LauncherView::Create(HWND main_window) {
   main_ = main_window;
-  if (!RegisterStyledButtonClass()) return false;
   dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
   fonts_.SetDpi(dpi_);
-  for (int k = 1; k <= 10; ++k) {
-    buttons_[k - 1] = CreateStyledButton(main_, id_base_ + kGroupButtonOffset + k, L"",
-                                         PixelRect(GroupButtonRect(k)),
-                                         ToColorref(kGroupButtonBack), CaptionFont(), false);
-  }
   const TwipsRect list_place = GroupListRect();
   // A drop-down list's height includes its open list.
   list_ = ::CreateWindowExW(
@@ -83,6 +74,7 @@ bool Win32LauncherView::Create(HWND main_window) {
       ::GetModuleHandleW(nullptr), nullptr);
   if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), FALSE);
   for (int k = 1; k <= 10; ++k) {
+    buttons_[k - 1].px = PixelRect(GroupButtonRect(k));
     tabs_[k - 1].px = PixelRect(PageTabRect(k));
     tabs_[k - 1].text = std::to_wstring(k);
   }
@@ -99,10 +91,7 @@ void Win32LauncherView::Layout(UINT dpi) {
   dpi_ = dpi ? dpi : 96;
   fonts_.SetDpi(dpi_);
   for (int k = 1; k <= 10; ++k) {
-    const RECT r = PixelRect(PlaceOf(buttons_[k - 1]));
-    MoveTo(buttons_[k - 1], r.left, r.top, r.right - r.left, r.bottom - r.top);
-    // A button keeps state of its own kind: its font goes through the message.
-    ::SendMessageW(buttons_[k - 1], WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
+    buttons_[k - 1].px = PixelRect(PlaceOf(&buttons_[k - 1]));
     tabs_[k - 1].px = PixelRect(PlaceOf(&tabs_[k - 1]));
   }
   PlaceBottomControls();
@@ -118,7 +107,7 @@ void Win32LauncherView::Layout(UINT dpi) {
 
 std::vector<Win32LauncherView::NamedControl> Win32LauncherView::ScalableControls() const {
   std::vector<NamedControl> all;
-  for (int k = 1; k <= 10; ++k) all.push_back({buttons_[k - 1], "GroupButton", k});
+  for (int k = 1; k <= 10; ++k) all.push_back({&buttons_[k - 1], "GroupButton", k});
   all.push_back({list_, "GroupList", 0, true});
   for (int k = 1; k <= 10; ++k) all.push_back({&tabs_[k - 1], "PageTab", k});
   for (int s = 1; s <= 32; ++s) {
@@ -131,7 +120,7 @@ std::vector<Win32LauncherView::NamedControl> Win32LauncherView::ScalableControls
 
 TwipsRect Win32LauncherView::DesignPlace(ControlRef control) const {
   for (int k = 1; k <= 10; ++k) {
-    if (control == buttons_[k - 1]) return GroupButtonRect(k);
+    if (control == &buttons_[k - 1]) return GroupButtonRect(k);
     if (control == &tabs_[k - 1]) return PageTabRect(k);
   }
   for (int s = 1; s <= 32; ++s) {
@@ -144,6 +133,8 @@ TwipsRect Win32LauncherView::DesignPlace(ControlRef control) const {
 }
 
 Win32LauncherView::Cell* Win32LauncherView::CellOf(ControlRef control) {
+  for (Cell& c : buttons_)
+    if (control == &c) return &c;
   for (Cell& c : tabs_)
     if (control == &c) return &c;
   for (Cell& c : slots_)
@@ -264,9 +255,11 @@ void Win32LauncherView::SetCellText(Cell& cell, const std::string& text) {
 }
 
 void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
-  // Each button paints itself again; the drawn cells already showed the window's colour when
-  // it changed.
-  for (HWND button : buttons_) SetStyledButtonColour(button, colour);
+  for (Cell& button : buttons_) {
+    if (button.colour == colour) continue;
+    button.colour = colour;
+    if (button.visible) Redraw(button);
+  }
 }
 
 void Win32LauncherView::SetTitle(const std::string& title) {
@@ -274,9 +267,9 @@ void Win32LauncherView::SetTitle(const std::string& title) {
 }
 
 void Win32LauncherView::SetGroupButton(int k, const std::string& caption, bool visible) {
-  HWND button = buttons_.at(k - 1);
-  SetText(button, caption);
-  ::ShowWindow(button, visible ? SW_SHOWNA : SW_HIDE);
+  Cell& button = buttons_.at(k - 1);
+  SetCellText(button, caption);
+  SetCellVisible(button, visible);
 }
 
 void Win32LauncherView::SetGroupList(const std::vector<std::string>& items, bool visible) {
@@ -364,6 +357,11 @@ void Win32LauncherView::PaintCell(HDC dc, const Cell& cell) {
     ::FillRect(dc, &rc, brush.get());
     return;
   }
+  if (cell.kind == CellKind::Button) {
+    PaintStyledButtonFace(dc, rc, cell.colour, CaptionFont(), cell.text.c_str(), cell.pressed,
+                          true);
+    return;
+  }
   if (cell.kind == CellKind::Slot) {
     if (HICON icon = IconHandleOf(cell.picture)) {
       int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
@@ -405,6 +403,7 @@ void Win32LauncherView::Paint() {
       RECT overlap{};
       if (cell.visible && ::IntersectRect(&overlap, &cell.px, &area)) PaintCell(dc, cell);
     };
+    for (const Cell& c : buttons_) draw(c);
     for (const Cell& c : tabs_) draw(c);
     for (int s = 0; s < 32; ++s) {
       draw(slots_[s]);
@@ -425,6 +424,8 @@ void Win32LauncherView::Paint() {
 
 const Win32LauncherView::Cell* Win32LauncherView::CellAt(POINT client) const {
   auto hit = [&](const Cell& c) { return c.visible && ::PtInRect(&c.px, client) != FALSE; };
+  for (const Cell& c : buttons_)
+    if (hit(c)) return &c;
   for (const Cell& c : slots_)
     if (hit(c)) return &c;
   for (const Cell& c : captions_)
@@ -438,6 +439,8 @@ const Win32LauncherView::Cell* Win32LauncherView::CellAt(POINT client) const {
 long Win32LauncherView::AccessibleId(const Cell& cell) const {
   const long first = id_base_ + 100;
   switch (cell.kind) {
+    case CellKind::Button:
+      return id_base_ + kGroupButtonOffset + cell.index;
     case CellKind::Tab:
       return first + cell.index - 1;
     case CellKind::Slot:
@@ -457,6 +460,7 @@ std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
   auto add = [&](const Cell& c, long role, const std::wstring& name) {
     items.push_back(WindowlessItem{AccessibleId(c), name, role, c.px, c.visible});
   };
+  for (const Cell& c : buttons_) add(c, ROLE_SYSTEM_PUSHBUTTON, c.text);
   for (const Cell& c : tabs_) add(c, ROLE_SYSTEM_PAGETAB, c.text);
   for (int s = 0; s < 32; ++s) {
     // An icon is named by its caption, as a person reads it.
@@ -496,7 +500,7 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
     case WM_RBUTTONUP:
       break;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lparam) != main_) capture_cell_ = nullptr;
+      if (reinterpret_cast<HWND>(lparam) != main_) ReleaseCapturedCell();
       return std::nullopt;
     default:
       return std::nullopt;
@@ -510,16 +514,16 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
     return 0;
   }
   // A pressed slot keeps the mouse, wherever the pointer goes, until its release.
+  const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   if (capture_cell_ && ::GetCapture() == main_) {
-    OnCellMouse(*capture_cell_, message, wparam);
+    OnCellMouse(*capture_cell_, message, wparam, at);
     return 0;
   }
   // The mouse captured for the empty area (a window drag, say) stays with it.
   if (::GetCapture() == main_) return std::nullopt;
-  const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   const Cell* cell = CellAt(at);
   if (!cell) return std::nullopt;
-  OnCellMouse(*cell, message, wparam);
+  OnCellMouse(*cell, message, wparam, at);
   return 0;
 }
 
@@ -571,13 +575,6 @@ void Win32LauncherView::ShowGroupMenu() { ShowMenu(false); }
 bool Win32LauncherView::OnCommand(UINT id, UINT code) {
   if (!model_) return false;
   const int offset = static_cast<int>(id) - id_base_;
-  if (offset >= kGroupButtonOffset + 1 && offset <= kGroupButtonOffset + 10) {
-    const int k = offset - kGroupButtonOffset;
-    if (code == BN_CLICKED) model_->SelectGroupByButton(k);
-    if (code == kStyledButtonMouseMove) model_->OnGroupButtonMouseMove(k);
-    if (code == kStyledButtonRightPress) model_->OnGroupButtonRightPress(k);
-    return true;
-  }
   if (offset == kGroupListOffset) {
     if (code == CBN_SELCHANGE && !list_updating_) {
       model_->SelectGroupFromList(static_cast<int>(::SendMessageW(list_, CB_GETCURSEL, 0, 0)));
@@ -591,11 +588,29 @@ bool Win32LauncherView::OnCommand(UINT id, UINT code) {
   return false;
 }
 
-void Win32LauncherView::OnCellMouse(const Cell& cell, UINT message, WPARAM keys) {
+void Win32LauncherView::OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at) {
   if (!model_) return;
   if (message == WM_MOUSEMOVE && pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
   const int index = cell.index;
   switch (cell.kind) {
+    case CellKind::Button:
+      // Held down, a group button keeps the mouse and comes up where it is released; the click
+      // counts when that is over it.
+      if (message == WM_MOUSEMOVE) model_->OnGroupButtonMouseMove(index);
+      if (message == WM_LBUTTONDOWN) {
+        buttons_.at(index - 1).pressed = true;
+        Redraw(cell);
+        capture_cell_ = &cell;
+        ::SetCapture(main_);
+      }
+      if (message == WM_LBUTTONUP && capture_cell_ == &cell) {
+        const bool click = ::PtInRect(&cell.px, at) != FALSE;
+        ReleaseCapturedCell();
+        if (::GetCapture() == main_) ::ReleaseCapture();
+        if (click) model_->SelectGroupByButton(index);
+      }
+      if (message == WM_RBUTTONDOWN) model_->OnGroupButtonRightPress(index);
+      break;
     case CellKind::Slot:
       if (message == WM_MOUSEMOVE) model_->OnSlotMouseMove(index);
       if (message == WM_LBUTTONDOWN) {
@@ -637,6 +652,16 @@ void Win32LauncherView::OnCellMouse(const Cell& cell, UINT message, WPARAM keys)
     case CellKind::Line:
       break;
   }
+}
+
+void Win32LauncherView::ReleaseCapturedCell() {
+  if (!capture_cell_) return;
+  if (capture_cell_->kind == CellKind::Button) {
+    Cell& button = buttons_.at(capture_cell_->index - 1);
+    button.pressed = false;
+    Redraw(button);
+  }
+  capture_cell_ = nullptr;
 }
 
 void Win32LauncherView::TrackDragPoint(POINT client) {

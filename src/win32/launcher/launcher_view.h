@@ -30,7 +30,7 @@ class Win32ShellIcon;
 
 class Win32LauncherView : public LauncherView {
  public:
-  enum class CellKind { Slot, Caption, Tab, Status, Line };
+  enum class CellKind { Button, Slot, Caption, Tab, Status, Line };
   // One drawn cell: its place in client pixels and what it shows.
   struct Cell {
     CellKind kind = CellKind::Slot;
@@ -40,12 +40,13 @@ class Win32LauncherView : public LauncherView {
     IconRef picture;
     std::wstring text;
     bool border = false;
-    COLORREF colour = RGB(0, 0, 0);
+    bool pressed = false;            // a group button held down
+    COLORREF colour = RGB(0, 0, 0);  // a frame line's colour, a group button's back colour
   };
   // A control the layout places: a child window or a cell.
   using ControlRef = const void*;
-  // Control ids below `base`: group buttons base+1..10, list base+20; the cells' accessible ids
-  // base+100... (tabs, then slot and caption pairs, then the status line).
+  // Control ids above `base`: the list base+20; the cells' accessible ids: group buttons
+  // base+1..10, base+100... tabs, then slot and caption pairs, then the status line.
   static constexpr int kGroupButtonOffset = 0;
   static constexpr int kGroupListOffset = 20;
   static constexpr int kMenuOffset = 500;
@@ -76,8 +77,11 @@ class Win32LauncherView : public LauncherView {
   // The main window's paint, mouse and accessibility messages that concern the cells; nullopt
   // for the rest (the empty area's mouse belongs to other parts).
   std::optional<LRESULT> OnMainMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  void OnCellMouse(const Cell& cell, UINT message, WPARAM keys);
+  // `at`: the pointer in client pixels.
+  void OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at);
   void OnIconDragMouse(UINT message);
+  // The cell holding the mouse lets it go: a group button comes up again.
+  void ReleaseCapturedCell();
 
   // LauncherView
   void SetTitle(const std::string& title) override;
@@ -121,7 +125,10 @@ class Win32LauncherView : public LauncherView {
   const Cell& Slot(int s) const { return slots_.at(s - 1); }
   const Cell& Caption(int s) const { return captions_.at(s - 1); }
   const Cell& Tab(int k) const { return tabs_.at(k - 1); }
-  HWND GroupButton(int k) const { return buttons_.at(k - 1); }
+  const Cell& GroupButton(int k) const { return buttons_.at(k - 1); }
+  // 宋体 9 pt for captions and buttons, 10.5 pt bold for the page tabs.
+  HFONT CaptionFont() { return fonts_.Get(FontSpec{"宋体", 9, false}); }
+  HFONT TabFont() { return fonts_.Get(FontSpec{"宋体", 10.5, true}); }
   bool NaturalSize() const { return natural_size_; }
   UINT CurrentDpi() const { return dpi_; }
 
@@ -151,16 +158,13 @@ class Win32LauncherView : public LauncherView {
   LauncherModel* model_ = nullptr;
   HWND main_ = nullptr;
   UINT dpi_ = 96;
-  std::array<HWND, 10> buttons_{};
+  std::array<Cell, 10> buttons_{};
   HWND list_ = nullptr;
   std::array<Cell, 10> tabs_{};
   std::array<Cell, 32> slots_{};
   std::array<Cell, 32> captions_{};
   Cell status_;
   std::array<Cell, 4> lines_{};
-  // 宋体 9 pt for captions and buttons, 10.5 pt bold for the page tabs.
-  HFONT CaptionFont() { return fonts_.Get(FontSpec{"宋体", 9, false}); }
-  HFONT TabFont() { return fonts_.Get(FontSpec{"宋体", 10.5, true}); }
   FontCache fonts_;
   bool natural_size_ = false;
   bool pending_cursor_ = false;

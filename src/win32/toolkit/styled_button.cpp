@@ -28,19 +28,10 @@ void Paint(HWND hwnd, ButtonState& state) {
   HDC dc = ::BeginPaint(hwnd, &ps);
   RECT rc;
   ::GetClientRect(hwnd, &rc);
-  HBRUSH brush = ::CreateSolidBrush(state.back);
-  ::FillRect(dc, &rc, brush);
-  ::DeleteObject(brush);
-  ::DrawEdge(dc, &rc, state.pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   wchar_t text[256]{};
   ::GetWindowTextW(hwnd, text, 256);
-  ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, ::GetSysColor(::IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-  HGDIOBJ old = state.font ? ::SelectObject(dc, state.font) : nullptr;
-  if (state.pressed) ::OffsetRect(&rc, 1, 1);
-  ::DrawTextW(dc, text, -1, &rc,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  if (old) ::SelectObject(dc, old);
+  PaintStyledButtonFace(dc, rc, state.back, state.font, text, state.pressed,
+                        ::IsWindowEnabled(hwnd) != FALSE);
   ::EndPaint(hwnd, &ps);
 }
 
@@ -105,6 +96,21 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 }  // namespace
+
+void PaintStyledButtonFace(HDC dc, RECT rc, COLORREF back, HFONT font, const wchar_t* text,
+                           bool pressed, bool enabled) {
+  HBRUSH brush = ::CreateSolidBrush(back);
+  ::FillRect(dc, &rc, brush);
+  ::DeleteObject(brush);
+  ::DrawEdge(dc, &rc, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, ::GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+  if (pressed) ::OffsetRect(&rc, 1, 1);
+  ::DrawTextW(dc, text, -1, &rc,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  if (old) ::SelectObject(dc, old);
+}
 
 bool RegisterStyledButtonClass() {
   return RegisterDrawnControlClass(kStyledButtonClass, ButtonProc);

@@ -25,5 +25,9 @@ bool RegisterStyledButtonClass();
 HWND CreateStyledButton(HWND parent, int id, const std::wstring& caption, RECT pixels,
                         COLORREF back, HFONT font, bool visible);
 void SetStyledButtonColour(HWND button, COLORREF back);
+// The button's face: the back colour with a raised edge (sunken and the caption one pixel down
+// and right while pressed). Also drawn by windows that draw such buttons themselves.
+void PaintStyledButtonFace(HDC dc, RECT rc, COLORREF back, HFONT font, const wchar_t* text,
+                           bool pressed, bool enabled);
 
 }  // namespace zevo
