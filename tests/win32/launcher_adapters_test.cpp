@@ -260,24 +260,19 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   EXPECT_EQ(model.CurrentGroup(), "常用");
 
   // A click on a slot launches its record: the slot is drawn by the parent, which passes the
-  // mouse on to the view.
+  // mouse on to the view. A release away from the pressed slot launches nothing.
   const RECT slot_rect = view.Slot(3).px;
   const LPARAM at = MAKELPARAM(slot_rect.left + 2, slot_rect.top + 2);
   ::SendMessageW(parent.hwnd, WM_MOUSEMOVE, 0, at);
   ::SendMessageW(parent.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
   EXPECT_EQ(::GetCapture(), parent.hwnd) << "the pressed slot keeps the mouse until its release";
-  POINT screen{slot_rect.left + 2, slot_rect.top + 2};
-  ::ClientToScreen(parent.hwnd, &screen);
-  ::SetCursorPos(screen.x, screen.y);
-  ::SendMessageW(parent.hwnd, WM_LBUTTONUP, 0, at);
+  ::SendMessageW(parent.hwnd, WM_LBUTTONUP, 0, MAKELPARAM(slot_rect.left + 2, 590));
   EXPECT_EQ(::GetCapture(), nullptr);
-  // Where the cursor cannot be placed (no screen) the release counts as outside: no launch.
-  POINT cursor;
-  ::GetCursorPos(&cursor);
-  if (cursor.x == screen.x && cursor.y == screen.y) {
-    ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(shell.opened[0].file, "C:\\windows\\notepad.exe");
-  }
+  EXPECT_TRUE(shell.opened.empty()) << "released below the slot";
+  ::SendMessageW(parent.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::SendMessageW(parent.hwnd, WM_LBUTTONUP, 0, at);
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].file, "C:\\windows\\notepad.exe");
   EXPECT_EQ(model.PressedRecord(), 3);
 }
 

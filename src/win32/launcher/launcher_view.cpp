@@ -473,7 +473,7 @@ std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
 
 void Win32LauncherView::Announce(const Cell& cell, DWORD event) const {
   // A screen reader hears of changes to what a shown window shows, as it would of child
-  // windows; a hidden window's are told when it is shown.
+  // windows; a hidden window is read afresh when it is shown.
   if (!main_ || !::IsWindowVisible(main_)) return;
   if (const long id = AccessibleId(cell)) ::NotifyWinEvent(event, main_, OBJID_CLIENT, id);
 }
@@ -513,7 +513,7 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
     OnIconDragMouse(message);
     return 0;
   }
-  // A pressed slot keeps the mouse, wherever the pointer goes, until its release.
+  // A pressed slot or group button keeps the mouse, wherever the pointer goes, until its release.
   const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   if (capture_cell_ && ::GetCapture() == main_) {
     OnCellMouse(*capture_cell_, message, wparam, at);
@@ -627,17 +627,15 @@ void Win32LauncherView::OnCellMouse(const Cell& cell, UINT message, WPARAM keys,
         }
       }
       if (message == WM_LBUTTONUP) {
-        const bool click = pressed_slot_ == index;
+        // A click is a press and a release over the same slot.
+        const bool click = pressed_slot_ == index && ::PtInRect(&cell.px, at);
         pressed_slot_ = 0;
         if (capture_cell_) {
-          capture_cell_ = nullptr;
+          ReleaseCapturedCell();
           if (::GetCapture() == main_) ::ReleaseCapture();
         }
         model_->OnSlotRelease(index, PointerButton::Left);
-        POINT at;
-        ::GetCursorPos(&at);
-        ::ScreenToClient(main_, &at);
-        if (click && ::PtInRect(&cell.px, at)) model_->LaunchSlot();
+        if (click) model_->LaunchSlot();
       }
       if (message == WM_RBUTTONDOWN) model_->OnSlotPress(index, PointerButton::Right, false);
       break;
@@ -666,8 +664,7 @@ void Win32LauncherView::ReleaseCapturedCell() {
 
 void Win32LauncherView::TrackDragPoint(POINT client) {
   if (!model_ || !main_) return;
-  // What lies under the point: a drawn cell, a child window (a group button, the list) or the
-  // empty area.
+  // What lies under the point: a drawn cell, the group list or the empty area.
   ControlRef under = CellAt(client);
   if (!under) {
     const HWND child =
@@ -704,7 +701,7 @@ void Win32LauncherView::OnIconDragMouse(UINT message) {
   if (cell && cell->kind == CellKind::Slot) slot = cell->index;
   bool background = false;
   if (!cell) {
-    // Outside the window counts as its empty area, as over it; a group button or the list not.
+    // Outside the window counts as its empty area, as over it; the group list not.
     const HWND child = ::ChildWindowFromPointEx(main_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
     background = child == main_ || child == nullptr;
   }

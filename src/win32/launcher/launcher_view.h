@@ -3,9 +3,9 @@
 // with captions, the status line and the four lines of the highlight frame, laid out from the
 // design twips at the window's DPI. It shows what the model says and passes the mouse back.
 //
-// The group buttons and the list are child windows; the tabs, slots, captions, status line and
-// frame are cells the main window draws itself. Under Wine every child window costs about as
-// much to create and to paint as a whole cell draw of the page, and there would be 78 of them.
+// Only the group list is a child window; the group buttons, tabs, slots, captions, status line
+// and frame are cells the main window draws itself. Under Wine every child window costs about
+// as much to create and to paint as drawing the whole page, and there would be 88 of them.
 // Assistive technology and UI tools see the cells through the window's accessible object.
 #include <windows.h>
 
@@ -54,7 +54,7 @@ class Win32LauncherView : public LauncherView {
   Win32LauncherView(int id_base, Win32ShellIcon& icons);
   ~Win32LauncherView() override;
 
-  // Creates the child controls on the main window and places the cells.
+  // Creates the group list on the main window and places the cells.
   bool Create(HWND main_window);
   void SetModel(LauncherModel* model) { model_ = model; }
   // Places every control for the DPI and recreates the fonts.
@@ -80,8 +80,6 @@ class Win32LauncherView : public LauncherView {
   // `at`: the pointer in client pixels.
   void OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at);
   void OnIconDragMouse(UINT message);
-  // The cell holding the mouse lets it go: a group button comes up again.
-  void ReleaseCapturedCell();
 
   // LauncherView
   void SetTitle(const std::string& title) override;
@@ -123,8 +121,6 @@ class Win32LauncherView : public LauncherView {
   void EndPlacing();
 
   const Cell& Slot(int s) const { return slots_.at(s - 1); }
-  const Cell& Caption(int s) const { return captions_.at(s - 1); }
-  const Cell& Tab(int k) const { return tabs_.at(k - 1); }
   const Cell& GroupButton(int k) const { return buttons_.at(k - 1); }
   // 宋体 9 pt for captions and buttons, 10.5 pt bold for the page tabs.
   HFONT CaptionFont() { return fonts_.Get(FontSpec{"宋体", 9, false}); }
@@ -134,6 +130,8 @@ class Win32LauncherView : public LauncherView {
 
  private:
   void ShowMenu(bool icon_menu);
+  // The cell holding the mouse lets it go: a group button comes up again.
+  void ReleaseCapturedCell();
   void Paint();
   void PaintCell(HDC dc, const Cell& cell);
   // The visible cell under a client point that takes the mouse (never a frame line).
@@ -169,7 +167,8 @@ class Win32LauncherView : public LauncherView {
   bool natural_size_ = false;
   bool pending_cursor_ = false;
   int pressed_slot_ = 0;
-  // The slot that holds the mouse capture for the main window, from its press to the release.
+  // The slot or group button that holds the main window's mouse capture, from its press to the
+  // release.
   const Cell* capture_cell_ = nullptr;
   // Set while BeginPaint erases: the paint draws the background itself, off screen.
   bool erase_in_paint_ = false;
