@@ -22,7 +22,13 @@
 namespace zevo {
 namespace {
 
+// The view draws its cells in the window's paint, as in the main window.
+Win32LauncherView* g_view = nullptr;
+
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (g_view) {
+    if (const auto handled = g_view->OnMainMessage(message, wparam, lparam)) return *handled;
+  }
   if (message == WM_ERASEBKGND) {
     RECT rc;
     ::GetClientRect(hwnd, &rc);
@@ -82,6 +88,7 @@ TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
   Win32LauncherView& view = rig.view;
   LauncherModel& model = rig.model;
   ASSERT_TRUE(view.Create(window));
+  g_view = &view;
 
   LARGE_INTEGER start, end;
   ::QueryPerformanceCounter(&start);
@@ -118,6 +125,7 @@ TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
   std::printf("bare repaint of the window: median %.2f ms, max %.2f ms\n", Median(repaints),
               *std::max_element(repaints.begin(), repaints.end()));
 
+  g_view = nullptr;
   ::DestroyWindow(window);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
