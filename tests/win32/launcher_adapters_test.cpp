@@ -1,6 +1,7 @@
 // The launcher's adapters and its view on the real platform, in a scratch folder.
 #include <windows.h>
 // The shell headers need windows.h before them.
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <oleacc.h>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/units.h"
 #include "launcher_test_rig.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
@@ -274,6 +276,46 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].file, "C:\\windows\\notepad.exe");
   EXPECT_EQ(model.PressedRecord(), 3);
+}
+
+// The group list is a child window made only once there are more than ten groups to list.
+TEST(LauncherAdapters, TheGroupListIsMadeWhenElevenGroupsNeedItAndPicksAGroup) {
+  ComApartment com;
+  testing::ScratchFolder scratch(L"zevo-launcher-list");
+  const auto write_groups = [&](int count) {
+    std::string text = "[统计]\r\nb=" + std::to_string(count) + "\r\n[组名]\r\n";
+    for (int g = 1; g <= count; ++g) text += std::to_string(g) + "=组" + std::to_string(g) + "\r\n";
+    WriteBytes(scratch.Path(L"TAVO.INI"), Utf8ToAnsi(text));
+  };
+  write_groups(10);
+  Parent parent;
+  testing::LauncherRig rig(scratch.Utf8(L"TAVO.INI"));
+  rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
+  parent.view = &rig.view;
+  ASSERT_TRUE(rig.view.Create(parent.hwnd));
+  rig.model.ShowGroupButtons();
+  rig.model.LoadGroupList();
+  EXPECT_EQ(::FindWindowExW(parent.hwnd, nullptr, WC_COMBOBOXW, nullptr), nullptr)
+      << "ten groups: every one has its button, no list is made";
+
+  write_groups(11);
+  ::Sleep(20);  // past the settings file's re-check interval
+  rig.model.LoadGroupList();
+  const HWND list = ::FindWindowExW(parent.hwnd, nullptr, WC_COMBOBOXW, nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(::GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(::SendMessageW(list, CB_GETCOUNT, 0, 0), 11);
+  RECT at{};
+  ::GetWindowRect(list, &at);
+  ::MapWindowPoints(HWND_DESKTOP, parent.hwnd, reinterpret_cast<POINT*>(&at), 2);
+  const int dpi = static_cast<int>(rig.view.CurrentDpi());
+  EXPECT_EQ(at.left, TwipsToPixels(GroupListRect().left, dpi));
+  EXPECT_EQ(at.top, TwipsToPixels(GroupListRect().top, dpi));
+
+  ::SendMessageW(list, CB_SETCURSEL, 10, 0);
+  ::SendMessageW(parent.hwnd, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(list), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+  EXPECT_EQ(rig.model.CurrentGroup(), "组11");
 }
 
 // The drawn cells are what a screen reader reads: each caption, each icon by its caption, the

@@ -65,14 +65,6 @@ bool Win32LauncherView::Create(HWND main_window) {
   main_ = main_window;
   dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
   fonts_.SetDpi(dpi_);
-  const TwipsRect list_place = GroupListRect();
-  // A drop-down list's height includes its open list.
-  list_ = ::CreateWindowExW(
-      0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, Px(list_place.left),
-      Px(list_place.top), Px(list_place.width), Px(list_place.height) * 8, main_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + kGroupListOffset)),
-      ::GetModuleHandleW(nullptr), nullptr);
-  if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), FALSE);
   for (int k = 1; k <= 10; ++k) {
     buttons_[k - 1].px = PixelRect(GroupButtonRect(k));
     tabs_[k - 1].px = PixelRect(PageTabRect(k));
@@ -108,7 +100,7 @@ void Win32LauncherView::Layout(UINT dpi) {
 std::vector<Win32LauncherView::NamedControl> Win32LauncherView::ScalableControls() const {
   std::vector<NamedControl> all;
   for (int k = 1; k <= 10; ++k) all.push_back({&buttons_[k - 1], "GroupButton", k});
-  all.push_back({list_, "GroupList", 0, true});
+  all.push_back({&list_, "GroupList", 0, true});
   for (int k = 1; k <= 10; ++k) all.push_back({&tabs_[k - 1], "PageTab", k});
   for (int s = 1; s <= 32; ++s) {
     all.push_back({&slots_[s - 1], "Slot", s});
@@ -127,7 +119,7 @@ TwipsRect Win32LauncherView::DesignPlace(ControlRef control) const {
     if (control == &slots_[s - 1]) return SlotRect(s);
     if (control == &captions_[s - 1]) return CaptionRect(s);
   }
-  if (control == list_) return GroupListRect();
+  if (control == &list_) return GroupListRect();
   if (control == &status_) return StatusLineRect();
   return {};
 }
@@ -156,34 +148,42 @@ void Win32LauncherView::SetPlace(ControlRef control, const TwipsRect& place) {
   const bool unchanged = PlaceOf(control) == place;
   placed_[control] = place;
   if (unchanged) return;
-  if (control == list_) {
-    // A drop-down list's height includes its open list.
-    Move(list_, Px(place.left), Px(place.top), Px(place.width), Px(place.height) * 8);
-    return;
-  }
-  const RECT r = PixelRect(place);
-  Move(control, r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-void Win32LauncherView::Move(ControlRef control, int x, int y, int width, int height) {
   if (Cell* cell = CellOf(control)) {
-    MoveCell(*cell, WithSize(x, y, width, height));
+    MoveCell(*cell, PixelRect(place));
     return;
   }
-  const HWND hwnd = static_cast<HWND>(const_cast<void*>(control));
+  if (control != &list_ || !list_) return;
+  // A drop-down list's height includes its open list.
+  const int x = Px(place.left), y = Px(place.top), width = Px(place.width);
+  const int height = Px(place.height) * 8;
   if (batch_) {
-    batch_ = ::DeferWindowPos(batch_, hwnd, nullptr, x, y, std::max(width, 1), std::max(height, 1),
+    batch_ = ::DeferWindowPos(batch_, list_, nullptr, x, y, std::max(width, 1), std::max(height, 1),
                               SWP_NOZORDER | SWP_NOACTIVATE);
     if (batch_) return;
   }
-  MoveTo(hwnd, x, y, width, height);
+  MoveTo(list_, x, y, width, height);
+}
+
+bool Win32LauncherView::EnsureList() {
+  if (list_) return true;
+  if (!main_) return false;
+  // Made when first shown: most users have ten groups or fewer and never see it, and under
+  // Wine it costs as much to create as a whole window (its open list is one).
+  const TwipsRect place = ListPlace();
+  list_ =
+      ::CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST,
+                        Px(place.left), Px(place.top), Px(place.width), Px(place.height) * 8, main_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + kGroupListOffset)),
+                        ::GetModuleHandleW(nullptr), nullptr);
+  if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), FALSE);
+  return list_ != nullptr;
 }
 
 void Win32LauncherView::BeginPlacing() {
   if (!main_ || placing_) return;
   placing_ = true;
   redraw_paused_ = PauseRedraw(main_);
-  batch_ = ::BeginDeferWindowPos(static_cast<int>(placed_.size()) + 16);
+  batch_ = list_ ? ::BeginDeferWindowPos(1) : nullptr;
 }
 
 void Win32LauncherView::EndPlacing() {
@@ -202,20 +202,25 @@ void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_t
   PlaceBottomControls();
 }
 
+TwipsRect Win32LauncherView::AboveBottom(TwipsRect place, bool list) const {
+  if (!bottom_offsets_ || !main_) return place;
+  // Kept at their distance above the bottom of the inner area, whatever its size.
+  RECT client{};
+  ::GetClientRect(main_, &client);
+  const int inner_height = static_cast<int>(PixelsToTwips(client.bottom, static_cast<int>(dpi_)));
+  place.top = inner_height - (list ? bottom_offsets_->second : bottom_offsets_->first);
+  return place;
+}
+
+TwipsRect Win32LauncherView::ListPlace() const { return AboveBottom(PlaceOf(&list_), true); }
+
 void Win32LauncherView::PlaceBottomControls() {
-  TwipsRect list = PlaceOf(list_);
-  TwipsRect status = PlaceOf(&status_);
-  if (bottom_offsets_) {
-    // Kept at their distance above the bottom of the inner area, whatever its size.
-    RECT client{};
-    ::GetClientRect(main_, &client);
-    const int inner_height = static_cast<int>(PixelsToTwips(client.bottom, static_cast<int>(dpi_)));
-    status.top = inner_height - bottom_offsets_->first;
-    list.top = inner_height - bottom_offsets_->second;
+  if (list_) {
+    const TwipsRect list = ListPlace();
+    // A drop-down list's height includes its open list.
+    MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
   }
-  // A drop-down list's height includes its open list.
-  if (list_) MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
-  MoveCell(status_, PixelRect(status));
+  MoveCell(status_, PixelRect(AboveBottom(PlaceOf(&status_), false)));
 }
 
 void Win32LauncherView::Redraw(const Cell& cell) const {
@@ -273,6 +278,7 @@ void Win32LauncherView::SetGroupButton(int k, const std::string& caption, bool v
 }
 
 void Win32LauncherView::SetGroupList(const std::vector<std::string>& items, bool visible) {
+  if (!list_ && (!visible || !EnsureList())) return;
   list_updating_ = true;
   ::SendMessageW(list_, CB_RESETCONTENT, 0, 0);
   for (const auto& item : items) {
@@ -283,6 +289,7 @@ void Win32LauncherView::SetGroupList(const std::vector<std::string>& items, bool
 }
 
 void Win32LauncherView::SelectGroupListItem(int index) {
+  if (!list_) return;
   // Showing the selection only; the model runs the selection itself.
   list_updating_ = true;
   ::SendMessageW(list_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);

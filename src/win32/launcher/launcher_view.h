@@ -54,7 +54,7 @@ class Win32LauncherView : public LauncherView {
   Win32LauncherView(int id_base, Win32ShellIcon& icons);
   ~Win32LauncherView() override;
 
-  // Creates the group list on the main window and places the cells.
+  // Places the cells on the main window; the group list is made when it is first shown.
   bool Create(HWND main_window);
   void SetModel(LauncherModel* model) { model_ = model; }
   // Places every control for the DPI and recreates the fonts.
@@ -147,6 +147,12 @@ class Win32LauncherView : public LauncherView {
   long AccessibleId(const Cell& cell) const;
   void Announce(const Cell& cell, DWORD event) const;
   void PlaceBottomControls();
+  // A place in twips, moved to its distance above the bottom once PlaceAboveBottom was called
+  // (the group list's distance or the status line's).
+  TwipsRect AboveBottom(TwipsRect place, bool list) const;
+  TwipsRect ListPlace() const;
+  // Creates the group list where it belongs; false when it cannot be made.
+  bool EnsureList();
   void PlaceFrameLine(int index, const FrameLine& line, bool visible);
   int Px(int twips) const;
   RECT PixelRect(const TwipsRect& r) const;
@@ -157,7 +163,7 @@ class Win32LauncherView : public LauncherView {
   HWND main_ = nullptr;
   UINT dpi_ = 96;
   std::array<Cell, 10> buttons_{};
-  HWND list_ = nullptr;
+  HWND list_ = nullptr;  // its ControlRef is &list_, which stays the same before it exists
   std::array<Cell, 10> tabs_{};
   std::array<Cell, 32> slots_{};
   std::array<Cell, 32> captions_{};
@@ -183,7 +189,6 @@ class Win32LauncherView : public LauncherView {
   HDWP batch_ = nullptr;
   bool placing_ = false;
   bool redraw_paused_ = false;  // drawing was switched off by BeginPlacing
-  void Move(ControlRef control, int x, int y, int width, int height);
   TwipsRect DesignPlace(ControlRef control) const;
   Cell* CellOf(ControlRef control);
 };
