@@ -5,7 +5,7 @@
 //
 // Only the group list is a child window; the group buttons, tabs, slots, captions, status line
 // and frame are cells the main window draws itself. Under Wine every child window costs about
-// as much to create and to paint as drawing the whole page, and there would be 88 of them.
+// as much to create and to paint as drawing the whole page, and there would be 89 of them.
 // Assistive technology and UI tools see the cells through the window's accessible object.
 #include <windows.h>
 
