@@ -156,6 +156,22 @@ TEST(LauncherAdapters, ShellIconsForFilesAndNothingForMissingPaths) {
   EXPECT_FALSE(icons.Stamp(scratch.Utf8(L"missing.exe")).exists);
 }
 
+// A settings file whose first group holds `count` notepad records 记事本1...; the other groups
+// named after it are empty.
+void WriteNotepadGroup(const testing::ScratchFolder& scratch,
+                       const std::vector<std::string>& groups, int count) {
+  std::string text = "[统计]\r\nb=" + std::to_string(groups.size()) + "\r\n[组名]\r\n";
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    text += std::to_string(g + 1) + "=" + groups[g] + "\r\n";
+  text += "[" + groups.front() + "]\r\n";
+  for (int n = 1; n <= count; ++n) {
+    text += std::to_string(n) + "=C:\\windows\\notepad.exe\r\n" + std::to_string(n) + "m=记事本" +
+            std::to_string(n) + "\r\n";
+  }
+  text += "count=" + std::to_string(count) + "\r\n";
+  WriteBytes(scratch.Path(L"TAVO.INI"), Utf8ToAnsi(text));
+}
+
 // A plain parent window that records the notifications its children send.
 class Parent {
  public:
@@ -216,13 +232,7 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   ComApartment com;
   testing::ScratchFolder scratch(L"zevo-launcher");
   const std::string ini = scratch.Utf8(L"TAVO.INI");
-  std::string text = "[统计]\r\nb=2\r\n[组名]\r\n1=常用\r\n2=游戏\r\n[常用]\r\n";
-  for (int n = 1; n <= 33; ++n) {
-    text += std::to_string(n) + "=C:\\windows\\notepad.exe\r\n" + std::to_string(n) + "m=记事本" +
-            std::to_string(n) + "\r\n";
-  }
-  text += "count=33\r\n";
-  WriteBytes(scratch.Path(L"TAVO.INI"), Utf8ToAnsi(text));
+  WriteNotepadGroup(scratch, {"常用", "游戏"}, 33);
 
   Parent parent;
   testing::LauncherRig rig(ini);
@@ -283,9 +293,9 @@ TEST(LauncherAdapters, TheGroupListIsMadeWhenElevenGroupsNeedItAndPicksAGroup) {
   ComApartment com;
   testing::ScratchFolder scratch(L"zevo-launcher-list");
   const auto write_groups = [&](int count) {
-    std::string text = "[统计]\r\nb=" + std::to_string(count) + "\r\n[组名]\r\n";
-    for (int g = 1; g <= count; ++g) text += std::to_string(g) + "=组" + std::to_string(g) + "\r\n";
-    WriteBytes(scratch.Path(L"TAVO.INI"), Utf8ToAnsi(text));
+    std::vector<std::string> names;
+    for (int g = 1; g <= count; ++g) names.push_back("组" + std::to_string(g));
+    WriteNotepadGroup(scratch, names, 0);
   };
   write_groups(10);
   Parent parent;
@@ -329,13 +339,7 @@ void CALLBACK OnNameChange(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG ch
 TEST(LauncherAdapters, TheDrawnCellsAreNamedForScreenReadersAndTheirChangesAnnounced) {
   ComApartment com;
   testing::ScratchFolder scratch(L"zevo-launcher-accessible");
-  std::string text = "[统计]\r\nb=1\r\n[组名]\r\n1=常用\r\n[常用]\r\n";
-  for (int n = 1; n <= 33; ++n) {
-    text += std::to_string(n) + "=C:\\windows\\notepad.exe\r\n" + std::to_string(n) + "m=记事本" +
-            std::to_string(n) + "\r\n";
-  }
-  text += "count=33\r\n";
-  WriteBytes(scratch.Path(L"TAVO.INI"), Utf8ToAnsi(text));
+  WriteNotepadGroup(scratch, {"常用"}, 33);
   Parent parent;
   testing::LauncherRig rig(scratch.Utf8(L"TAVO.INI"));
   rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);

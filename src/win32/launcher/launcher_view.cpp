@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/units.h"
 #include "launcher/launcher_menus.h"
@@ -44,6 +45,7 @@ Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
     buttons_[k - 1] = Cell{CellKind::Button, k, {}, false};
     buttons_[k - 1].colour = ToColorref(kGroupButtonBack);
     tabs_[k - 1] = Cell{CellKind::Tab, k, {}, false};
+    tabs_[k - 1].text = std::to_wstring(k);
   }
   for (int s = 1; s <= 32; ++s) {
     slots_[s - 1] = Cell{CellKind::Slot, s};
@@ -65,34 +67,27 @@ bool Win32LauncherView::Create(HWND main_window) {
   main_ = main_window;
   dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
   fonts_.SetDpi(dpi_);
-  for (int k = 1; k <= 10; ++k) {
-    buttons_[k - 1].px = PixelRect(GroupButtonRect(k));
-    tabs_[k - 1].px = PixelRect(PageTabRect(k));
-    tabs_[k - 1].text = std::to_wstring(k);
-  }
-  for (int s = 1; s <= 32; ++s) {
-    slots_[s - 1].px = PixelRect(SlotRect(s));
-    captions_[s - 1].px = PixelRect(CaptionRect(s));
-  }
-  status_.px = PixelRect(StatusLineRect());
-  icons_.SetPixelSize(Px(SlotRect(1).width));
+  PlaceCells();
   return true;
+}
+
+void Win32LauncherView::PlaceCells() {
+  for (Cell* cells : {buttons_.data(), tabs_.data()}) {
+    for (int k = 0; k < 10; ++k) cells[k].px = PixelRect(PlaceOf(&cells[k]));
+  }
+  for (int s = 0; s < 32; ++s) {
+    slots_[s].px = PixelRect(PlaceOf(&slots_[s]));
+    captions_[s].px = PixelRect(PlaceOf(&captions_[s]));
+  }
+  PlaceBottomControls();
+  icons_.SetPixelSize(Px(SlotRect(1).width));
 }
 
 void Win32LauncherView::Layout(UINT dpi) {
   dpi_ = dpi ? dpi : 96;
   fonts_.SetDpi(dpi_);
-  for (int k = 1; k <= 10; ++k) {
-    buttons_[k - 1].px = PixelRect(PlaceOf(&buttons_[k - 1]));
-    tabs_[k - 1].px = PixelRect(PlaceOf(&tabs_[k - 1]));
-  }
-  PlaceBottomControls();
+  PlaceCells();
   if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), TRUE);
-  for (int s = 1; s <= 32; ++s) {
-    slots_[s - 1].px = PixelRect(PlaceOf(&slots_[s - 1]));
-    captions_[s - 1].px = PixelRect(PlaceOf(&captions_[s - 1]));
-  }
-  icons_.SetPixelSize(Px(SlotRect(1).width));
   if (model_) SetFrame(model_->Frame(), model_->FrameVisible());
   if (main_) ::InvalidateRect(main_, nullptr, TRUE);
 }
@@ -111,30 +106,40 @@ std::vector<Win32LauncherView::NamedControl> Win32LauncherView::ScalableControls
 }
 
 TwipsRect Win32LauncherView::DesignPlace(ControlRef control) const {
-  for (int k = 1; k <= 10; ++k) {
-    if (control == &buttons_[k - 1]) return GroupButtonRect(k);
-    if (control == &tabs_[k - 1]) return PageTabRect(k);
-  }
-  for (int s = 1; s <= 32; ++s) {
-    if (control == &slots_[s - 1]) return SlotRect(s);
-    if (control == &captions_[s - 1]) return CaptionRect(s);
-  }
   if (control == &list_) return GroupListRect();
-  if (control == &status_) return StatusLineRect();
+  const Cell* cell = CellOf(control);
+  if (!cell) return {};
+  switch (cell->kind) {
+    case CellKind::Button:
+      return GroupButtonRect(cell->index);
+    case CellKind::Tab:
+      return PageTabRect(cell->index);
+    case CellKind::Slot:
+      return SlotRect(cell->index);
+    case CellKind::Caption:
+      return CaptionRect(cell->index);
+    case CellKind::Status:
+      return StatusLineRect();
+    case CellKind::Line:
+      break;
+  }
   return {};
 }
 
+const Win32LauncherView::Cell* Win32LauncherView::CellOf(ControlRef control) const {
+  for (const auto* cells : {&buttons_, &tabs_}) {
+    for (const Cell& c : *cells)
+      if (control == &c) return &c;
+  }
+  for (const auto* cells : {&slots_, &captions_}) {
+    for (const Cell& c : *cells)
+      if (control == &c) return &c;
+  }
+  return control == &status_ ? &status_ : nullptr;
+}
+
 Win32LauncherView::Cell* Win32LauncherView::CellOf(ControlRef control) {
-  for (Cell& c : buttons_)
-    if (control == &c) return &c;
-  for (Cell& c : tabs_)
-    if (control == &c) return &c;
-  for (Cell& c : slots_)
-    if (control == &c) return &c;
-  for (Cell& c : captions_)
-    if (control == &c) return &c;
-  if (control == &status_) return &status_;
-  return nullptr;
+  return const_cast<Cell*>(std::as_const(*this).CellOf(control));
 }
 
 TwipsRect Win32LauncherView::PlaceOf(ControlRef control) const {
@@ -153,15 +158,20 @@ void Win32LauncherView::SetPlace(ControlRef control, const TwipsRect& place) {
     return;
   }
   if (control != &list_ || !list_) return;
-  // A drop-down list's height includes its open list.
-  const int x = Px(place.left), y = Px(place.top), width = Px(place.width);
-  const int height = Px(place.height) * 8;
+  const RECT r = ListPixels(place);
   if (batch_) {
-    batch_ = ::DeferWindowPos(batch_, list_, nullptr, x, y, std::max(width, 1), std::max(height, 1),
-                              SWP_NOZORDER | SWP_NOACTIVATE);
+    batch_ =
+        ::DeferWindowPos(batch_, list_, nullptr, r.left, r.top, std::max<int>(r.right - r.left, 1),
+                         std::max<int>(r.bottom - r.top, 1), SWP_NOZORDER | SWP_NOACTIVATE);
     if (batch_) return;
   }
-  MoveTo(list_, x, y, width, height);
+  MoveTo(list_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+RECT Win32LauncherView::ListPixels(const TwipsRect& place) const {
+  // A drop-down list's height includes its open list.
+  const int left = Px(place.left), top = Px(place.top);
+  return RECT{left, top, left + Px(place.width), top + Px(place.height) * 8};
 }
 
 bool Win32LauncherView::EnsureList() {
@@ -169,10 +179,10 @@ bool Win32LauncherView::EnsureList() {
   if (!main_) return false;
   // Made when first shown: most users have ten groups or fewer and never see it, and under
   // Wine it costs as much to create as a whole window (its open list is one).
-  const TwipsRect place = ListPlace();
+  const RECT r = ListPixels(ListPlace());
   list_ =
-      ::CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST,
-                        Px(place.left), Px(place.top), Px(place.width), Px(place.height) * 8, main_,
+      ::CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, r.left,
+                        r.top, r.right - r.left, r.bottom - r.top, main_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + kGroupListOffset)),
                         ::GetModuleHandleW(nullptr), nullptr);
   if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), FALSE);
@@ -216,9 +226,8 @@ TwipsRect Win32LauncherView::ListPlace() const { return AboveBottom(PlaceOf(&lis
 
 void Win32LauncherView::PlaceBottomControls() {
   if (list_) {
-    const TwipsRect list = ListPlace();
-    // A drop-down list's height includes its open list.
-    MoveTo(list_, Px(list.left), Px(list.top), Px(list.width), Px(list.height) * 8);
+    const RECT r = ListPixels(ListPlace());
+    MoveTo(list_, r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
   MoveCell(status_, PixelRect(AboveBottom(PlaceOf(&status_), false)));
 }
@@ -325,7 +334,7 @@ void Win32LauncherView::SetStatusVisible(bool visible) { SetCellVisible(status_,
 
 void Win32LauncherView::PlaceFrameLine(int index, const FrameLine& line, bool visible) {
   Cell& cell = lines_.at(index);
-  const COLORREF colour = RGB(line.colour.r, line.colour.g, line.colour.b);
+  const COLORREF colour = ToColorref(line.colour);
   const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
   const int y1 = Px(std::min(line.y1, line.y2)), y2 = Px(std::max(line.y1, line.y2));
   const RECT px = WithSize(x1, y1, x2 - x1 + 1, y2 - y1 + 1);

@@ -53,6 +53,9 @@ class Win32LauncherView : public LauncherView {
 
   Win32LauncherView(int id_base, Win32ShellIcon& icons);
   ~Win32LauncherView() override;
+  // The layout and the mouse keep pointers to the cells.
+  Win32LauncherView(const Win32LauncherView&) = delete;
+  Win32LauncherView& operator=(const Win32LauncherView&) = delete;
 
   // Places the cells on the main window; the group list is made when it is first shown.
   bool Create(HWND main_window);
@@ -151,6 +154,10 @@ class Win32LauncherView : public LauncherView {
   // (the group list's distance or the status line's).
   TwipsRect AboveBottom(TwipsRect place, bool list) const;
   TwipsRect ListPlace() const;
+  // The list's pixels for a place in twips.
+  RECT ListPixels(const TwipsRect& place) const;
+  // Every cell but the frame lines to its place at the current DPI.
+  void PlaceCells();
   // Creates the group list where it belongs; false when it cannot be made.
   bool EnsureList();
   void PlaceFrameLine(int index, const FrameLine& line, bool visible);
@@ -190,6 +197,7 @@ class Win32LauncherView : public LauncherView {
   bool placing_ = false;
   bool redraw_paused_ = false;  // drawing was switched off by BeginPlacing
   TwipsRect DesignPlace(ControlRef control) const;
+  const Cell* CellOf(ControlRef control) const;
   Cell* CellOf(ControlRef control);
 };
 
