@@ -16,6 +16,7 @@
 #include "ports/prompt_port.h"
 #include "ports/system_port.h"
 #include "ui/control_spec.h"
+#include "ui/palette.h"
 #include "ui/panel_view.h"
 
 namespace zevo {
@@ -43,7 +44,7 @@ enum ControlId : int {
 };
 
 // The green of the settings dialog and its panels.
-inline constexpr Colour kPanelGreen{0, 192, 0};
+inline constexpr Colour kPanelGreen = kDialogGreen;
 
 // Places in twips; the panel sits where the dialog's other panels sit, the manager frame below
 // the boxes, where it covers nothing the user needs while editing a selected hotkey.

@@ -9,6 +9,7 @@
 #include "scheduler/task_editor.h"
 #include "scheduler/task_list.h"
 #include "ui/control_spec.h"
+#include "ui/palette.h"
 #include "ui/panel_view.h"
 
 namespace zevo {
@@ -22,7 +23,7 @@ enum : int {
 // The window: 8115 x 6555 twips, green.
 inline constexpr int kTaskWindowWidth = 8115;
 inline constexpr int kTaskWindowHeight = 6555;
-inline constexpr Colour kTaskWindowBack{0, 192, 0};
+inline constexpr Colour kTaskWindowBack = kDialogGreen;
 inline constexpr int kCaptionTimer = 2;  // UiTimers key
 inline constexpr int kCaptionMs = 900;
 

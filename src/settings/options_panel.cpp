@@ -54,6 +54,41 @@ std::uint8_t Component(std::string_view text) {
 
 }  // namespace
 
+const EventTable<OptionsPanel>& OptionsEvents() {
+  using enum ControlEvent;
+  static const EventTable<OptionsPanel> rows = [] {
+    EventTable<OptionsPanel> table = {
+        On<&OptionsPanel::OnColourModeButton>(options::kColourModeButton, Click),
+        On<&OptionsPanel::OnRgbApply>(options::kRgbApply, Click),
+        On<&OptionsPanel::OnSliderApply>(options::kSliderApply, Click),
+        On<&OptionsPanel::OnClose>(options::kCloseButton, Click),
+        On<&OptionsPanel::OnSliderMoved, EventArg::Value>(options::kSlider, Change),
+        With<&OptionsPanel::OnStepPressed>(options::kStepUp, Press, StepDirection::Up),
+        With<&OptionsPanel::OnStepPressed>(options::kStepDown, Press, StepDirection::Down),
+        On<&OptionsPanel::OnStepReleased>(options::kStepUp, Release),
+        On<&OptionsPanel::OnStepReleased>(options::kStepDown, Release),
+    };
+    for (const auto& [id, channel] :
+         {std::pair{options::kRedBox, Channel::Red}, std::pair{options::kGreenBox, Channel::Green},
+          std::pair{options::kBlueBox, Channel::Blue}}) {
+      table.push_back(With<&OptionsPanel::OnRgbBoxClicked>(id, Click, channel));
+      table.push_back(With<&OptionsPanel::OnRgbBoxChanged, EventArg::Text>(id, Change, channel));
+    }
+    for (const PresetSpec& preset : kPresetSpecs) {
+      table.push_back(With<&OptionsPanel::OnPresetClicked>(preset.id, Click, preset.preset));
+    }
+    for (const RunStateSpec& run : kRunStateSpecs) {
+      table.push_back(With<&OptionsPanel::OnRunStateChosen>(run.id, Click, run.mode));
+    }
+    for (const OptionSpec& option : kOptionSpecs) {
+      table.push_back(
+          With<&OptionsPanel::OnCheckBoxClicked, EventArg::Checked>(option.id, Click, option.id));
+    }
+    return table;
+  }();
+  return rows;
+}
+
 const OptionSpec* FindOption(int id) {
   for (const OptionSpec& option : kOptionSpecs) {
     if (option.id == id) return &option;

@@ -13,7 +13,9 @@
 
 #include "settings/settings_host.h"
 #include "shell/settings_keys.h"
+#include "ui/control_events.h"
 #include "ui/control_spec.h"
+#include "ui/palette.h"
 #include "ui/panel_view.h"
 
 namespace zevo {
@@ -67,7 +69,6 @@ enum Id : int {
 };
 }  // namespace options
 
-inline constexpr Colour kDialogGreen{0, 192, 0};
 inline constexpr Colour kRgbEditorBack{0, 192, 192};
 inline constexpr Colour kStepUpBack{192, 0, 192};
 inline constexpr Colour kStepDownBack{0, 192, 192};
@@ -372,5 +373,8 @@ class OptionsPanel {
   Channel active_channel_ = Channel::Red;
   StepDirection step_direction_ = StepDirection::None;
 };
+
+// Which handler each control's events run.
+const EventTable<OptionsPanel>& OptionsEvents();
 
 }  // namespace zevo

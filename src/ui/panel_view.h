@@ -30,6 +30,8 @@ class PanelView {
   virtual void SetItems(int id, const std::vector<std::string>& items) = 0;
   virtual void SelectItem(int id, int index) = 0;
   virtual int SelectedItem(int id) = 0;
+  // The caret's place in a box, in characters from its start.
+  virtual int CaretPosition(int id) = 0;
 };
 
 // One-shot and repeating calls on the user-interface thread, keyed by what they run: asking for

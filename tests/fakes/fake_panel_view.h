@@ -21,6 +21,7 @@ class FakePanelView : public PanelView {
     Colour back;
     std::vector<std::string> items;
     int selected = -1;
+    int caret = 0;
   };
 
   void SetVisible(int id, bool visible) override {
@@ -65,6 +66,7 @@ class FakePanelView : public PanelView {
     Log(id, "select " + std::to_string(index));
   }
   int SelectedItem(int id) override { return controls[id].selected; }
+  int CaretPosition(int id) override { return controls[id].caret; }
 
   std::map<int, Control> controls;
   int focused = 0;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "settings_rig.h"
 
 namespace zevo::testing {
@@ -123,7 +125,7 @@ TEST(OptionsColourTest, TheModeButtonSwitchesBetweenWeekdayAndPresets) {
   EXPECT_FALSE(rig.Checked(kPresetRed));
 
   rig.ClearJournal();
-  rig.panel.OnColourModeButton();
+  rig.Fire(kColourModeButton, ControlEvent::Click);
   EXPECT_THAT(rig.journal,
               ElementsAre("write color1=1", "write color=2", "SetMainBackColour 236,169,184"));
   EXPECT_TRUE(rig.Checked(kPresetRed));
@@ -131,7 +133,7 @@ TEST(OptionsColourTest, TheModeButtonSwitchesBetweenWeekdayAndPresets) {
   EXPECT_EQ(rig.Text(kColourModeButton), "自动背景");
 
   rig.ClearJournal();
-  rig.panel.OnColourModeButton();
+  rig.Fire(kColourModeButton, ControlEvent::Click);
   EXPECT_THAT(rig.journal, ElementsAre("write color1=0"));
   EXPECT_FALSE(rig.Enabled(kPresetRed));
   EXPECT_EQ(rig.Text(kColourModeButton), "自选背景");
@@ -145,7 +147,7 @@ TEST(OptionsColourTest, TickingCustomRgbWithNoStoredColourStoresZerosAndTurnsThe
   SettingsRig rig;
   rig.SettingsFile("color1=1\r\ncolor=3\r\n");
   rig.panel.Load();
-  rig.panel.OnRgbBoxClicked(Channel::Blue);
+  rig.Fire(kBlueBox, ControlEvent::Click);
   rig.ClearJournal();
   rig.Click(kCustomRgb);
   EXPECT_THAT(rig.journal,
@@ -168,7 +170,7 @@ TEST(OptionsColourTest, UntickingCustomRgbAlwaysLandsInPresetMode) {
 
   // The button offers the weekday colours, yet leaving the custom colour ends with the presets.
   rig.ClearJournal();
-  rig.panel.OnColourModeButton();
+  rig.Fire(kColourModeButton, ControlEvent::Click);
   EXPECT_THAT(rig.Writes(), ElementsAre("write color1=1", "write color1=1", "write color=5"));
   EXPECT_FALSE(rig.Checked(kCustomRgb));
   EXPECT_TRUE(rig.Checked(kPresetOrange));
@@ -198,7 +200,7 @@ TEST(OptionsRgbTest, TypedTextsAreKeptOrReplacedAndPreviewed) {
     EXPECT_EQ(rig.view.controls[kPreviewArea].back, (Colour{c.red, 7, 9})) << c.typed;
 
     rig.ClearJournal();
-    rig.panel.OnRgbApply();
+    rig.Fire(kRgbApply, ControlEvent::Click);
     EXPECT_THAT(rig.Writes(),
                 ElementsAre(std::string("write R=") + c.shown, "write G=7", "write B=9"))
         << "stored as shown";
@@ -223,20 +225,20 @@ TEST(OptionsRgbTest, HoldingPlusOrMinusStepsTheActiveBoxAndWraps) {
   rig.panel.Load();
   const int tick = static_cast<int>(DeferredCall::StepTick);
 
-  rig.panel.OnRgbBoxClicked(Channel::Green);
-  rig.panel.OnStepPressed(StepDirection::Up);
+  rig.Fire(kGreenBox, ControlEvent::Click);
+  rig.Fire(kStepUp, ControlEvent::Press);
   EXPECT_EQ(rig.dialog_timers.pending[tick].milliseconds, 40);
   EXPECT_EQ(rig.Text(kGreenBox), "255") << "nothing before the first tick";
   rig.dialog_timers.Fire(tick);
   EXPECT_EQ(rig.Text(kGreenBox), "0");
   rig.dialog_timers.Fire(tick);
   EXPECT_EQ(rig.Text(kGreenBox), "1");
-  rig.panel.OnStepReleased();
+  rig.Fire(kStepUp, ControlEvent::Release);
   EXPECT_FALSE(rig.dialog_timers.IsPending(tick));
 
-  rig.panel.OnRgbBoxClicked(Channel::Blue);
+  rig.Fire(kBlueBox, ControlEvent::Click);
   rig.view.controls[kRedBox].text = "";  // cleared while the box had no chance to refill
-  rig.panel.OnStepPressed(StepDirection::Down);
+  rig.Fire(kStepDown, ControlEvent::Press);
   rig.dialog_timers.Fire(tick);
   EXPECT_EQ(rig.Text(kBlueBox), "255");
   EXPECT_EQ(rig.Text(kRedBox), "0");
@@ -247,7 +249,7 @@ TEST(OptionsRgbTest, HoldingPlusOrMinusStepsTheActiveBoxAndWraps) {
 TEST(OptionsRgbTest, ApplyOutsideCustomModeDoesNothing) {
   SettingsRig rig;
   rig.SettingsFile("color1=1\r\n");
-  rig.panel.OnRgbApply();
+  rig.Fire(kRgbApply, ControlEvent::Click);
   EXPECT_THAT(rig.journal, IsEmpty());
 }
 
@@ -261,10 +263,10 @@ TEST(OptionsTransparencyTest, TheSliderPreviewsAndApplyStoresWithAMessage) {
   EXPECT_EQ(rig.Text(kSliderApply), "应用");
 
   rig.view.controls[kSlider].value = 128;
-  rig.panel.OnSliderMoved(128);
+  rig.Fire(kSlider, ControlEvent::Change);
   EXPECT_EQ(rig.Text(kSliderApply), "128应用");
   EXPECT_EQ(rig.journal.back(), "ApplyTransparency 128");
-  rig.panel.OnSliderApply();
+  rig.Fire(kSliderApply, ControlEvent::Click);
   EXPECT_EQ(rig.Tavo("TM"), "128");
   ASSERT_EQ(rig.prompts.messages.size(), 1u);
   EXPECT_EQ(rig.prompts.messages[0].text, "应用成功");
@@ -367,10 +369,11 @@ TEST(OptionsReadOnlyTest, AFileThatCannotBeWrittenChangesNothingAndTheOptionsSti
   rig.panel.Choose(kPresetYellow);
   rig.Click(kCustomRgb);
   rig.Type(Channel::Red, "40");
-  rig.panel.OnRgbApply();
+  rig.Fire(kRgbApply, ControlEvent::Click);
   rig.Click(kTranslucent);
-  rig.panel.OnSliderMoved(100);
-  rig.panel.OnSliderApply();
+  rig.view.controls[kSlider].value = 100;
+  rig.Fire(kSlider, ControlEvent::Change);
+  rig.Fire(kSliderApply, ControlEvent::Click);
 
   EXPECT_EQ(rig.fs.Bytes(kSettingsRigFile), before);
   EXPECT_GT(failures, 0);
@@ -381,6 +384,52 @@ TEST(OptionsReadOnlyTest, AFileThatCannotBeWrittenChangesNothingAndTheOptionsSti
   // The custom colour is no mode the file knows, so 应用 has nothing to store it in.
   EXPECT_EQ(rig.Text(kRedBox), "40");
   EXPECT_THAT(rig.prompts.messages, IsEmpty()) << "no 应用成功 for a value that was not stored";
+}
+
+}  // namespace
+}  // namespace zevo::testing
+
+namespace zevo::testing {
+namespace {
+
+TEST(OptionsEventsTest, EveryControlAUserActsOnHasOneRow) {
+  const EventTable<OptionsPanel>& rows = OptionsEvents();
+  EXPECT_THAT(RepeatedRows<OptionsPanel>(rows), IsEmpty());
+  for (const ControlSpec& spec : kOptionsControls) {
+    const bool clickable =
+        spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::OptionButton ||
+        spec.kind == ControlKind::GraphicalOption || spec.kind == ControlKind::StyledButton ||
+        spec.kind == ControlKind::PushButton || spec.kind == ControlKind::Edit;
+    if (!clickable) continue;
+    // + and - act while held: a press and a release, no click.
+    const ControlEvent acts_by =
+        spec.id == kStepUp || spec.id == kStepDown ? ControlEvent::Press : ControlEvent::Click;
+    const bool has_row = std::ranges::any_of(rows, [&](const EventRow<OptionsPanel>& row) {
+      return row.id == spec.id && row.event == acts_by;
+    });
+    EXPECT_TRUE(has_row) << spec.caption << " (" << spec.id << ")";
+  }
+}
+
+TEST(OptionsEventsTest, RowsGiveTheirHandlersTheControlsPresetModeAndState) {
+  SettingsRig rig;
+  rig.Fire(kPresetOrange, ControlEvent::Click);
+  EXPECT_EQ(rig.Tavo("color"), "5");
+  rig.Fire(kRunTray, ControlEvent::Click);
+  EXPECT_EQ(rig.Tavo("windows"), "3");
+  rig.Click(kClickSound);
+  EXPECT_EQ(rig.Tavo("so"), "1");
+  rig.Click(kClickSound);
+  EXPECT_EQ(rig.Tavo("so"), "0");
+  rig.Fire(kBlueBox, ControlEvent::Click);
+  EXPECT_EQ(rig.panel.ActiveChannel(), Channel::Blue);
+  rig.Fire(kStepDown, ControlEvent::Press);
+  EXPECT_EQ(rig.panel.Direction(), StepDirection::Down);
+  rig.Fire(kStepDown, ControlEvent::Release);
+  EXPECT_FALSE(rig.dialog_timers.IsPending(static_cast<int>(DeferredCall::StepTick)))
+      << "releasing stops the stepping";
+  EXPECT_FALSE(Dispatch(OptionsEvents(), rig.panel, rig.view, kFrame, ControlEvent::Click))
+      << "a frame runs nothing";
 }
 
 }  // namespace

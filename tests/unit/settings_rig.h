@@ -110,11 +110,14 @@ struct SettingsRig {
   bool Enabled(int id) { return view.controls[id].enabled; }
   std::string Text(int id) { return view.controls[id].text; }
 
+  // An event of a control, routed as the window routes it: through the panel's event rows.
+  void Fire(int id, ControlEvent event) {
+    ASSERT_TRUE(Dispatch(OptionsEvents(), panel, view, id, event)) << "no row for control " << id;
+  }
   // A click by the user: the box changes state first, then its handler runs.
   void Click(int id) {
-    const bool ticked = !view.controls[id].checked;
-    view.controls[id].checked = ticked;
-    panel.OnCheckBoxClicked(id, ticked);
+    view.controls[id].checked = !view.controls[id].checked;
+    Fire(id, ControlEvent::Click);
   }
   // Typing into a box of the RGB editor.
   void Type(Channel channel, const std::string& text) {
@@ -122,7 +125,7 @@ struct SettingsRig {
                     : channel == Channel::Green ? options::kGreenBox
                                                 : options::kBlueBox;
     view.controls[box].text = text;
-    panel.OnRgbBoxChanged(channel, text);
+    Fire(box, ControlEvent::Change);
   }
 };
 

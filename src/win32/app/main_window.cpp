@@ -4,11 +4,15 @@
 
 #include "core/stale_temporary_files.h"
 #include "core/units.h"
+#include "launcher/launcher_menus.h"
 #include "shell/about.h"
 #include "shell/app_identity.h"
 #include "shell/topmost.h"
+#include "ui/palette.h"
 #include "win32/adapters/win32_folder.h"
 #include "win32/app/startup_trace.h"
+#include "win32/toolkit/colour.h"
+#include "win32/toolkit/popup_menu.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
@@ -312,10 +316,11 @@ void MainWindow::LetMessagesRun() {
 }
 
 void MainWindow::ShowTrayMenu() {
-  UniqueMenu menu(::CreatePopupMenu());
+  UniqueMenu menu = BuildPopupMenu(TrayMenuEntries(), [](const MenuEntry& entry) {
+    return PopupItem{entry.command == LauncherCommand::Close ? kTrayClose : kTrayAbout,
+                     entry.caption};
+  });
   if (!menu) return;
-  ::AppendMenuW(menu.get(), MF_STRING, kTrayClose, L"关闭");
-  ::AppendMenuW(menu.get(), MF_STRING, kTrayAbout, L"关于");
   POINT at{};
   ::GetCursorPos(&at);
   // Without the foreground the menu would not close when the user clicks elsewhere.
@@ -344,7 +349,7 @@ std::optional<LRESULT> MainWindow::OwnHandling(UINT message, WPARAM wparam, LPAR
       // The appearance part paints the colour and picture; without it, the designed green.
       RECT client{};
       ::GetClientRect(Hwnd(), &client);
-      const UniqueBrush green(::CreateSolidBrush(RGB(0, 192, 0)));
+      const UniqueBrush green(::CreateSolidBrush(ToColorref(kDialogGreen)));
       ::FillRect(reinterpret_cast<HDC>(wparam), &client, green.get());
       return 1;
     }

@@ -39,9 +39,6 @@ HotkeyEditorPanel::~HotkeyEditorPanel() = default;
 
 bool HotkeyEditorPanel::Create() {
   if (!controls_.Create(context_.dialog, kPanelGreen)) return false;
-  // The green panel holds the 热键管理 frame: it goes under the frame, or it paints over it.
-  ::SetWindowPos(controls_.Control(kPanel), HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   HotkeyEditorHost& host = *this;
   model_ = std::make_unique<HotkeyEditor>(
       ports_.profile, ports_.registration,

@@ -1,6 +1,8 @@
 #include "win32/scheduler/countdown_window.h"
 
 #include "core/units.h"
+#include "ui/palette.h"
+#include "win32/toolkit/colour.h"
 #include "win32/toolkit/fonts.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
@@ -9,7 +11,7 @@ namespace zevo {
 namespace {
 
 constexpr wchar_t kClass[] = L"ZevoCountdown";
-constexpr COLORREF kBack = RGB(192, 192, 0);
+constexpr COLORREF kBack = ToColorref(kNoticeYellow);
 constexpr UINT_PTR kTickTimer = 1;
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "win32/scheduler/reminder_window.h"
 
 #include "core/units.h"
+#include "ui/palette.h"
+#include "win32/toolkit/colour.h"
 #include "win32/toolkit/fonts.h"
 #include "win32/toolkit/wide.h"
 
@@ -8,7 +10,7 @@ namespace zevo {
 namespace {
 
 constexpr wchar_t kClass[] = L"ZevoReminder";
-constexpr COLORREF kBack = RGB(192, 192, 0);
+constexpr COLORREF kBack = ToColorref(kNoticeYellow);
 constexpr UINT_PTR kShakeDelayTimer = 1;
 constexpr UINT_PTR kShakeStepTimer = 2;
 constexpr UINT kShakeDelayMs = 150;

@@ -13,13 +13,12 @@
 #include "scheduler/task_dialog.h"
 #include "scheduler/task_editor.h"
 #include "scheduler/task_list.h"
+#include "win32/toolkit/dialog_frame.h"
 #include "win32/toolkit/win32_panel.h"
-#include "win32/toolkit/window_base.h"
-#include "win32/toolkit/window_timers.h"
 
 namespace zevo {
 
-class Win32TaskDialog : public WindowBase,
+class Win32TaskDialog : public DialogFrame,
                         public TaskFrameView,
                         public TaskEditorExtras,
                         public TaskListView {
@@ -33,14 +32,9 @@ class Win32TaskDialog : public WindowBase,
   [[nodiscard]] bool Create();
   // The models that hear the controls; null while there are none.
   void SetModel(TaskDialogModel* model) { model_ = model; }
-  // The window's close box, Esc, and a close from outside.
-  std::function<void()> on_close;
-  // Runs once, when the window has painted for the first time.
-  std::function<void()> on_first_paint;
 
   PanelView& Controls() { return panel_; }
   Win32Panel& Panel() { return panel_; }
-  UiTimers& Timers() { return timers_; }
 
   // TaskFrameView
   void SetCaption(const std::string& caption) override;
@@ -56,25 +50,19 @@ class Win32TaskDialog : public WindowBase,
   void FocusList() override;
 
  private:
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept override;
-  void OnDpiChanged(UINT dpi) noexcept override;
+  std::optional<LRESULT> OnFrameMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void Relayout(UINT dpi) override;
   void OnEvent(int id, ControlEvent event);
-  void OnEditorEvent(TaskEditorModel& editor, int id, ControlEvent event);
-  void OnListEvent(TaskListModel& list, int id, ControlEvent event);
   bool AcceptsKey(int id, int character, const std::string& text) const;
   void OnDrop(int id, const std::vector<std::string>& files);
-  void RequestClose();
 
   HWND main_window_;
   HICON icon_;
   TaskDialogModel* model_ = nullptr;
-  // The rows of the three tables, containers ordered so that each lies above the one it sits in.
+  // The rows of the three tables, made as one set.
   std::vector<ControlSpec> rows_;
   Win32Panel panel_;
-  WindowTimers timers_;
   IconRef picture_;
-  UniqueBrush back_;
-  bool painted_ = false;
 };
 
 }  // namespace zevo

@@ -50,18 +50,16 @@ void TaskWindowPart::OpenTaskWindow() {
   dialog.on_first_paint = [this] {
     if (on_first_paint) on_first_paint();
   };
-  // Closing from outside (a task that shows a reminder or a countdown) runs the same steps as the
-  // window's own close.
-  const auto close = [&dialog, &model] {
-    model.Unload();
-    dialog.EndModal(0);
-  };
-  dialog.on_close = close;
-  ProgramWindows& registry = window_->ProgramWindowRegistry();
-  registry.Opened(ProgramWindow::TaskDialog, close);
-  model.Load(prefill);
-  dialog.RunModal();
-  registry.Closed(ProgramWindow::TaskDialog);
+  RunProgramWindow(
+      dialog, window_->ProgramWindowRegistry(), ProgramWindow::TaskDialog,
+      [&dialog, &model] {
+        model.Unload();
+        dialog.EndModal(0);
+      },
+      [&] {
+        model.Load(prefill);
+        dialog.RunModal();
+      });
   model.Unload();
   dialog.SetModel(nullptr);
   dialog_ = nullptr;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "settings/appearance.h"
+#include "ui/palette.h"
 #include "win32/app/main_window.h"
 #include "win32/settings/picture.h"
 
@@ -66,7 +67,7 @@ class AppearancePart : public MainWindowPart, public MainWindowLook {
   Links links_;
   MainWindow* window_ = nullptr;
   std::unique_ptr<Appearance> model_;
-  Colour back_{0, 192, 0};
+  Colour back_ = kDialogGreen;
   UniqueBrush brush_;
   Picture picture_;
   // Which file `picture_` came from, and that file's size and time: loading the same unchanged

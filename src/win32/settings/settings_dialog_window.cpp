@@ -3,53 +3,17 @@
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
-namespace {
-
-COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
-
-int PresetOf(int id) {
-  for (const PresetSpec& spec : kPresetSpecs) {
-    if (spec.id == id) return spec.preset;
-  }
-  return 0;
-}
-
-std::optional<int> RunModeOf(int id) {
-  for (const RunStateSpec& spec : kRunStateSpecs) {
-    if (spec.id == id) return spec.mode;
-  }
-  return std::nullopt;
-}
-
-std::optional<Channel> ChannelOf(int id) {
-  switch (id) {
-    case options::kRedBox:
-      return Channel::Red;
-    case options::kGreenBox:
-      return Channel::Green;
-    case options::kBlueBox:
-      return Channel::Blue;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
 
 Win32SettingsDialog::Win32SettingsDialog(HWND main_window, HICON icon)
-    : main_window_(main_window),
+    : DialogFrame(kSettingsDialogBack),
+      main_window_(main_window),
       icon_(icon),
       options_view_(kOptionsControls, kOptionsIdBase,
-                    [this](int id, ControlEvent event) { OnOptionsEvent(id, event); }),
-      back_(::CreateSolidBrush(ToColorref(kSettingsDialogBack))) {}
+                    [this](int id, ControlEvent event) { OnOptionsEvent(id, event); }) {}
 
 Win32SettingsDialog::~Win32SettingsDialog() = default;
 
 bool Win32SettingsDialog::Create() {
-  WNDCLASSEXW wc{};
-  wc.lpszClassName = kClassName;
-  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  if (!RegisterWindowClass(wc)) return false;
   WindowSpec spec;
   spec.class_name = kClassName;
   // No border and no title bar; owned by the main window, so it has no taskbar button.
@@ -61,9 +25,7 @@ bool Win32SettingsDialog::Create() {
   spec.width_twips = kSettingsDialogWidthTwips;
   spec.height_twips = kSettingsDialogHeightTwips;
   spec.place = WindowSpec::Place::CentreOnOwner;
-  if (!CreateFromSpec(spec)) return false;
-  timers_.Attach(Hwnd());
-  return options_view_.Create(Hwnd(), kSettingsDialogBack);
+  return CreateFrame(spec) && options_view_.Create(Hwnd(), kSettingsDialogBack);
 }
 
 void Win32SettingsDialog::CopyMainWindowIcon() { SetIcons(icon_); }
@@ -94,101 +56,33 @@ void Win32SettingsDialog::ShowModal() {
 
 void Win32SettingsDialog::Unload() { EndModal(0); }
 
-void Win32SettingsDialog::RequestClose() {
-  if (on_close) {
-    on_close();
-  } else {
-    EndModal(0);
-  }
-}
-
 void Win32SettingsDialog::OnOptionsEvent(int id, ControlEvent event) {
-  if (!options_) return;
-  OptionsPanel& model = *options_;
-  if (event == ControlEvent::Click) {
-    if (const int preset = PresetOf(id)) return model.OnPresetClicked(preset);
-    if (const auto mode = RunModeOf(id)) return model.OnRunStateChosen(*mode);
-    if (const auto channel = ChannelOf(id)) return model.OnRgbBoxClicked(*channel);
-    if (FindOption(id)) return model.OnCheckBoxClicked(id, options_view_.Checked(id));
-    switch (id) {
-      case options::kColourModeButton:
-        return model.OnColourModeButton();
-      case options::kRgbApply:
-        return model.OnRgbApply();
-      case options::kSliderApply:
-        return model.OnSliderApply();
-      case options::kCloseButton:
-        return model.OnClose();
-      default:
-        return;
-    }
-  }
-  if (event == ControlEvent::Change) {
-    if (const auto channel = ChannelOf(id)) {
-      return model.OnRgbBoxChanged(*channel, options_view_.Text(id));
-    }
-    if (id == options::kSlider) return model.OnSliderMoved(options_view_.Value(id));
-    return;
-  }
-  if (event == ControlEvent::Press) {
-    if (id == options::kStepUp) return model.OnStepPressed(StepDirection::Up);
-    if (id == options::kStepDown) return model.OnStepPressed(StepDirection::Down);
-    return;
-  }
-  if (event == ControlEvent::Release && (id == options::kStepUp || id == options::kStepDown)) {
-    model.OnStepReleased();
-  }
+  if (options_) Dispatch(OptionsEvents(), *options_, options_view_, id, event);
 }
 
-void Win32SettingsDialog::OnDpiChanged(UINT dpi) noexcept {
-  try {
-    options_view_.Layout(dpi);
-    for (auto& [which, panel] : panels_) panel->Layout(dpi);
-  } catch (...) {
-  }
+void Win32SettingsDialog::Relayout(UINT dpi) {
+  options_view_.Layout(dpi);
+  for (auto& [which, panel] : panels_) panel->Layout(dpi);
 }
 
-LRESULT Win32SettingsDialog::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept {
-  try {
-    if (auto answer = options_view_.OnParentMessage(message, wparam, lparam)) return *answer;
-    for (auto& [which, panel] : panels_) {
-      if (auto answer = panel->OnMessage(message, wparam, lparam)) return *answer;
-    }
-    switch (message) {
-      case WM_ERASEBKGND: {
-        RECT client{};
-        ::GetClientRect(Hwnd(), &client);
-        ::FillRect(reinterpret_cast<HDC>(wparam), &client, back_.get());
-        return 1;
-      }
-      case WM_NCHITTEST: {
-        // Without a title bar, the dialog moves by its empty area.
-        const LRESULT hit = ::DefWindowProcW(Hwnd(), message, wparam, lparam);
-        return hit == HTCLIENT ? HTCAPTION : hit;
-      }
-      case WM_TIMER:
-        if (timers_.OnTimer(wparam)) return 0;
-        break;
-      case WM_SIZE:
-        if (options_ && wparam != SIZE_MINIMIZED) options_->OnShownOrResized();
-        return 0;
-      case WM_COMMAND:
-        // Esc reaches a window run with dialog keys as IDCANCEL.
-        if (LOWORD(wparam) == IDCANCEL) {
-          RequestClose();
-          return 0;
-        }
-        break;
-      case WM_CLOSE:
-        RequestClose();
-        return 0;
-      default:
-        break;
-    }
-  } catch (...) {
-    return 0;
+std::optional<LRESULT> Win32SettingsDialog::OnFrameMessage(UINT message, WPARAM wparam,
+                                                           LPARAM lparam) {
+  if (auto answer = options_view_.OnParentMessage(message, wparam, lparam)) return answer;
+  for (auto& [which, panel] : panels_) {
+    if (auto answer = panel->OnMessage(message, wparam, lparam)) return answer;
   }
-  return WindowBase::HandleMessage(message, wparam, lparam);
+  switch (message) {
+    case WM_NCHITTEST: {
+      // Without a title bar, the dialog moves by its empty area.
+      const LRESULT hit = ::DefWindowProcW(Hwnd(), message, wparam, lparam);
+      return hit == HTCLIENT ? HTCAPTION : hit;
+    }
+    case WM_SIZE:
+      if (options_ && wparam != SIZE_MINIMIZED) options_->OnShownOrResized();
+      return 0;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace zevo

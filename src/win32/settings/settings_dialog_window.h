@@ -13,13 +13,12 @@
 #include "settings/options_panel.h"
 #include "settings/settings_dialog.h"
 #include "win32/settings/dialog_panel.h"
+#include "win32/toolkit/dialog_frame.h"
 #include "win32/toolkit/win32_panel.h"
-#include "win32/toolkit/window_base.h"
-#include "win32/toolkit/window_timers.h"
 
 namespace zevo {
 
-class Win32SettingsDialog : public WindowBase, public SettingsDialogWindow {
+class Win32SettingsDialog : public DialogFrame, public SettingsDialogWindow {
  public:
   static constexpr wchar_t kClassName[] = L"ZevoSettingsDialog";
   // Control ids of the options panel on the window are kOptionsIdBase + the table's ids.
@@ -31,15 +30,12 @@ class Win32SettingsDialog : public WindowBase, public SettingsDialogWindow {
   // Creates the window hidden with every panel's controls.
   [[nodiscard]] bool Create();
   void SetOptionsModel(OptionsPanel* options) { options_ = options; }
-  // The window's close command, Esc and the close button.
-  std::function<void()> on_close;
 
   // A further panel; it is created at once, hidden.
   bool AddPanel(SettingsPanel which, std::unique_ptr<DialogPanel> panel);
 
   PanelView& OptionsView() { return options_view_; }
   Win32Panel& OptionsControls() { return options_view_; }
-  UiTimers& Timers() { return timers_; }
 
   // SettingsDialogWindow
   void CopyMainWindowIcon() override;
@@ -49,18 +45,15 @@ class Win32SettingsDialog : public WindowBase, public SettingsDialogWindow {
   void Unload() override;
 
  private:
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept override;
-  void OnDpiChanged(UINT dpi) noexcept override;
+  std::optional<LRESULT> OnFrameMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void Relayout(UINT dpi) override;
   void OnOptionsEvent(int id, ControlEvent event);
-  void RequestClose();
 
   HWND main_window_;
   HICON icon_;
   OptionsPanel* options_ = nullptr;
   Win32Panel options_view_;
   std::vector<std::pair<SettingsPanel, std::unique_ptr<DialogPanel>>> panels_;
-  WindowTimers timers_;
-  UniqueBrush back_;
 };
 
 }  // namespace zevo

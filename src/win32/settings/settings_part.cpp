@@ -36,7 +36,6 @@ void SettingsPart::OpenSettingsDialog(SettingsPanel panel, const std::string& ti
       SettingsDialog dialog(SettingsDialogPorts{window_->GetSettings(), ports.windows,
                                                 window_->Id(), *this, window_->Timers(),
                                                 dialog_window, options});
-      dialog_window.on_close = [&dialog] { dialog.CloseSettingsDialog(); };
       // Each registered panel gets a range of control ids of its own, above the options'.
       // The contexts live as long as the dialog, so panels may keep them.
       std::list<DialogPanelContext> contexts;
@@ -48,12 +47,10 @@ void SettingsPart::OpenSettingsDialog(SettingsPanel panel, const std::string& ti
         id_base += 1000;
         if (factory) (void)dialog_window.AddPanel(which, factory(contexts.back()));
       }
-      // Closing from outside (a hotkey that hides the program, a reminder) runs the same
-      // closing steps as the dialog's own close.
-      ProgramWindows& registry = window_->ProgramWindowRegistry();
-      registry.Opened(ProgramWindow::SettingsDialog, [&dialog] { dialog.CloseSettingsDialog(); });
-      dialog.OpenSettingsDialog(panel, title);
-      registry.Closed(ProgramWindow::SettingsDialog);
+      RunProgramWindow(
+          dialog_window, window_->ProgramWindowRegistry(), ProgramWindow::SettingsDialog,
+          [&dialog] { dialog.CloseSettingsDialog(); },
+          [&] { dialog.OpenSettingsDialog(panel, title); });
       dialog_window.SetOptionsModel(nullptr);
     }
   }

@@ -7,14 +7,13 @@
 #include <utility>
 
 #include "core/units.h"
+#include "win32/toolkit/colour.h"
 #include "win32/toolkit/redraw.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
 namespace {
-
-COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
 
 bool IsContainer(ControlKind kind) {
   return kind == ControlKind::Frame || kind == ControlKind::Panel;
@@ -147,17 +146,34 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
       ListView_SetExtendedListViewStyle(entry.hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     }
   }
-  // Frames and panels lie under what they hold.
-  for (Entry& entry : entries_) {
-    if (IsContainer(entry.spec->kind)) {
-      ::SetWindowPos(entry.hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+  // Frames and panels lie under what they hold, and a container under a container inside it:
+  // each one sent to the bottom goes below all sent before, so the innermost go first. A
+  // panel's own back colour would otherwise cover a frame inside it.
+  std::vector<std::pair<int, HWND>> containers;
+  for (const Entry& entry : entries_) {
+    if (IsContainer(entry.spec->kind)) containers.emplace_back(ContainerDepth(entry), entry.hwnd);
+  }
+  std::stable_sort(containers.begin(), containers.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [depth, hwnd] : containers) {
+    ::SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   HookControls();
   const UINT dpi = ::GetDpiForWindow(parent);
   Layout(dpi ? dpi : USER_DEFAULT_SCREEN_DPI);
   ApplyVisibility();
   return true;
+}
+
+int Win32Panel::ContainerDepth(const Entry& entry) const {
+  int depth = 0;
+  // A container chain is short; a table that names itself as its container cannot loop here.
+  for (int container = entry.spec->container; container != 0 && depth < 16; ++depth) {
+    const Entry* outer = Find(container);
+    if (!outer) break;
+    container = outer->spec->container;
+  }
+  return depth;
 }
 
 TwipsRect Win32Panel::AbsolutePlace(const Entry& entry) const {
@@ -648,7 +664,7 @@ void Win32Panel::AcceptDroppedFiles(int id) {
   if (const HWND hwnd = Control(id)) ::DragAcceptFiles(hwnd, TRUE);
 }
 
-int Win32Panel::CaretPosition(int id) const {
+int Win32Panel::CaretPosition(int id) {
   const HWND hwnd = Control(id);
   if (!hwnd) return 0;
   DWORD start = 0;

@@ -17,23 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/control_events.h"
 #include "ui/control_spec.h"
 #include "ui/panel_view.h"
 #include "win32/toolkit/fonts.h"
 #include "win32/toolkit/unique_resource.h"
 
 namespace zevo {
-
-// Push buttons report Press and Release too; a box reports Release once a click has put its
-// caret (CaretPosition reads it).
-enum class ControlEvent {
-  Click,        // a button, check box, option or label was clicked; a box was entered
-  Change,       // a box's text or a slider's position changed by the user
-  Press,        // the left button went down on a styled button ...
-  Release,      // ... and came up again
-  Select,       // a list's or drop-down's selection changed
-  DoubleClick,  // a list row was double-clicked
-};
 
 class Win32Panel : public PanelView {
  public:
@@ -76,6 +66,7 @@ class Win32Panel : public PanelView {
   void SetItems(int id, const std::vector<std::string>& items) override;
   void SelectItem(int id, int index) override;
   int SelectedItem(int id) override;
+  int CaretPosition(int id) override;
 
   // Beyond PanelView, for windows whose controls need more than the shared vocabulary.
 
@@ -87,8 +78,6 @@ class Win32Panel : public PanelView {
   using DropHandler = std::function<void(int id, const std::vector<std::string>& files)>;
   void SetDropHandler(DropHandler handler) { drop_handler_ = std::move(handler); }
   void AcceptDroppedFiles(int id);
-  // The caret's place in a box, in characters from its start.
-  int CaretPosition(int id) const;
   void SelectAllText(int id);
   // A tooltip over the control showing `text`; an empty text removes it.
   void SetTooltip(int id, const std::string& text);
@@ -131,6 +120,7 @@ class Win32Panel : public PanelView {
   Colour BackOf(const Entry& entry) const;
   HBRUSH BrushOf(Colour colour);
   TwipsRect AbsolutePlace(const Entry& entry) const;
+  int ContainerDepth(const Entry& entry) const;
   void Report(int id, ControlEvent event);
   std::optional<LRESULT> OnCommand(WORD id, WORD code, HWND control);
 
