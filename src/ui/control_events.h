@@ -1,7 +1,7 @@
 #pragma once
 // Which handler of a model an event of a control runs, as rows beside the model's control table.
 //
-// A window forwards every control event to Dispatch in one line; native tests fire the same
+// A window forwards every control event to DispatchEvent in one line; native tests fire the same
 // events at the same rows through a fake view, so a row naming the wrong handler, the wrong
 // control or the wrong argument fails natively rather than only under Windows.
 //
@@ -10,7 +10,7 @@
 //       On<&OptionsPanel::OnSliderMoved, EventArg::Value>(options::kSlider, ControlEvent::Change),
 //       With<&OptionsPanel::OnRgbBoxClicked>(options::kRedBox, ControlEvent::Click, Channel::Red),
 //   };
-//   Dispatch(kOptionsEvents, model, view, id, event);
+//   DispatchEvent(events, model, view, id, event);
 #include <span>
 #include <string>
 #include <tuple>
@@ -123,8 +123,8 @@ EventRow<typename detail::MemberOf<decltype(Handler)>::Class> With(int id, Contr
 
 // Runs the row of (id, event); false when the table has none (the event is not the model's).
 template <class Model>
-bool Dispatch(std::span<const EventRow<Model>> rows, Model& model, PanelView& view, int id,
-              ControlEvent event) {
+bool DispatchEvent(std::span<const EventRow<Model>> rows, Model& model, PanelView& view, int id,
+                   ControlEvent event) {
   for (const EventRow<Model>& row : rows) {
     if (row.id == id && row.event == event) {
       row.run(model, view, id, row.bound);
@@ -135,9 +135,9 @@ bool Dispatch(std::span<const EventRow<Model>> rows, Model& model, PanelView& vi
 }
 
 template <class Model>
-bool Dispatch(const EventTable<Model>& rows, Model& model, PanelView& view, int id,
-              ControlEvent event) {
-  return Dispatch(std::span<const EventRow<Model>>(rows), model, view, id, event);
+bool DispatchEvent(const EventTable<Model>& rows, Model& model, PanelView& view, int id,
+                   ControlEvent event) {
+  return DispatchEvent(std::span<const EventRow<Model>>(rows), model, view, id, event);
 }
 
 // Rows a table answers twice: the second would never run, so a table with any is wrong.

@@ -47,7 +47,7 @@ TEST(TaskWindowEvents, RowsHandTheirHandlersTheCaretDirectionAndChosenType) {
   rig.host.stamp = "23:59";
   rig.Open();
   auto fire = [&](int id, ControlEvent event) {
-    ASSERT_TRUE(Dispatch(TaskEditorEvents(), rig.editor, rig.editor_view, id, event)) << id;
+    ASSERT_TRUE(DispatchEvent(TaskEditorEvents(), rig.editor, rig.editor_view, id, event)) << id;
   };
   rig.editor_view.controls[kTimeBox].caret = 4;
   fire(kTimeBox, ControlEvent::Release);
@@ -70,7 +70,7 @@ TEST(TaskWindowEvents, RowsHandTheirHandlersTheCaretDirectionAndChosenType) {
   EXPECT_FALSE(rig.Visible(kWeekdayPanel));
 
   EXPECT_FALSE(
-      Dispatch(TaskEditorEvents(), rig.editor, rig.editor_view, kPanel, ControlEvent::Click))
+      DispatchEvent(TaskEditorEvents(), rig.editor, rig.editor_view, kPanel, ControlEvent::Click))
       << "the panel itself runs nothing";
 }
 

@@ -428,7 +428,7 @@ TEST(OptionsEventsTest, RowsGiveTheirHandlersTheControlsPresetModeAndState) {
   rig.Fire(kStepDown, ControlEvent::Release);
   EXPECT_FALSE(rig.dialog_timers.IsPending(static_cast<int>(DeferredCall::StepTick)))
       << "releasing stops the stepping";
-  EXPECT_FALSE(Dispatch(OptionsEvents(), rig.panel, rig.view, kFrame, ControlEvent::Click))
+  EXPECT_FALSE(DispatchEvent(OptionsEvents(), rig.panel, rig.view, kFrame, ControlEvent::Click))
       << "a frame runs nothing";
 }
 

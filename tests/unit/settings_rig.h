@@ -112,7 +112,8 @@ struct SettingsRig {
 
   // An event of a control, routed as the window routes it: through the panel's event rows.
   void Fire(int id, ControlEvent event) {
-    ASSERT_TRUE(Dispatch(OptionsEvents(), panel, view, id, event)) << "no row for control " << id;
+    ASSERT_TRUE(DispatchEvent(OptionsEvents(), panel, view, id, event))
+        << "no row for control " << id;
   }
   // A click by the user: the box changes state first, then its handler runs.
   void Click(int id) {

@@ -129,8 +129,8 @@ void Win32TaskDialog::OnDrop(int id, const std::vector<std::string>& files) {
 
 void Win32TaskDialog::OnEvent(int id, ControlEvent event) {
   if (!model_) return;
-  if (!Dispatch(TaskListEvents(), model_->List(), panel_, id, event)) {
-    Dispatch(TaskEditorEvents(), model_->Editor(), panel_, id, event);
+  if (!DispatchEvent(TaskListEvents(), model_->List(), panel_, id, event)) {
+    DispatchEvent(TaskEditorEvents(), model_->Editor(), panel_, id, event);
   }
 }
 

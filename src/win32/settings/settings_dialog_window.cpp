@@ -57,7 +57,7 @@ void Win32SettingsDialog::ShowModal() {
 void Win32SettingsDialog::Unload() { EndModal(0); }
 
 void Win32SettingsDialog::OnOptionsEvent(int id, ControlEvent event) {
-  if (options_) Dispatch(OptionsEvents(), *options_, options_view_, id, event);
+  if (options_) DispatchEvent(OptionsEvents(), *options_, options_view_, id, event);
 }
 
 void Win32SettingsDialog::Relayout(UINT dpi) {
