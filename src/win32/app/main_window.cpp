@@ -78,8 +78,11 @@ MainWindow::~MainWindow() {
   if (owner_) ::DestroyWindow(owner_);  // takes the owned main window with it
 }
 
+void MainWindow::AddPart(MainWindowPart& part) { parts_.push_back(&part); }
+
 void MainWindow::AddPart(std::unique_ptr<MainWindowPart> part) {
-  parts_.push_back(std::move(part));
+  parts_.push_back(part.get());
+  owned_parts_.push_back(std::move(part));
 }
 
 bool MainWindow::Create() {

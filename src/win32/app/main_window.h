@@ -99,6 +99,8 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   ~MainWindow() override;
 
   void AddPart(std::unique_ptr<MainWindowPart> part);
+  // A part the caller keeps alive as long as the window.
+  void AddPart(MainWindowPart& part);
 
   // Creates the window hidden, at its designed size and place, owned by a hidden window so it
   // stays out of the taskbar.
@@ -161,7 +163,8 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   HomePage home_;
   TrayIcon tray_icon_;
   Tray tray_;
-  std::vector<std::unique_ptr<MainWindowPart>> parts_;
+  std::vector<MainWindowPart*> parts_;
+  std::vector<std::unique_ptr<MainWindowPart>> owned_parts_;
   struct Timer {
     std::function<void()> callback;
     bool once = false;

@@ -1,0 +1,92 @@
+#include "win32/app/program.h"
+
+#include "shell/starter_settings.h"
+#include "shell/startup.h"
+#include "win32/adapters/win32_folder.h"
+#include "win32/app/startup_trace.h"
+
+namespace zevo {
+namespace {
+
+// A fresh installation gets a first settings file with something to launch; a settings file that
+// exists, even an empty one, is left as it is. Then the file is parsed on a second core while
+// the windows are built: with many groups the parse takes as long as a third of building them.
+Profile& PrepareSettingsFile(Profile& profile, Win32Environment& environment) {
+  (void)WriteStarterSettingsIfAbsent(
+      profile.Path(), NativeFileSystem(), SystemFolder(),
+      [&](const std::string& path) { return environment.FileExists(path); });
+  startup_trace::Mark("starter settings file checked");
+  profile.ParseAhead();
+  return profile;
+}
+
+}  // namespace
+
+Program::Program()
+    : ports_{shell_,    windows_,   prompts_, memory_,           environment_,
+             registry_, file_hold_, clock_,   NativeFileSystem()},
+      profile_(SettingsPath(environment_), NativeFileSystem()),
+      appearance_(AppearancePart::Links{
+          [this](COLORREF colour) { launcher_.View().SetGroupButtonsColour(colour); },
+          [this](int status_line, int group_list) {
+            launcher_.View().PlaceAboveBottom(status_line, group_list);
+          },
+          [this] { docking_.ScaleControls(); }}),
+      // 热键设置 prefills from the icon the menu was opened on.
+      hotkey_editor_(hotkeys_, processes_,
+                     HotkeyEditorPart::Links{[this]() -> std::optional<HotkeyEditorIcon> {
+                       const LauncherModel* model = launcher_.Model();
+                       if (!model) return std::nullopt;
+                       return HotkeyEditorIcon{model->CurrentGroup(), model->RightClickRecord()};
+                     }}),
+      settings_(launcher_, appearance_,
+                SettingsPart::Links{
+                    .hotkeys_disabled_changed =
+                        [this](bool ticked) { hotkey_editor_.HotkeysDisabledChanged(ticked); },
+                    .focus_hotkey_box = [this] { hotkey_editor_.FocusKeyBox(); },
+                    .start_edge_docking = [this] { docking_.SwitchDockingOn(); },
+                    .stop_edge_docking = [this] { docking_.SwitchDockingOff(); },
+                    .end_editing_existing = [this] { hotkey_editor_.EndEditingExisting(); },
+                }),
+      // A trace still being written (the program was closed before it went idle) is kept.
+      window_(PrepareSettingsFile(profile_, environment_), ports_, [] {
+        startup_trace::Finish();
+        ::ExitProcess(0);
+      }) {
+  profile_.OnWriteFailure([this](const WriteFailure& failure) { write_failures_.Notify(failure); });
+  hotkey_editor_.UseSettingsDialog(settings_);
+  // The order the parts see the window's messages: the launcher's drop handling first, then the
+  // hotkeys, the scheduler, the empty area and docking, the appearance and the settings dialog.
+  for (MainWindowPart* part : std::initializer_list<MainWindowPart*>{
+           &launcher_, &hotkeys_, &hotkey_editor_, &scheduler_, &docking_, &task_window_,
+           &appearance_, &settings_, &icon_editing_}) {
+    window_.AddPart(*part);
+  }
+}
+
+bool Program::Start() {
+  if (!window_.Create()) return false;
+  startup_trace::Mark("main window and controls created");
+  window_.Commands().Register(Command::StopMusic, [this] { scheduler_.StopMusic(); });
+  prompts_.SetOwner(window_.Hwnd());
+  if (window_.Start() == StartupResult::AnotherInstanceShown) ::ExitProcess(0);
+  startup_trace::Mark("start-up done, window shown");
+  return true;
+}
+
+int RunMessageLoop() {
+  MSG msg{};
+  while (true) {
+    if (startup_trace::Enabled() && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      // Nothing waiting: the first page has been painted.
+      startup_trace::Mark("message queue idle: first page painted");
+      startup_trace::Finish();
+    }
+    if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+}  // namespace zevo
