@@ -151,6 +151,7 @@ void TaskListModel::OnDeleteClicked() {
   const PromptAnswer answer = prompts_.Message("是否删除 序号" + std::to_string(task), "提示 ",
                                                PromptIcon::Question, PromptButtons::YesNo);
   if (answer != PromptAnswer::Yes) return;
+  (void)profile_.KeepBackup();
   DeleteTask(profile_, task);
   Refresh();
   host_.ReloadTasksSoon();

@@ -59,7 +59,6 @@ void DisableTask(Profile& profile, int task) {
 }
 
 void DeleteTask(Profile& profile, int task) {
-  (void)profile.KeepBackup();
   BatchScope batch(profile);
   for (const TaskFieldSpec& spec : kTaskFields) (void)DeleteTaskField(profile, task, spec.field);
 }

@@ -76,8 +76,9 @@ void UpdateTaskCountAfterAdd(Profile& profile, int task);
 void EnableTask(Profile& profile, int task);
 void DisableTask(Profile& profile, int task);
 
-// Removes the task's 31 keys in one write, after keeping a backup copy of the file. Other tasks
-// and "ALL" are untouched: the number becomes a hole the next new task may fill.
+// Removes the task's 31 keys in one write. Other tasks and "ALL" are untouched: the number
+// becomes a hole the next new task may fill. No backup copy is kept here: the scheduler deletes
+// a task after its run through this too, and the copies are for what a person confirmed.
 void DeleteTask(Profile& profile, int task);
 
 // The process name a process check stores: every ".exe" removed, then ".exe" appended once
