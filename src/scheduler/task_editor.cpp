@@ -326,18 +326,6 @@ std::string TwoDigitNumber(int value) {
 
 ControlTable TaskEditorControls() { return kControls; }
 
-bool IsTaskTime(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon != 1 && colon != 2) return false;
-  if (text.size() != colon + 3) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != colon && !IsDigit(text[i])) return false;
-  }
-  const int hour = std::stoi(std::string(text.substr(0, colon)));
-  const int minute = std::stoi(std::string(text.substr(colon + 1)));
-  return hour <= 23 && minute <= 59;
-}
-
 std::string MultiplyDecimal(std::string_view digits, unsigned factor) {
   std::string result(digits);
   std::uint64_t carry = 0;
@@ -389,7 +377,7 @@ std::vector<TaskWrite> PlanTaskWrites(const TaskForm& f) {
   };
   put(TaskField::Path, f.path);
   put(TaskField::Name, f.name);
-  put(TaskField::Time, f.time);
+  put(TaskField::Time, PaddedTaskTime(f.time));
   if (f.new_window_ticked) put(TaskField::NewBrowserWindow, f.new_window_flag);
   put(TaskField::Enabled, "1");
   put(TaskField::EndProcessName, f.end_process_name);

@@ -50,7 +50,8 @@ class SectionValues {
 };
 
 std::string TimeCell(const SectionValues& v, int n) {
-  const std::string& t = v.Get(n, TaskField::Time);
+  // The time the task comes due at, as the clock reads it.
+  const std::string t = PaddedTaskTime(v.Get(n, TaskField::Time));
   const std::string& zq = v.Get(n, TaskField::MonthDay);
   const std::string& qs = v.Get(n, TaskField::RepeatTotal);
   const std::string& st = v.Get(n, TaskField::StartupDelay);

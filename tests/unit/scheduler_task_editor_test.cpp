@@ -592,21 +592,22 @@ TEST(TaskEditor, EndProcessAndCountdownTasks) {
 TEST(TaskEditor, SaveRefusesWhatTheClockCouldNotUse) {
   struct Case {
     const char* time;
-    bool accepted;
+    const char* stored;  // nullptr: refused
   };
-  // "8:05" is a time, though the clock only ever meets "08:05".
-  const std::vector<Case> cases = {{"08:05", true}, {"8:05", true},   {"23:59", true},
-                                   {"00:00", true}, {"24:00", false}, {"12:60", false},
-                                   {"abc", false},  {"", false},      {"12:345", false},
-                                   {"1205", false}, {"12:5", false},  {":05", false}};
+  // "8:05" is a time; it is stored as the clock's minute stamp will read, "08:05".
+  const std::vector<Case> cases = {{"08:05", "08:05"},  {"8:05", "08:05"},  {"0:00", "00:00"},
+                                   {"23:59", "23:59"},  {"00:00", "00:00"}, {"24:00", nullptr},
+                                   {"12:60", nullptr},  {"abc", nullptr},   {"", nullptr},
+                                   {"12:345", nullptr}, {"1205", nullptr},  {"12:5", nullptr},
+                                   {":05", nullptr}};
   for (const Case& c : cases) {
     TaskWindowRig rig;
     rig.host.stamp = "10:42";
     rig.Open();
     EnterProgram(rig, "C:\\a.exe", c.time);
     rig.editor.OnSaveClicked();
-    if (c.accepted) {
-      EXPECT_EQ(rig.Stored(1, "t"), c.time);
+    if (c.stored) {
+      EXPECT_EQ(rig.Stored(1, "t"), c.stored) << c.time;
       EXPECT_THAT(rig.prompts.messages, IsEmpty()) << c.time;
       continue;
     }
