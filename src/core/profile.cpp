@@ -93,7 +93,6 @@ bool IsPlainName(std::string_view s) {
 }
 
 enum class Encoding { Ansi, Utf8, Utf16 };
-constexpr std::size_t kReadLimit = 254;  // the profile functions fill a 255-byte buffer
 
 }  // namespace
 
@@ -439,17 +438,32 @@ namespace {
 // loses what does not fit, never half a character.
 std::string CutToReadLimit(std::string utf8) {
   const std::string ansi = Utf8ToAnsi(utf8);
-  if (ansi.size() <= kReadLimit) return utf8;
+  if (ansi.size() <= kProfileReadLimit) return utf8;
   std::size_t cut = 0;
   while (cut < ansi.size()) {
     const std::size_t len = AnsiCharLength(ansi, cut);
-    if (cut + len > kReadLimit) break;
+    if (cut + len > kProfileReadLimit) break;
     cut += len;
   }
   return AnsiToUtf8(std::string_view(ansi).substr(0, cut));
 }
 
 }  // namespace
+
+bool FitsProfileValue(std::string_view value) {
+  return Utf8ToAnsi(value).size() <= kProfileReadLimit;
+}
+
+std::string ValueTooLongMessage(std::string_view what) {
+  const std::string limit = std::to_string(kProfileReadLimit);
+  const std::string characters = std::to_string(kProfileReadLimit / 2);  // two bytes each
+  std::string text(what);
+  text += "太长：设置文件每项最多保存 " + limit + " 个字节（约 " + characters +
+          " 个汉字），请换一个较短的";
+  text += what;
+  text += "。";
+  return text;
+}
 
 std::string Profile::Read(std::string_view section, std::string_view key) {
   Parsed& p = Current(false);
@@ -460,7 +474,7 @@ std::string Profile::Read(std::string_view section, std::string_view key) {
   const std::string_view value = p.RawValue(*found->second);
   // What the code page reads never takes more bytes than the file holds, so a short value
   // needs no cut.
-  if (p.encoding == Encoding::Ansi && value.size() <= kReadLimit) return AnsiToUtf8(value);
+  if (p.encoding == Encoding::Ansi && value.size() <= kProfileReadLimit) return AnsiToUtf8(value);
   return CutToReadLimit(p.Decode(value));
 }
 

@@ -26,6 +26,7 @@
 //
 // The parsed file is cached; before each read the engine compares the file's stamp with the one
 // it parsed and parses again when another process has changed it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -127,6 +128,16 @@ class BatchScope {
  private:
   Profile& profile_;
 };
+
+// The most a read returns of a value, in the code page's bytes whatever the file's own encoding:
+// the platform's profile functions hand a value over in a 255-byte buffer with its closing zero.
+inline constexpr std::size_t kProfileReadLimit = 254;
+// Whether a value (UTF-8) reads back whole. A value that does not would come back cut, so a
+// path, a caption or a text a user supplies is refused where it is entered, before anything of
+// it is written.
+bool FitsProfileValue(std::string_view value);
+// The one message that refuses such a value; `what` names it as the user knows it ("路径").
+std::string ValueTooLongMessage(std::string_view what);
 
 // The one-value operations by their names elsewhere in the program.
 inline std::string ReadProfile(std::string_view section, std::string_view key, Profile& file) {

@@ -262,6 +262,21 @@ void HotkeyEditor::OnSaveClicked() {
     view_.Focus(kNameBox);
     return;
   }
+  // What the settings file would give back cut is refused before anything is written.
+  const auto too_long = [this](std::string_view what) {
+    ports_.prompts.Message(ValueTooLongMessage(what), kProgramTitle, PromptIcon::Warning,
+                           PromptButtons::Ok);
+  };
+  if (!FitsProfileValue(view_.Text(kPathBox))) {
+    too_long("路径");
+    OnPathClicked();  // the box opened for a shorter one, as the button 路径 opens it
+    return;
+  }
+  if (!FitsProfileValue(view_.Text(kNameBox))) {
+    too_long("名称");
+    view_.Focus(kNameBox);
+    return;
+  }
   if (!ConfirmRegistrable()) {
     view_.Focus(kKeyBox);
     return;

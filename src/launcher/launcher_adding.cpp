@@ -44,6 +44,18 @@ void LauncherAdding::TellGroupFull() {
                          PromptIcon::Information, PromptButtons::Ok);
 }
 
+bool LauncherAdding::RefuseTooLong(const std::string& value, std::string_view what) {
+  if (FitsProfileValue(value)) return false;
+  TopmostPause topmost(ports_.windows, host_);
+  ports_.prompts.Message(ValueTooLongMessage(what), "提示 ", PromptIcon::Warning,
+                         PromptButtons::Ok);
+  return true;
+}
+
+bool LauncherAdding::RefuseTooLongIcon(const std::string& path, const std::string& name) {
+  return RefuseTooLong(path, "路径") || RefuseTooLong(name, "名称");
+}
+
 void LauncherAdding::AddPath(const std::string& path) {
   AddPathAt(path, 0);
   shortcut_name_.clear();
@@ -95,13 +107,14 @@ void LauncherAdding::AddToFreeSlot(const std::string& path) {
   last_added_.reset();
   const std::string& group = grid_.CurrentGroup();
   if (path.empty() || group.empty()) return;
+  const std::string name = NameFor(path);
+  if (RefuseTooLongIcon(path, name)) return;
   IconStore& store = grid_.Store();
   const auto record = store.FindFreeRecord(group);
   if (!record) {
     TellGroupFull();
     return;
   }
-  const std::string name = NameFor(path);
   const int slot = FirstBlankSlot();
   if (slot > 0) grid_.SetSlot(slot, ports_.icons.Get(path), name);
   {
@@ -121,6 +134,8 @@ void LauncherAdding::AddToHoveredSlot(const std::string& path) {
   const int n = grid_.HoverRecord();
   const int s = grid_.HoverSlot();
   if (n < 1 || n > kRecordsPerGroup || s < 1 || s > kSlotsPerPage) return;
+  const std::string name = NameFor(path);
+  if (RefuseTooLongIcon(path, name)) return;
   TopmostPause topmost(ports_.windows, host_, TopmostPause::Start::Later);
   if (!grid_.HoverPath().empty()) {
     topmost.Leave();
@@ -129,7 +144,6 @@ void LauncherAdding::AddToHoveredSlot(const std::string& path) {
                                PromptIcon::Question, PromptButtons::YesNo);
     if (answer != PromptAnswer::Yes) return;
   }
-  const std::string name = NameFor(path);
   grid_.SetSlot(s, ports_.icons.Get(path), name);
   IconStore& store = grid_.Store();
   {
@@ -145,7 +159,7 @@ void LauncherAdding::AddToHoveredSlot(const std::string& path) {
 
 void LauncherAdding::AddWebAddressText(const std::string& text) {
   const std::string& group = grid_.CurrentGroup();
-  if (text.empty() || group.empty()) {
+  if (text.empty() || group.empty() || RefuseTooLong(text, "网址")) {
     drop_queue_.clear();
     return;
   }

@@ -5,6 +5,7 @@
 // the group's first free record.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zevo {
@@ -39,6 +40,10 @@ class LauncherAdding {
   std::string NameFor(const std::string& path);
   int FirstBlankSlot() const;
   void TellGroupFull();
+  // A value the settings file would give back cut is refused with a message before anything of
+  // the icon is shown or written; `what` names it in the message.
+  bool RefuseTooLong(const std::string& value, std::string_view what);
+  bool RefuseTooLongIcon(const std::string& path, const std::string& name);
 
   const LauncherPorts& ports_;
   LauncherModel& grid_;

@@ -72,7 +72,8 @@ void Scheduler::RequestReload() { ports_.timers.Start(TaskTimer::Reload, kReload
 void Scheduler::LoadTasks() {
   for (int n = 1; n <= task_count_; ++n) {
     CachedTask& c = cache_[static_cast<std::size_t>(n)];
-    c.t = Stored(n, TaskField::Time);
+    // A time written by hand may lack the hour's zero; the minute stamp always has it.
+    c.t = PaddedTaskTime(Stored(n, TaskField::Time));
     c.p = Stored(n, TaskField::Path);
     c.r = Stored(n, TaskField::Enabled);
     c.ws = Stored(n, TaskField::WindowMode);

@@ -311,6 +311,32 @@ std::string NameWithoutExtension(const std::string& path) {
   return name;
 }
 
+// A field's value as the task window's user knows it, for the message that refuses it.
+std::string_view FieldNoun(TaskField field) {
+  switch (field) {
+    case TaskField::Path:
+      return "路径";
+    case TaskField::Name:
+      return "名称";
+    case TaskField::ReminderText:
+      return "提醒文字";
+    case TaskField::EndProcessName:
+    case TaskField::CheckedProcess:
+      return "进程名";
+    case TaskField::AbsentProgram:
+    case TaskField::PresentProgram:
+      return "程序路径";
+    case TaskField::MusicFile:
+      return "音乐文件路径";
+    case TaskField::FileSource:
+      return "文件或目录路径";
+    case TaskField::Destination:
+      return "目录路径";
+    default:
+      return "数字";  // the count, interval, delay and countdown boxes
+  }
+}
+
 bool IsShortcutFile(const std::string& path) {
   std::string ext = ExtensionOf(path);
   std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -325,18 +351,6 @@ std::string TwoDigitNumber(int value) {
 }  // namespace
 
 ControlTable TaskEditorControls() { return kControls; }
-
-bool IsTaskTime(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon != 1 && colon != 2) return false;
-  if (text.size() != colon + 3) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != colon && !IsDigit(text[i])) return false;
-  }
-  const int hour = std::stoi(std::string(text.substr(0, colon)));
-  const int minute = std::stoi(std::string(text.substr(colon + 1)));
-  return hour <= 23 && minute <= 59;
-}
 
 std::string MultiplyDecimal(std::string_view digits, unsigned factor) {
   std::string result(digits);
@@ -389,7 +403,7 @@ std::vector<TaskWrite> PlanTaskWrites(const TaskForm& f) {
   };
   put(TaskField::Path, f.path);
   put(TaskField::Name, f.name);
-  put(TaskField::Time, f.time);
+  put(TaskField::Time, PaddedTaskTime(f.time));
   if (f.new_window_ticked) put(TaskField::NewBrowserWindow, f.new_window_flag);
   put(TaskField::Enabled, "1");
   put(TaskField::EndProcessName, f.end_process_name);
@@ -965,6 +979,13 @@ void TaskEditorModel::OnSaveClicked() {
     view_.Focus(kNameBox);
     return;
   }
+  // A value the settings file would give back cut is refused before anything is written.
+  const std::vector<TaskWrite> writes = PlanTaskWrites(form);
+  for (const TaskWrite& write : writes) {
+    if (FitsProfileValue(write.value)) continue;
+    tell(ValueTooLongMessage(FieldNoun(write.field)));
+    return;
+  }
   // With every number in use a new task would overwrite an existing one: say so and keep both.
   bool full = true;
   for (int n = 1; n <= kMaxTaskNumber && full; ++n) full = TaskInUse(ports_.profile, n);
@@ -980,7 +1001,7 @@ void TaskEditorModel::OnSaveClicked() {
     const auto number = ChooseNewTaskNumber(ports_.profile);
     if (!number) return;
     task = *number;
-    for (const TaskWrite& write : PlanTaskWrites(form)) {
+    for (const TaskWrite& write : writes) {
       (void)WriteTaskField(ports_.profile, task, write.field, write.value);
     }
     UpdateTaskCountAfterAdd(ports_.profile, task);

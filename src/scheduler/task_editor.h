@@ -225,10 +225,6 @@ struct TaskWrite {
 // field replaces the earlier one.
 std::vector<TaskWrite> PlanTaskWrites(const TaskForm& form);
 
-// The time box's text as a time the clock can meet or at least recognise: "h:mm" or "hh:mm",
-// hours 0..23, minutes 0..59.
-bool IsTaskTime(std::string_view text);
-
 // Whole non-negative decimal texts, of any length (the boxes take digits without a limit).
 std::string MultiplyDecimal(std::string_view digits, unsigned factor);
 std::string AddDecimal(std::string_view a, std::string_view b);

@@ -50,7 +50,8 @@ class SectionValues {
 };
 
 std::string TimeCell(const SectionValues& v, int n) {
-  const std::string& t = v.Get(n, TaskField::Time);
+  // The time the task comes due at, as the clock reads it.
+  const std::string t = PaddedTaskTime(v.Get(n, TaskField::Time));
   const std::string& zq = v.Get(n, TaskField::MonthDay);
   const std::string& qs = v.Get(n, TaskField::RepeatTotal);
   const std::string& st = v.Get(n, TaskField::StartupDelay);
@@ -151,6 +152,7 @@ void TaskListModel::OnDeleteClicked() {
   const PromptAnswer answer = prompts_.Message("是否删除 序号" + std::to_string(task), "提示 ",
                                                PromptIcon::Question, PromptButtons::YesNo);
   if (answer != PromptAnswer::Yes) return;
+  (void)profile_.KeepBackup();
   DeleteTask(profile_, task);
   Refresh();
   host_.ReloadTasksSoon();

@@ -59,9 +59,26 @@ void DisableTask(Profile& profile, int task) {
 }
 
 void DeleteTask(Profile& profile, int task) {
-  (void)profile.KeepBackup();
   BatchScope batch(profile);
   for (const TaskFieldSpec& spec : kTaskFields) (void)DeleteTaskField(profile, task, spec.field);
+}
+
+bool IsTaskTime(std::string_view text) {
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t colon = text.find(':');
+  if (colon != 1 && colon != 2) return false;
+  if (text.size() != colon + 3) return false;
+  const std::string_view hour = text.substr(0, colon);
+  const std::string_view minute = text.substr(colon + 1);
+  if (!digits(hour) || !digits(minute)) return false;
+  return std::stoi(std::string(hour)) <= 23 && std::stoi(std::string(minute)) <= 59;
+}
+
+std::string PaddedTaskTime(std::string_view text) {
+  if (IsTaskTime(text) && text.find(':') == 1) return "0" + std::string(text);
+  return std::string(text);
 }
 
 std::string CheckedProcessName(std::string_view typed) {

@@ -76,9 +76,16 @@ void UpdateTaskCountAfterAdd(Profile& profile, int task);
 void EnableTask(Profile& profile, int task);
 void DisableTask(Profile& profile, int task);
 
-// Removes the task's 31 keys in one write, after keeping a backup copy of the file. Other tasks
-// and "ALL" are untouched: the number becomes a hole the next new task may fill.
+// Removes the task's 31 keys in one write. Other tasks and "ALL" are untouched: the number
+// becomes a hole the next new task may fill. No backup copy is kept here: the scheduler deletes
+// a task after its run through this too, and the copies are for what a person confirmed.
 void DeleteTask(Profile& profile, int task);
+
+// A time of day a task can have: "hh:mm" or "h:mm", hours 0..23, minutes 0..59.
+bool IsTaskTime(std::string_view text);
+// The time as the clock compares it with the minute stamp: a one-digit hour gets its zero
+// ("8:05" is "08:05"); any other text stays as it is and never comes due.
+std::string PaddedTaskTime(std::string_view text);
 
 // The process name a process check stores: every ".exe" removed, then ".exe" appended once
 // ("notepad" and "notepad.exe" give notepad.exe; capitals are kept as typed).

@@ -5,6 +5,13 @@ namespace {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotsPerPage; }
 
+// A value the settings file would give back cut is refused with a message; true when it fits.
+bool Fits(PromptPort& prompts, const std::string& value, std::string_view what) {
+  if (FitsProfileValue(value)) return true;
+  prompts.Message(ValueTooLongMessage(what), "提示 ", PromptIcon::Warning, PromptButtons::Ok);
+  return false;
+}
+
 }  // namespace
 
 PropertyEditor::PropertyEditor(const PropertyEditorPorts& ports)
@@ -66,7 +73,7 @@ void PropertyEditor::OnPictureClicked() {
   const auto chosen = prompts_.ChooseFileFrom(
       std::string(kIconFilter), std::string(kChangeIconTitle), std::string(kIconFolder));
   host_.LeaveTopmost();
-  if (!chosen || chosen->empty()) return;
+  if (!chosen || chosen->empty() || !Fits(prompts_, *chosen, "图标路径")) return;
   new_icon_path_ = *chosen;
   host_.ShowEditorPicture(icons_.Get(new_icon_path_));
 }
@@ -75,6 +82,14 @@ void PropertyEditor::OnSave() {
   const std::string new_icon = new_icon_path_;
   const std::string path = view_.Text(icon_editor::kPathBox);
   const std::string name = view_.Text(icon_editor::kNameBox);
+  if (!Fits(prompts_, path, "路径")) {
+    view_.Focus(icon_editor::kPathBox);
+    return;
+  }
+  if (!Fits(prompts_, name, "名称")) {
+    view_.Focus(icon_editor::kNameBox);
+    return;
+  }
   host_.HideDialog();
   if (HasRecord()) {
     {

@@ -195,11 +195,15 @@ TEST(HotkeyEditorCaptureTest, TheWindowsKeyIsHeldUntilItComesUp) {
 TEST(HotkeyEditorSaveTest, IncompleteInputIsRefusedWithItsMessageAndNothingIsWritten) {
   struct Case {
     Lines keys;
-    const char* path;
-    const char* name;
-    const char* message;
+    std::string path;
+    std::string name;
+    std::string message;
     int focus;
   };
+  // Longer than the settings file gives back: 255 bytes in the file (fewer characters).
+  const std::string long_path = "C:\\" + std::string(248, 'p') + ".exe";
+  std::string long_name;
+  for (int i = 0; i < 128; ++i) long_name += "记";
   const Case cases[] = {
       {{}, "notepad.exe", "记事本", "没有指定热键", kKeyBox},
       {{"+91"}, "notepad.exe", "记事本", "没有指定热键", kKeyBox},  // Win still held
@@ -207,6 +211,8 @@ TEST(HotkeyEditorSaveTest, IncompleteInputIsRefusedWithItsMessageAndNothingIsWri
       {{"+20", "-20"}, "notepad.exe", "记事本", "没有指定热键", kKeyBox},
       {kCtrlAltN, "", "记事本", "路径不能为空", 0},
       {kCtrlAltN, "notepad.exe", "", "名称不能为空", kNameBox},
+      {kCtrlAltN, long_path, "记事本", ValueTooLongMessage("路径"), kPathBox},
+      {kCtrlAltN, "notepad.exe", long_name, ValueTooLongMessage("名称"), kNameBox},
   };
   for (const auto& c : cases) {
     EditorRig rig;
@@ -414,9 +420,10 @@ TEST(HotkeyEditorFunctionsTest, EndProcessAsksThePickerWithTheRunningProcesses) 
   EXPECT_EQ(rig.Text(kPathBox), "notepad.exe");
 }
 
-TEST(HotkeyEditorFunctionsTest, PasteTextKeepsLongAndBrokenTextsAndTypingThemCrashesNothing) {
-  const std::string long_text(10000, 'x');
-  for (const std::string& text : {long_text, std::string("{abc"), std::string()}) {
+TEST(HotkeyEditorFunctionsTest, PasteTextIsTypedWholeOrRefusedAndBrokenTextsCrashNothing) {
+  const std::string longest(254, 'x');
+  const std::string too_long(10000, 'x');
+  for (const std::string& text : {longest, too_long, std::string("{abc"), std::string()}) {
     EditorRig rig;
     rig.prompts.inputs = {text};
     rig.editor.OnFunctionChosen(12);
@@ -429,13 +436,20 @@ TEST(HotkeyEditorFunctionsTest, PasteTextKeepsLongAndBrokenTextsAndTypingThemCra
       EXPECT_EQ(rig.prompts.Texts(), Lines{"路径不能为空"});
       continue;
     }
+    if (text == too_long) {
+      // The file would give back only its first 254 bytes: refused, the box open to shorten it.
+      EXPECT_EQ(rig.prompts.Texts(), Lines{ValueTooLongMessage("路径")});
+      EXPECT_TRUE(rig.HotLines().empty());
+      EXPECT_TRUE(rig.view.controls[kPathBox].enabled);
+      EXPECT_EQ(rig.view.focused, kPathBox);
+      continue;
+    }
     ASSERT_EQ(rig.Hot("1a"), "1");
     rig.StartAndTick();
     rig.PressKeys(0, 117);
     if (text == "{abc") {
       EXPECT_TRUE(rig.input.sent.empty());  // a broken text types nothing at all
     } else {
-      // A value reads back cut at 254 bytes; the rest is never typed.
       ASSERT_EQ(rig.input.sent.size(), 1u);
       EXPECT_EQ(rig.input.sent[0].size(), 2u * 254u);
     }

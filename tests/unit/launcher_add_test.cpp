@@ -195,5 +195,64 @@ TEST_F(Add, OddGroupNamesAndCaptionsStayInTheirSection) {
   EXPECT_NE(profile.Read(model.CurrentGroup(), "1"), "");
 }
 
+// A path under a folder of `chinese` Chinese characters: 9 + 2 x `chinese` bytes in the file,
+// half as many again in UTF-8.
+std::string ChinesePath(int chinese) {
+  std::string folder;
+  for (int i = 0; i < chinese; ++i) folder += "汉";
+  return "C:\\" + folder + "\\a.exe";
+}
+
+TEST_F(Add, ValuesTheFileWouldCutAreRefusedBeforeAnythingIsShownOrWritten) {
+  const std::string too_long = ChinesePath(123);  // 255 bytes
+  const std::string longest = ChinesePath(122);   // 253 bytes, 375 in UTF-8
+  std::string long_name;
+  for (int i = 0; i < 128; ++i) long_name += "名";
+  shortcuts.targets["C:\\" + long_name + ".lnk"] = "C:\\Windows\\notepad.exe";
+  StartWith("[G]\n");
+  const std::string before = File();
+  model.OnBackgroundMouseMove();
+  prompts.files = {too_long};
+
+  model.OnDropHookFile(too_long);
+  model.OnFilesDropped({"C:\\" + long_name + ".lnk"});
+  model.RunCommand(LauncherCommand::AddIcon);
+  model.OnTextDropped("http://a.example/" + std::string(238, 'q'));  // 255 bytes
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(view.captions[0], "");
+  EXPECT_FALSE(view.pictures[0]);
+  std::vector<std::string> texts;
+  for (const auto& shown : prompts.messages) {
+    EXPECT_EQ(shown.title, "提示 ");
+    EXPECT_EQ(shown.icon, PromptIcon::Warning);
+    texts.push_back(shown.text);
+  }
+  EXPECT_EQ(
+      texts,
+      (std::vector<std::string>{
+          "路径太长：设置文件每项最多保存 254 个字节（约 127 个汉字），请换一个较短的路径。",
+          ValueTooLongMessage("名称"), ValueTooLongMessage("路径"), ValueTooLongMessage("网址")}));
+
+  // The count is the file's: a path that fits there is added, one among others refused alone.
+  prompts.messages.clear();
+  model.OnFilesDropped({too_long, longest, "C:\\Windows\\notepad.exe"});
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(profile.Read("G", "1"), longest);
+  EXPECT_EQ(profile.Read("G", "2"), "C:\\Windows\\notepad.exe");
+  EXPECT_EQ(profile.Read("G", "3"), "");
+}
+
+TEST_F(Add, HoveredSlotRefusesATooLongPathBeforeAskingToReplace) {
+  StartWith("[G]\n5=C:\\old.exe\n5m=旧的\n5g=my.ico\n5e=1\n");
+  const std::string before = File();
+  model.OnSlotMouseMove(5);
+  prompts.answers = {PromptAnswer::Yes};
+  model.OnDropHookFile(ChinesePath(123));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, ValueTooLongMessage("路径"));
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(view.captions[4], "旧的");
+}
+
 }  // namespace
 }  // namespace zevo::testing

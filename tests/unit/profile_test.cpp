@@ -110,6 +110,40 @@ TEST_F(ProfileTest, ReadsAreCutAt254BytesOfTheFileWithoutSplittingACharacter) {
   }
 }
 
+TEST_F(ProfileTest, AValueFitsExactlyWhenItReadsBackWhole) {
+  struct Case {
+    std::string value;
+    bool fits;
+  };
+  std::string chinese127;
+  for (int i = 0; i < 127; ++i) chinese127 += "汉";
+  const std::vector<Case> cases = {
+      {"", true},
+      {std::string(254, 'a'), true},
+      {std::string(255, 'a'), false},
+      {chinese127, true},
+      {chinese127 + "汉", false},
+      {chinese127 + "a", false},
+      {std::string(252, 'b') + "汉", true},
+      {std::string(253, 'b') + "汉", false},
+      // Counted in the code page, not in UTF-8: the euro sign is one byte there, an emoji four.
+      {std::string(253, 'c') + "€", true},
+      {std::string(250, 'd') + "\U0001F600", true},
+      {std::string(251, 'd') + "\U0001F600", false},
+  };
+  // The count is the code page's whatever the file's own encoding.
+  for (const std::string& start : {""s, "\xEF\xBB\xBF[s]\r\n"s}) {
+    for (const auto& c : cases) {
+      Put(start);
+      ASSERT_TRUE(profile.Write("s", "k", c.value));
+      EXPECT_EQ(FitsProfileValue(c.value), c.fits) << c.value.size();
+      EXPECT_EQ(profile.Read("s", "k") == c.value, c.fits) << c.value.size();
+    }
+  }
+  EXPECT_EQ(ValueTooLongMessage("路径"),
+            "路径太长：设置文件每项最多保存 254 个字节（约 127 个汉字），请换一个较短的路径。");
+}
+
 TEST_F(ProfileTest, AValueWithBlanksAroundReadsTheSameBeforeAndAfterTheFileIsParsedAgain) {
   Put("[s]\r\nk=old\r\n");
   ASSERT_TRUE(profile.Write("s", "k", "  new "));

@@ -65,7 +65,10 @@ struct DueCase {
 TEST(TaskClock, TriggersComeDueOnlyOnTheirDayAndExactTime) {
   const std::vector<DueCase> cases = {
       {"daily", {"1t=08:05", "1ms=2"}, 2026, 12, 13, 1, true},
-      {"time without leading zero", {"1t=8:05", "1ms=2"}, 2026, 12, 13, 1, false},
+      // A file written by hand may leave out the hour's zero.
+      {"time without leading zero", {"1t=8:05", "1ms=2"}, 2026, 12, 13, 1, true},
+      {"weekday time without leading zero", {"1t=8:05", "1ms=0", "1we=1"}, 2026, 12, 13, 1, true},
+      {"minute without its zero", {"1t=08:5", "1ms=2"}, 2026, 12, 13, 1, false},
       {"impossible time", {"1t=25:99", "1ms=2"}, 2026, 12, 13, 1, false},
       {"weekday Sunday is 1", {"1t=08:05", "1ms=0", "1we=1"}, 2026, 12, 13, 1, true},
       {"weekday Monday is 2", {"1t=08:05", "1ms=0", "1we=2"}, 2026, 12, 14, 2, true},

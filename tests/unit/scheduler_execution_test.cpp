@@ -11,6 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using namespace std::string_literals;
 
 // Task 1, daily at 08:00, enabled, normal window, plus the given keys; task 2 is a neighbour
 // that must never be touched.
@@ -366,6 +367,40 @@ TEST(TaskExecution, AfterRunDeletesOrDisablesOrLeavesTheTask) {
     rig.Advance(2);
     EXPECT_EQ(rig.shell.opened.size(), 2u);
   }
+}
+
+TEST(TaskExecution, TasksDeletedAfterTheirRunLeaveTheBackupCopiesAlone) {
+  // Five run-once tasks, one of them a file action, whose after-run step takes the same way.
+  SchedulerRig rig;
+  std::vector<std::string> lines = {"ALL=5"};
+  for (int n = 1; n <= 5; ++n) {
+    const std::string k = std::to_string(n);
+    for (const std::string& key : {"m=t" + k, "t=08:00"s, "r=1"s, "ms=2"s, "ws=1"s, "de=1"s}) {
+      lines.push_back(k + key);
+    }
+    lines.push_back(k + (n == 5 ? "p=&d" : "p=C:\\T\\a" + k + ".exe"));
+  }
+  lines.insert(lines.end(), {"5sc=C:\\T\\old.log", "5nl=0"});
+  std::string text = "[JH]\r\n";
+  for (const auto& line : lines) text += line + "\r\n";
+  rig.fs.Put(kIni, text);
+  rig.files.files_on_disk["C:\\T\\old.log"] = "old.log";
+  // The copies a person's confirmed deletes kept, the oldest among them the one before a
+  // mistaken group delete.
+  for (int n = 1; n <= Profile::kBackupCopies; ++n) {
+    rig.fs.Put(Profile::BackupPath(kIni, n), "copy " + std::to_string(n));
+  }
+  const int writes = rig.fs.writes;
+
+  RunAtEight(rig);
+  ASSERT_EQ(rig.shell.opened.size(), 4u);
+  ASSERT_EQ(rig.files.requests.size(), 1u);
+  EXPECT_EQ(rig.profile.Entries("JH").size(), 1u) << "only ALL is left";
+  for (int n = 1; n <= Profile::kBackupCopies; ++n) {
+    EXPECT_EQ(rig.fs.Bytes(Profile::BackupPath(kIni, n)), "copy " + std::to_string(n));
+  }
+  EXPECT_EQ(rig.fs.renames, 0);
+  EXPECT_EQ(rig.fs.writes, writes + 5) << "one write per deletion, no copy of the file";
 }
 
 }  // namespace

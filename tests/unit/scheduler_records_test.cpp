@@ -93,9 +93,10 @@ TEST(TaskRecords, DeleteRemovesExactlyTheTasks31KeysInOneWrite) {
   Records r(section);
   const int writes = r.fs.writes;
   DeleteTask(r.profile, 1);
-  // The file once, and the backup copy of it as it was.
-  EXPECT_EQ(r.fs.writes, writes + 2);
-  EXPECT_EQ(r.fs.Bytes(Profile::BackupPath(kPath, 1)), section);
+  // The file once and nothing beside it: a backup copy is the business of a confirmed delete
+  // (the task list's), not of every deletion (the scheduler deletes tasks after their run).
+  EXPECT_EQ(r.fs.writes, writes + 1);
+  EXPECT_EQ(r.fs.files.count(Profile::BackupPath(kPath, 1)), 0u);
   EXPECT_EQ(r.fs.Bytes(kPath),
             "; tasks\r\n[JH]\r\nALL=2\r\n2t=keep\r\n1x=not a task key\r\n[TAVO]\r\n"
             "1p=other section\r\n");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -592,21 +593,22 @@ TEST(TaskEditor, EndProcessAndCountdownTasks) {
 TEST(TaskEditor, SaveRefusesWhatTheClockCouldNotUse) {
   struct Case {
     const char* time;
-    bool accepted;
+    const char* stored;  // nullptr: refused
   };
-  // "8:05" is a time, though the clock only ever meets "08:05".
-  const std::vector<Case> cases = {{"08:05", true}, {"8:05", true},   {"23:59", true},
-                                   {"00:00", true}, {"24:00", false}, {"12:60", false},
-                                   {"abc", false},  {"", false},      {"12:345", false},
-                                   {"1205", false}, {"12:5", false},  {":05", false}};
+  // "8:05" is a time; it is stored as the clock's minute stamp will read, "08:05".
+  const std::vector<Case> cases = {{"08:05", "08:05"},  {"8:05", "08:05"},  {"0:00", "00:00"},
+                                   {"23:59", "23:59"},  {"00:00", "00:00"}, {"24:00", nullptr},
+                                   {"12:60", nullptr},  {"abc", nullptr},   {"", nullptr},
+                                   {"12:345", nullptr}, {"1205", nullptr},  {"12:5", nullptr},
+                                   {":05", nullptr}};
   for (const Case& c : cases) {
     TaskWindowRig rig;
     rig.host.stamp = "10:42";
     rig.Open();
     EnterProgram(rig, "C:\\a.exe", c.time);
     rig.editor.OnSaveClicked();
-    if (c.accepted) {
-      EXPECT_EQ(rig.Stored(1, "t"), c.time);
+    if (c.stored) {
+      EXPECT_EQ(rig.Stored(1, "t"), c.stored) << c.time;
       EXPECT_THAT(rig.prompts.messages, IsEmpty()) << c.time;
       continue;
     }
@@ -636,6 +638,64 @@ TEST(TaskEditor, SaveAsksForPathFirstThenTimeThenName) {
   EXPECT_EQ(rig.prompts.messages[2].buttons, PromptButtons::Ok);
   EXPECT_EQ(rig.editor_view.focused, kNameBox);
   EXPECT_EQ(rig.File(), "[JH]\r\n");
+}
+
+TEST(TaskEditor, ValuesTheFileWouldCutAreRefusedBeforeAnythingIsWritten) {
+  std::string chinese127;
+  for (int i = 0; i < 127; ++i) chinese127 += "汉";
+  struct Case {
+    std::function<void(TaskWindowRig&)> fill;
+    std::string message;  // "": saved whole
+  };
+  const std::vector<Case> cases = {
+      {[](TaskWindowRig& rig) {
+         EnterProgram(rig, "C:\\" + std::string(248, 'p') + ".exe", "08:00");
+       },
+       ValueTooLongMessage("路径")},
+      {[&](TaskWindowRig& rig) {
+         EnterProgram(rig, "C:\\a.exe", "08:00");
+         rig.Type(kNameBox, chinese127 + "汉");
+       },
+       ValueTooLongMessage("名称")},
+      {[&](TaskWindowRig& rig) {
+         rig.editor.OnReminderClicked();
+         rig.Tick(kReminderTextCheck);
+         rig.editor.OnReminderTextClicked();
+         rig.Type(kReminderTextBox, chinese127 + "!");
+       },
+       ValueTooLongMessage("提醒文字")},
+      // What is stored counts: the folder to empty fits, the pattern made of it does not.
+      {[](TaskWindowRig& rig) {
+         rig.editor.OnActionChosen(8);
+         rig.Type(kDestinationBox, "D:\\" + std::string(248, 't'));
+       },
+       ValueTooLongMessage("文件或目录路径")},
+      // 254 bytes in the file, 381 in UTF-8: kept whole.
+      {[&](TaskWindowRig& rig) {
+         rig.editor.OnReminderClicked();
+         rig.Tick(kReminderTextCheck);
+         rig.editor.OnReminderTextClicked();
+         rig.Type(kReminderTextBox, chinese127);
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    TaskWindowRig rig;
+    rig.Open();
+    c.fill(rig);
+    const std::string path = rig.Text(kPathBox);
+    rig.editor.OnSaveClicked();
+    if (c.message.empty()) {
+      EXPECT_THAT(rig.prompts.messages, IsEmpty());
+      EXPECT_EQ(rig.Stored(1, "wz"), chinese127);
+      continue;
+    }
+    ASSERT_EQ(rig.prompts.messages.size(), 1u) << c.message;
+    EXPECT_EQ(rig.prompts.messages[0].text, c.message);
+    EXPECT_EQ(rig.prompts.messages[0].title, "ZEVO");
+    EXPECT_EQ(rig.File(), "[JH]\r\n") << "not even the count: " << c.message;
+    EXPECT_EQ(rig.Text(kPathBox), path) << "the form stays for the user";
+  }
 }
 
 TEST(TaskEditor, FullTaskTableWritesNothingAndSaysSo) {
@@ -784,18 +844,18 @@ TEST(TaskEditor, PrefillFromTheIconUnderThePointer) {
   EXPECT_THAT(Lines(PlanTaskWrites(rig.editor.CurrentForm())), Not(::testing::Contains("e=1")));
 }
 
-TEST(TaskEditor, LongAndNonGbkPathsAreStoredWhole) {
+TEST(TaskEditor, NonGbkPathsAreStoredWholeAndPathsTheFileWouldCutAreRefused) {
   TaskWindowRig rig;
   rig.Open();
   const std::string long_path = "C:\\" + std::string(296, 'x') + ".exe";
   EnterProgram(rig, long_path, "08:00");
   rig.editor.OnSaveClicked();
-  EXPECT_THAT(rig.File(), HasSubstr("1p=" + long_path + "\r\n"));
+  EXPECT_EQ(rig.File(), "[JH]\r\n") << "it would read back as its first 254 bytes";
 
   EnterProgram(rig, "C:\\😀\\한국어.exe", "08:00");
   rig.editor.OnSaveClicked();
-  EXPECT_EQ(rig.Stored(2, "p"), "C:\\😀\\한국어.exe");
-  EXPECT_EQ(rig.Stored(2, "m"), "한국어");
+  EXPECT_EQ(rig.Stored(1, "p"), "C:\\😀\\한국어.exe");
+  EXPECT_EQ(rig.Stored(1, "m"), "한국어");
 }
 
 TEST(TaskEditor, ViewShowsTheRefilledList) {

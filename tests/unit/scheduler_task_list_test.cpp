@@ -37,8 +37,12 @@ TEST(TaskList, TimeCellIsDecoratedByWhatTheTaskHolds) {
       {{"1t=07:00", "1we=1"}, "07:00 (星期日)"},
       // The last that applies wins.
       {{"1t=08:30", "1ST=60", "1we=7"}, "08:30 (星期六)"},
+      // A time written by hand without the hour's zero shows as the clock meets it.
+      {{"1t=8:05"}, "08:05"},
+      {{"1t=7:00", "1we=2"}, "07:00 (星期一)"},
       // Garbage stays visible as it is, never a crash.
       {{"1t=08:30", "1we=9"}, "08:30 ()"},
+      {{"1t=8:5"}, "8:5"},
       {{}, ""},
   };
   for (const Case& c : cases) {

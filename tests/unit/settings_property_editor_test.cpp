@@ -181,6 +181,49 @@ TEST_F(Editor, SaveWritesTheRecordRefreshesTheSlotAndCloses) {
   EXPECT_GT(memory.trims, 0);
 }
 
+TEST_F(Editor, ValuesTheFileWouldCutAreRefusedAndNothingIsWritten) {
+  shell_icons.AddFile("C:\\a.exe");
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\ncount=1\n");
+  OpenOn(3, 3);
+  const std::string before = File();
+  std::string folder;  // 122 Chinese characters: 244 bytes in the file, 366 in UTF-8
+  for (int i = 0; i < 122; ++i) folder += "汉";
+  const std::string longest = "C:\\" + folder + "\\a.exe";  // 253 bytes
+  const std::string too_long = "C:\\" + folder + "汉\\a.exe";
+
+  // An icon file chosen: refused at once, the picture stays.
+  prompts.files = {too_long};
+  editor.OnPictureClicked();
+  EXPECT_EQ(editor.NewIconPath(), "");
+  EXPECT_EQ(host.editor_picture, "C:\\a.exe");
+
+  // 保存 with a path or a caption that would come back cut: the dialog stays, the box has the
+  // focus, and nothing of the record is written.
+  view.SetText(kPathBox, too_long);
+  editor.OnSave();
+  EXPECT_EQ(view.focused, kPathBox);
+  view.SetText(kPathBox, longest);
+  view.SetText(kNameBox, std::string(255, 'n'));
+  editor.OnSave();
+  EXPECT_EQ(view.focused, kNameBox);
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"leave topmost"}));
+  ASSERT_EQ(prompts.messages.size(), 3u);
+  EXPECT_EQ(prompts.messages[0].text, ValueTooLongMessage("图标路径"));
+  EXPECT_EQ(prompts.messages[1].text, ValueTooLongMessage("路径"));
+  EXPECT_EQ(prompts.messages[2].text, ValueTooLongMessage("名称"));
+  for (const auto& shown : prompts.messages) {
+    EXPECT_EQ(shown.title, "提示 ");
+    EXPECT_EQ(shown.icon, PromptIcon::Warning);
+  }
+
+  // What fits in the file's bytes is saved whole.
+  view.SetText(kNameBox, std::string(254, 'n'));
+  editor.OnSave();
+  EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{longest, std::string(254, 'n'), "", ""}));
+  EXPECT_EQ(host.calls.back(), "close");
+}
+
 TEST_F(Editor, ChangeIconWithAnEmptyPathDoesNothing) {
   Seed("[G]\n3=C:\\a.exe\n");
   OpenOn(3, 3);
