@@ -333,7 +333,7 @@ void HotkeyEditor::SaveNew() {
     }
   }
   WriteField(profile_, k, HotkeyField::DisplayText, key_box_);
-  WriteProfile(kHotkeySection, "All", number, profile_);
+  WriteProfile(kHotkeySection, kHotkeyCountKeyAsEditorWrites, number, profile_);
 }
 
 bool HotkeyEditor::ConfirmRegistrable() {

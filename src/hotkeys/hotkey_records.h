@@ -17,6 +17,11 @@ namespace zevo {
 inline constexpr std::string_view kHotkeySection = "HOT";
 inline constexpr std::string_view kHotkeyCountKey = "ALL";
 inline constexpr std::string_view kToggleHotkeyNumberKey = "HO";
+// Other spellings of the same keys, as some writers and readers have always used them: the editor
+// writes the count as "All" (a new line keeps that spelling), and ending processes reads a
+// record's target as "nP".
+inline constexpr std::string_view kHotkeyCountKeyAsEditorWrites = "All";
+inline constexpr char kTargetLetterAsEndProcessReads = 'P';
 
 // The letter after the record number.
 enum class HotkeyField : char {

@@ -52,7 +52,8 @@ void HotkeyService::DispatchHotkey(int number) {
 void HotkeyService::EndProcesses(int number) {
   for (int i = 0; i < kEndProcessRepeats; ++i) {
     // Read again each time, under the key's other spelling; the key is the same.
-    const std::string name = ReadProfile(kHotkeySection, std::to_string(number) + "P", profile_);
+    const std::string name = ReadProfile(
+        kHotkeySection, std::to_string(number) + kTargetLetterAsEndProcessReads, profile_);
     // An empty name is a prefix of every process name; it must end nothing.
     if (name.empty()) continue;
     static_cast<void>(EndProcessByName(ports_.processes, name));

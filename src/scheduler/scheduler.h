@@ -44,7 +44,20 @@ struct SchedulerPorts {
 
 // The values of one task the scans and the runners take from memory.
 struct CachedTask {
-  std::string t, p, r, ws, st, k, kk, sc, nl, mb, h, jd, sj, e;
+  std::string time;  // padded to "hh:mm" as the minute stamp reads
+  std::string path;
+  std::string enabled;
+  std::string window_mode;
+  std::string startup_delay;
+  std::string absent_program;
+  std::string present_program;
+  std::string file_source;
+  std::string file_mode;
+  std::string destination;
+  std::string keep_existing;
+  std::string no_progress;
+  std::string interval;
+  std::string new_browser_window;
 };
 
 struct RepeatState {

@@ -73,20 +73,20 @@ void Scheduler::LoadTasks() {
   for (int n = 1; n <= task_count_; ++n) {
     CachedTask& c = cache_[static_cast<std::size_t>(n)];
     // A time written by hand may lack the hour's zero; the minute stamp always has it.
-    c.t = PaddedTaskTime(Stored(n, TaskField::Time));
-    c.p = Stored(n, TaskField::Path);
-    c.r = Stored(n, TaskField::Enabled);
-    c.ws = Stored(n, TaskField::WindowMode);
-    c.st = Stored(n, TaskField::StartupDelay);
-    c.k = Stored(n, TaskField::AbsentProgram);
-    c.kk = Stored(n, TaskField::PresentProgram);
-    c.sc = Stored(n, TaskField::FileSource);
-    c.nl = Stored(n, TaskField::FileMode);
-    c.mb = Stored(n, TaskField::Destination);
-    c.h = Stored(n, TaskField::KeepExisting);
-    c.jd = Stored(n, TaskField::NoProgress);
-    c.sj = Stored(n, TaskField::Interval);
-    c.e = Stored(n, TaskField::NewBrowserWindow);
+    c.time = PaddedTaskTime(Stored(n, TaskField::Time));
+    c.path = Stored(n, TaskField::Path);
+    c.enabled = Stored(n, TaskField::Enabled);
+    c.window_mode = Stored(n, TaskField::WindowMode);
+    c.startup_delay = Stored(n, TaskField::StartupDelay);
+    c.absent_program = Stored(n, TaskField::AbsentProgram);
+    c.present_program = Stored(n, TaskField::PresentProgram);
+    c.file_source = Stored(n, TaskField::FileSource);
+    c.file_mode = Stored(n, TaskField::FileMode);
+    c.destination = Stored(n, TaskField::Destination);
+    c.keep_existing = Stored(n, TaskField::KeepExisting);
+    c.no_progress = Stored(n, TaskField::NoProgress);
+    c.interval = Stored(n, TaskField::Interval);
+    c.new_browser_window = Stored(n, TaskField::NewBrowserWindow);
   }
   ports_.timers.Stop(TaskTimer::Reload);
 }
@@ -141,10 +141,11 @@ void Scheduler::OnReloadTimer() { LoadTasks(); }
 bool Scheduler::DueFor(int task, Trigger trigger, const LocalTime& today) {
   const CachedTask& c = cache_[static_cast<std::size_t>(task)];
   if (trigger == Trigger::AfterStartup) {
-    return !c.r.empty() && TextIs(Stored(task, TaskField::Trigger), trigger_type::kAfterStartup) &&
-           c.st == std::to_string(seconds_since_start_);
+    return !c.enabled.empty() &&
+           TextIs(Stored(task, TaskField::Trigger), trigger_type::kAfterStartup) &&
+           c.startup_delay == std::to_string(seconds_since_start_);
   }
-  if (c.t != minute_stamp_ || c.r.empty()) return false;
+  if (c.time != minute_stamp_ || c.enabled.empty()) return false;
   switch (trigger) {
     case Trigger::Daily:
       return TextIs(Stored(task, TaskField::Trigger), trigger_type::kDaily);
@@ -172,12 +173,12 @@ void Scheduler::MinuteCheck() {
   for (int n = 1; n <= task_count_; ++n) {
     {
       const CachedTask& c = cache_[static_cast<std::size_t>(n)];
-      if (c.t != minute_stamp_ || c.r.empty()) continue;
+      if (c.time != minute_stamp_ || c.enabled.empty()) continue;
     }
     if (TextIs(Stored(n, TaskField::Weekday), weekday)) RunDueTask(n, Trigger::Weekday);
     if (TextIs(Stored(n, TaskField::Trigger), trigger_type::kDaily)) RunDueTask(n, Trigger::Daily);
     if (TextIs(Stored(n, TaskField::Trigger), trigger_type::kInterval) &&
-        !cache_[static_cast<std::size_t>(n)].sj.empty()) {
+        !cache_[static_cast<std::size_t>(n)].interval.empty()) {
       StartRepeat(n);
     }
     if (TextIs(Stored(n, TaskField::MonthDay), month_day)) RunDueTask(n, Trigger::MonthDay);
@@ -188,7 +189,7 @@ void Scheduler::MinuteCheck() {
 void Scheduler::StartupDelayCheck() {
   const std::string seconds = std::to_string(seconds_since_start_);
   for (int n = 1; n <= task_count_; ++n) {
-    if (cache_[static_cast<std::size_t>(n)].st == seconds) RunDueTask(n, Trigger::AfterStartup);
+    if (cache_[static_cast<std::size_t>(n)].startup_delay == seconds) RunDueTask(n, Trigger::AfterStartup);
   }
 }
 
@@ -204,10 +205,10 @@ void Scheduler::RepeatTick() {
     ++s.ticks;
     if (s.ticks != s.interval) continue;
 
-    const auto enabled_and_active = [&] { return !c.r.empty() && s.active == 1; };
-    const std::string p = c.p;
+    const auto enabled_and_active = [&] { return !c.enabled.empty() && s.active == 1; };
+    const std::string p = c.path;
     if (TextIs(s.kind, repeat_kind::kOpenPath) && enabled_and_active())
-      (void)OpenInWorkingFolder(p, c.ws);
+      (void)OpenInWorkingFolder(p, c.window_mode);
     if (TextIs(p, action_code::kJunkCleanup) && s.active == 1) JunkCleanup();
     if (IsFileActionCode(p) && enabled_and_active()) FileAction(n);
     if (TextIs(s.kind, repeat_kind::kReminder) && enabled_and_active()) (void)ShowReminder(n);

@@ -69,8 +69,8 @@ bool Scheduler::OpenInBrowser(const std::string& address, const std::string& ws)
 }
 
 bool Scheduler::OpenWebAddress(const CachedTask& task) {
-  if (!task.e.empty()) return OpenInBrowser(task.p, task.ws);
-  return OpenWithoutFolder(task.p, task.ws);
+  if (!task.new_browser_window.empty()) return OpenInBrowser(task.path, task.window_mode);
+  return OpenWithoutFolder(task.path, task.window_mode);
 }
 
 void Scheduler::RunDueTask(int task, Trigger trigger) {
@@ -78,14 +78,14 @@ void Scheduler::RunDueTask(int task, Trigger trigger) {
   if (!DueFor(task, trigger, ports_.clock.Now())) return;
   // A copy: a runner that pumps messages may let a reload rewrite the cache meanwhile.
   const CachedTask c = cache_[static_cast<std::size_t>(task)];
-  const std::string& p = c.p;
+  const std::string& p = c.path;
 
-  if (!c.e.empty() && Stored(task, TaskField::RepeatTotal).empty()) {
-    (void)OpenInBrowser(p, c.ws);
-  } else if (TextIs(p, action_code::kEndProcess) && c.sj.empty()) {
+  if (!c.new_browser_window.empty() && Stored(task, TaskField::RepeatTotal).empty()) {
+    (void)OpenInBrowser(p, c.window_mode);
+  } else if (TextIs(p, action_code::kEndProcess) && c.interval.empty()) {
     const std::string name = Stored(task, TaskField::EndProcessName);
     for (int i = 0; i < kHotEndProcessCalls; ++i) (void)EndProcessByName(ports_.processes, name);
-  } else if (!c.sj.empty()) {
+  } else if (!c.interval.empty()) {
     StartRepeat(task);
   } else if (TextIs(p, action_code::kJunkCleanup)) {
     JunkCleanup();
@@ -104,7 +104,7 @@ void Scheduler::RunDueTask(int task, Trigger trigger) {
   } else if (!Stored(task, TaskField::Enabled).empty()) {
     // The flag is read again from the file: a task disabled there since the last reload of the
     // cache does not start.
-    (void)OpenInWorkingFolder(p, c.ws);
+    (void)OpenInWorkingFolder(p, c.window_mode);
   }
   AfterRun(task);
 }
@@ -113,7 +113,7 @@ void Scheduler::RunIntervalStart(int task) {
   if (!InTables(task)) return;
   const auto idx = static_cast<std::size_t>(task);
   const auto enabled_and_active = [&] {
-    return !cache_[idx].r.empty() && repeat_[idx].active == 1;
+    return !cache_[idx].enabled.empty() && repeat_[idx].active == 1;
   };
   const std::string kind = repeat_[idx].kind;
   const CachedTask c = cache_[idx];
@@ -125,15 +125,15 @@ void Scheduler::RunIntervalStart(int task) {
     AfterRun(task);
   }
   if (TextIs(kind, repeat_kind::kOpenPath) && enabled_and_active()) {
-    if (!OpenInWorkingFolder(c.p, c.ws)) return;
+    if (!OpenInWorkingFolder(c.path, c.window_mode)) return;
     AfterRun(task);
   }
   if (TextIs(kind, repeat_kind::kReminder) && enabled_and_active()) {
     if (ShowReminder(task)) AfterRun(task);
   }
-  if (IsFileActionCode(c.p)) {
+  if (IsFileActionCode(c.path)) {
     FileAction(task);
-  } else if (TextIs(c.p, action_code::kJunkCleanup)) {
+  } else if (TextIs(c.path, action_code::kJunkCleanup)) {
     JunkCleanup();
   }
   if (TextIs(kind, repeat_kind::kCheckProcess) && enabled_and_active()) {
@@ -151,9 +151,9 @@ void Scheduler::CheckProcess(int task) {
   const CachedTask c = cache_[static_cast<std::size_t>(task)];
   const int running = CountProcesses(ports_.processes, Stored(task, TaskField::CheckedProcess));
   if (running == 0 && TextIs(Stored(task, TaskField::RunWhenAbsent), "1")) {
-    (void)OpenInWorkingFolder(c.k, c.ws);
+    (void)OpenInWorkingFolder(c.absent_program, c.window_mode);
   } else if (TextIs(Stored(task, TaskField::RunWhenPresent), "1")) {
-    (void)OpenInWorkingFolder(c.kk, c.ws);
+    (void)OpenInWorkingFolder(c.present_program, c.window_mode);
   }
 }
 
@@ -194,7 +194,8 @@ void Scheduler::PowerTask(int task, PowerKind kind) {
 void Scheduler::FileAction(int task) {
   if (!InTables(task)) return;
   const CachedTask& c = cache_[static_cast<std::size_t>(task)];
-  const FileTaskValues values{c.p, c.sc, c.mb, c.nl, c.h, c.jd};
+  const FileTaskValues values{c.path,      c.file_source,   c.destination,
+                              c.file_mode, c.keep_existing, c.no_progress};
   const auto request =
       BuildFileRequest(values, ports_.main_window, ports_.clock.Now(), ports_.files);
   if (!request) return;
@@ -217,7 +218,7 @@ void Scheduler::AfterRun(int task) {
     DisableTask(ports_.profile, task);
     stopped = true;
   }
-  if (stopped) cache_[static_cast<std::size_t>(task)].r.clear();
+  if (stopped) cache_[static_cast<std::size_t>(task)].enabled.clear();
 }
 
 void Scheduler::DeleteTask(int task) { zevo::DeleteTask(ports_.profile, task); }

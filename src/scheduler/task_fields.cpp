@@ -3,17 +3,9 @@
 #include "scheduler/task_records.h"
 
 namespace zevo {
-namespace {
-
-constexpr bool LettersAgree() {
-  for (std::size_t i = 0; i < kTaskFields.size(); ++i) {
-    if (kTaskFields[i].letters != kTaskKeyLetters[i]) return false;
-  }
-  return true;
+std::string TaskKey(int task, std::string_view letters) {
+  return std::to_string(task) + std::string(letters);
 }
-static_assert(LettersAgree(), "the field table and the deletion order name the same keys");
-
-}  // namespace
 
 std::string TaskKey(int task, TaskField field) { return TaskKey(task, TaskFieldLetters(field)); }
 

@@ -12,18 +12,6 @@ bool IsFileActionCode(std::string_view p) {
          p == action_code::kEmptyFolder || p == action_code::kMoveFile;
 }
 
-std::string TaskKey(int task, std::string_view letters) {
-  return std::to_string(task) + std::string(letters);
-}
-
-std::string ReadTaskValue(Profile& profile, int task, std::string_view letters) {
-  return ReadProfile(kTaskSection, TaskKey(task, letters), profile);
-}
-
-bool WriteTaskValue(Profile& profile, int task, std::string_view letters, std::string_view value) {
-  return WriteProfile(kTaskSection, TaskKey(task, letters), value, profile);
-}
-
 int ReadTaskCount(Profile& profile) {
   const int count = NumberOr(ReadProfile(kTaskSection, kTaskCountKey, profile), 0);
   return std::clamp(count, 0, kMaxTaskNumber);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/profile.h"
+#include "scheduler/task_fields.h"
 
 namespace zevo {
 
@@ -19,11 +20,6 @@ inline constexpr std::string_view kTaskSection = "JH";
 inline constexpr std::string_view kTaskCountKey = "ALL";
 // The highest task number; the task tables hold every number up to it.
 inline constexpr int kMaxTaskNumber = 352;
-
-// The letters of a task's keys, in the order a deletion removes them.
-inline constexpr std::array<std::string_view, 31> kTaskKeyLetters = {
-    "p",  "m",  "t",  "r", "ms", "we", "j",  "wz", "ws", "zq", "sb", "da", "ST", "qs", "e", "sj",
-    "de", "j1", "j2", "k", "kk", "l",  "mp", "pc", "pv", "sc", "nl", "gj", "h",  "mb", "jd"};
 
 // Built-in actions a task's "p" may name; compared exactly, so "&d" is never taken for "&".
 namespace action_code {
@@ -52,12 +48,6 @@ inline constexpr std::string_view kMonthDay = "3";
 inline constexpr std::string_view kDayOfMonth = "4";
 inline constexpr std::string_view kAfterStartup = "5";
 }  // namespace trigger_type
-
-// The key of a task's value: "12" + "ws" = "12ws".
-std::string TaskKey(int task, std::string_view letters);
-
-std::string ReadTaskValue(Profile& profile, int task, std::string_view letters);
-bool WriteTaskValue(Profile& profile, int task, std::string_view letters, std::string_view value);
 
 // "ALL" as a whole number; 0 when absent or no number, never more than the highest task number.
 int ReadTaskCount(Profile& profile);

@@ -28,8 +28,8 @@ void Rename(zevo::Profile& profile, long round) {
 void SaveTask(zevo::Profile& profile, long round) {
   zevo::BatchScope batch(profile);
   const std::string version = "v" + std::to_string(round);
-  for (std::string_view letters : zevo::kTaskKeyLetters) {
-    (void)zevo::WriteTaskValue(profile, 1, letters, version);
+  for (const zevo::TaskFieldSpec& spec : zevo::kTaskFields) {
+    (void)zevo::WriteTaskField(profile, 1, spec.field, version);
   }
   (void)zevo::WriteProfile(zevo::kTaskSection, zevo::kTaskCountKey, "1", profile);
 }
@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   long first = 0;
   if (mode == "rename") {
     first = profile.Read("组名", "1") == kNames[1] ? 1 : 0;
-  } else if (const std::string stored = zevo::ReadTaskValue(profile, 1, "p"); stored.size() > 1) {
+  } else if (const std::string stored = zevo::ReadTaskField(profile, 1, zevo::TaskField::Path);
+             stored.size() > 1) {
     first = std::atol(stored.c_str() + 1) + 1;
   }
   for (long round = first;; ++round) {

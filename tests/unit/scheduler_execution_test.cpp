@@ -190,7 +190,7 @@ TEST(TaskExecution, FileTaskAsksTheShellAndAppliesItsAfterRunStep) {
   EXPECT_EQ(r.flags, 0x410u);
   EXPECT_EQ(r.owner, kMainWindow);
   EXPECT_EQ(rig.Stored(1, "r"), "");
-  EXPECT_EQ(rig.scheduler.Cached(1).r, "");
+  EXPECT_EQ(rig.scheduler.Cached(1).enabled, "");
 
   // An option number that is no number: no request, and no after-run step from the action.
   SchedulerRig broken;

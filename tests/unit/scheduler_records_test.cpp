@@ -21,7 +21,7 @@ struct Records {
   std::optional<int> Add() {
     const auto n = ChooseNewTaskNumber(profile);
     if (!n) return n;
-    (void)WriteTaskValue(profile, *n, "t", "08:00");
+    (void)WriteTaskField(profile, *n, TaskField::Time, "08:00");
     UpdateTaskCountAfterAdd(profile, *n);
     return n;
   }
@@ -31,8 +31,8 @@ TEST(TaskRecords, KeysAreNumberFirstAndMatchWithoutRegardToCase) {
   EXPECT_EQ(TaskKey(7, "m"), "7m");
   EXPECT_EQ(TaskKey(12, "ws"), "12ws");
   Records lower("[jh]\r\nAll=5\r\n5st=30\r\n5R=1\r\n");
-  EXPECT_EQ(ReadTaskValue(lower.profile, 5, "ST"), "30");
-  EXPECT_EQ(ReadTaskValue(lower.profile, 5, "r"), "1");
+  EXPECT_EQ(ReadTaskField(lower.profile, 5, TaskField::StartupDelay), "30");
+  EXPECT_EQ(ReadTaskField(lower.profile, 5, TaskField::Enabled), "1");
   EXPECT_EQ(ReadTaskCount(lower.profile), 5);
 }
 
@@ -53,8 +53,8 @@ TEST(TaskRecords, NumberingFillsHolesAndKeepsEveryNumberAtOrBelowTheCount) {
   Records three("[JH]\r\nALL=3\r\n1t=a\r\n1p=x\r\n2t=b\r\n2p=y\r\n3t=c\r\n3p=z\r\n");
   DeleteTask(three.profile, 2);
   EXPECT_EQ(three.All(), "3");
-  EXPECT_EQ(ReadTaskValue(three.profile, 1, "p"), "x");
-  EXPECT_EQ(ReadTaskValue(three.profile, 3, "p"), "z");
+  EXPECT_EQ(ReadTaskField(three.profile, 1, TaskField::Path), "x");
+  EXPECT_EQ(ReadTaskField(three.profile, 3, TaskField::Path), "z");
   EXPECT_EQ(three.Add(), 2);
   EXPECT_EQ(three.All(), "3");
 
@@ -81,14 +81,12 @@ TEST(TaskRecords, NewTaskIsRefusedWhenEveryNumberIsInUse) {
   const std::string before = r.fs.Bytes(kPath);
   EXPECT_EQ(ChooseNewTaskNumber(r.profile), std::nullopt);
   EXPECT_EQ(r.fs.Bytes(kPath), before);
-  EXPECT_EQ(ReadTaskValue(r.profile, 352, "m"), "task352");
+  EXPECT_EQ(ReadTaskField(r.profile, 352, TaskField::Name), "task352");
 }
 
 TEST(TaskRecords, DeleteRemovesExactlyTheTasks31KeysInOneWrite) {
   std::string section = "; tasks\r\n[JH]\r\nALL=2\r\n";
-  for (std::string_view letters : kTaskKeyLetters) {
-    section += "1" + std::string(letters) + "=v\r\n";
-  }
+  for (const TaskFieldSpec& spec : kTaskFields) section += TaskKey(1, spec.field) + "=v\r\n";
   section += "2t=keep\r\n1x=not a task key\r\n[TAVO]\r\n1p=other section\r\n";
   Records r(section);
   const int writes = r.fs.writes;
@@ -107,7 +105,7 @@ TEST(TaskRecords, EnableAndDisableWriteOrRemoveTheFlag) {
   DisableTask(r.profile, 1);
   EXPECT_EQ(r.fs.Bytes(kPath), "[JH]\r\nALL=1\r\n1t=08:00\r\n");
   EnableTask(r.profile, 1);
-  EXPECT_EQ(ReadTaskValue(r.profile, 1, "r"), "1");
+  EXPECT_EQ(ReadTaskField(r.profile, 1, TaskField::Enabled), "1");
 }
 
 TEST(TaskRecords, CheckedProcessNameEndsInExeOnce) {

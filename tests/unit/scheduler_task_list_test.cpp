@@ -159,7 +159,7 @@ TEST(TaskList, TaskDisabledAfterItsRunIsEnabledAgainByItsBox) {
   EXPECT_EQ(rig.list_view.rows[0].type_colour, (Colour{0, 128, 128}));
   rig.list.OnRowCheckChanged(0, true);
   rig.sched.scheduler.OnReloadTimer();
-  EXPECT_EQ(rig.sched.scheduler.Cached(1).r, "1");
+  EXPECT_EQ(rig.sched.scheduler.Cached(1).enabled, "1");
 }
 
 TEST(TaskList, DeleteAsksFirstAndRemovesEveryKeyOfTheTask) {
