@@ -11,6 +11,7 @@
 #include "fakes/fake_shell_icon.h"
 #include "fakes/memory_file_system.h"
 #include "settings/property_editor.h"
+#include "shell/write_failure_notifier.h"
 
 namespace zevo::testing {
 namespace {
@@ -179,6 +180,27 @@ TEST_F(Editor, SaveWritesTheRecordRefreshesTheSlotAndCloses) {
             (std::vector<std::string>{"leave topmost", "hide", "forget hovered group", "close"}));
   EXPECT_EQ(editor.NewIconPath(), "");
   EXPECT_GT(memory.trims, 0);
+}
+
+TEST_F(Editor, ASaveThatIsNotWrittenLeavesTheSlotShowingWhatTheFileHolds) {
+  shell_icons.AddFile("C:\\a.exe");
+  const std::string file = "[G]\n3=C:\\a.exe\n3m=甲\ncount=1\n";
+  Seed(file);
+  WriteFailureNotifier notifier(prompts);
+  profile.OnWriteFailure([&](const WriteFailure& f) { notifier.Notify(f); });
+  fs.failing_writes[kIni] = "Access is denied.";
+  // The first failure is told in a box, the next one is not: neither save may show its caption.
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE("save " + std::to_string(attempt));
+    OpenOn(3, 3);
+    view.SetText(kNameBox, "新名");
+    editor.OnSave();
+    EXPECT_EQ(host.slot_captions[3], "甲");
+    EXPECT_EQ(host.slot_pictures[3], "C:\\a.exe");
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(host.calls.back(), "close");
+  }
+  EXPECT_EQ(File(), file);
 }
 
 TEST_F(Editor, ChangeIconWithAnEmptyPathDoesNothing) {
