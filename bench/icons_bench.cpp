@@ -154,6 +154,7 @@ class Nothing : public ShellPort,
   Rect ScreenRect() override { return {}; }
   std::string ClassName(WindowId) override { return {}; }
   void ShowMaximised(WindowId) override {}
+  FrameInsets FrameInset(WindowId) override { return {}; }
   void Trim() override {}
   std::optional<ListedEntry> Find(const std::string&) override { return std::nullopt; }
   std::string Target(const std::string&) override { return {}; }

@@ -105,6 +105,7 @@ class Quiet : public ShellPort,
   Point CursorPos() override { return {}; }
   std::string ClassName(WindowId) override { return {}; }
   void ShowMaximised(WindowId) override {}
+  FrameInsets FrameInset(WindowId) override { return {}; }
   Rect ScreenRect() override { return {}; }
   PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
     return PromptAnswer::Ok;

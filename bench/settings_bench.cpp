@@ -66,6 +66,7 @@ class StillHost : public DockingHost {
  public:
   Point CursorPos() override { return {100, 700}; }
   Rect WindowRect() override { return window; }
+  FrameInsets FrameInset() override { return {}; }
   bool IsMinimised() override { return false; }
   int Dpi() override { return 96; }
   std::vector<Rect> Monitors() override { return {{0, 0, 1280, 800}, {1280, 0, 2560, 800}}; }

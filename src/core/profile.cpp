@@ -563,9 +563,9 @@ void Profile::BeginBatch() {
   ++batch_depth_;
 }
 
-void Profile::EndBatch() {
-  if (--batch_depth_ > 0) return;
-  if (batch_ops_.empty()) return;
+bool Profile::EndBatch() {
+  if (--batch_depth_ > 0) return true;
+  if (batch_ops_.empty()) return true;
   auto ops = std::move(batch_ops_);
   batch_ops_.clear();
   // Another program may have changed the file while the batch ran: apply our changes to what
@@ -579,10 +579,21 @@ void Profile::EndBatch() {
         parsed_->Delete(op.section, op.key);
     }
   }
-  Save();
+  return Save();
 }
 
 BatchScope::BatchScope(Profile& profile) : profile_(profile) { profile_.BeginBatch(); }
-BatchScope::~BatchScope() { profile_.EndBatch(); }
+
+BatchScope::~BatchScope() {
+  if (!ended_) profile_.EndBatch();
+}
+
+bool BatchScope::End() {
+  if (!ended_) {
+    ended_ = true;
+    written_ = profile_.EndBatch();
+  }
+  return written_;
+}
 
 }  // namespace zevo

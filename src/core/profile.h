@@ -104,7 +104,7 @@ class Profile {
   bool Apply(const Op& op);
   bool Save();
   void BeginBatch();
-  void EndBatch();
+  bool EndBatch();
   bool Fail(const std::string& reason);
 
   std::string path_;
@@ -125,8 +125,15 @@ class BatchScope {
   BatchScope(const BatchScope&) = delete;
   BatchScope& operator=(const BatchScope&) = delete;
 
+  // Ends the batch now instead of at the end of the scope. False when its writes did not reach
+  // the disk (the failure handler has been told). Inside an outer scope the writes wait for
+  // that one, and the answer is true.
+  bool End();
+
  private:
   Profile& profile_;
+  bool ended_ = false;
+  bool written_ = true;
 };
 
 // The most a read returns of a value, in the code page's bytes whatever the file's own encoding:

@@ -299,10 +299,21 @@ void LauncherModel::OnBackgroundRelease(PointerButton button) {
 // ---- launching --------------------------------------------------------------------------------
 
 void LauncherModel::SlideOutOfSightAtEdge() {
-  const WindowPlacement now = host_.PlacementTwips();
+  // Measured on the frame the user sees, as docking measures it: a strip left on the screen
+  // must not lie inside an invisible resize border.
+  const FrameInsets inset = ports_.windows.FrameInset(host_.MainWindow());
+  const int twips_per_pixel = host_.TwipsPerPixel();
+  const int left_border = inset.left * twips_per_pixel;
+  const int top_border = inset.top * twips_per_pixel;
+  const WindowPlacement outer = host_.PlacementTwips();
+  const WindowPlacement now{outer.left + left_border, outer.top + top_border,
+                            outer.width - left_border - inset.right * twips_per_pixel,
+                            outer.height - top_border - inset.bottom * twips_per_pixel};
   const WindowPlacement out =
-      SlideOutOfSight(now, host_.ScreenWidthTwips(), std::max(0, host_.TwipsPerPixel() - 1));
-  if (!(out == now)) host_.MoveTwips(out);
+      SlideOutOfSight(now, host_.ScreenWidthTwips(), std::max(0, twips_per_pixel - 1));
+  if (!(out == now)) {
+    host_.MoveTwips({out.left - left_border, out.top - top_border, outer.width, outer.height});
+  }
   ports_.windows.SetZOrder(host_.MainWindow(), ZOrder::Topmost, /*show_window=*/true);
 }
 

@@ -25,6 +25,23 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// How far a window's visible frame lies inside its rectangle on each side, in pixels. Windows 10
+// and 11 draw no part of a sizeable window's resize border: the rectangle reaches beyond what
+// the user sees (about 7 pixels at 96 DPI, on every side but the top).
+struct FrameInsets {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const FrameInsets&) const = default;
+};
+
+// The frame the user sees of a window whose rectangle is `window`.
+inline Rect VisibleFrame(const Rect& window, const FrameInsets& inset) {
+  return {window.left + inset.left, window.top + inset.top, window.right - inset.right,
+          window.bottom - inset.bottom};
+}
+
 class WindowPort {
  public:
   virtual ~WindowPort() = default;
@@ -46,6 +63,9 @@ class WindowPort {
   // The window's class name (up to 255 characters); "" when the window does not exist.
   virtual std::string ClassName(WindowId window) = 0;
   virtual void ShowMaximised(WindowId window) = 0;
+  // The window's visible frame inside its rectangle; all zero where the system does not say
+  // (then the rectangle is what the user sees).
+  virtual FrameInsets FrameInset(WindowId window) = 0;
 };
 
 }  // namespace zevo

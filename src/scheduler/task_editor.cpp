@@ -813,7 +813,8 @@ void TaskEditorModel::OnMusicClicked() {
 }
 
 void TaskEditorModel::OnAddMusicClicked() {
-  const auto file = ports_.prompts.ChooseFile(std::string(kMusicFilter), "添加音乐");
+  const auto file =
+      ports_.prompts.ChooseFileFrom(std::string(kMusicFilter), "添加音乐", ports_.program_folder);
   if (file && !file->empty()) view_.SetText(kMusicFileBox, *file);
   host_.MakeMainWindowNotTopmost();
 }

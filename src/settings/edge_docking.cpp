@@ -34,18 +34,14 @@ Point OntoScreen(const Rect& window, const Rect& screen) {
   return {left, top};
 }
 
-}  // namespace
-
-Point HiddenAtTop(const Rect& window, const Rect& screen, int dpi) {
-  const double height = PixelsToTwips(window.Height(), dpi);
-  return {window.left, screen.top + TwipsToPixels(kDockStripTwips - height, dpi)};
+// Strictly inside: the rectangle's own edges are outside it.
+bool CursorInside(const Point& cursor, const Rect& r) {
+  return r.left < cursor.x && cursor.x < r.right && r.top < cursor.y && cursor.y < r.bottom;
 }
 
-std::optional<Point> EdgeDockStep(const DockScene& s) {
-  if (s.minimised) return std::nullopt;
-  const int dpi = s.dpi > 0 ? s.dpi : kDefaultDpi;
-  const Rect& w = s.window;
-  const Rect& screen = s.screen;
+// The step worked out on the visible frame `w`: where its top-left corner goes.
+std::optional<Point> VisibleFrameStep(const Point& cursor, const Rect& w, const Rect& screen,
+                                      int dpi) {
   const Point now{w.left, w.top};
   if (Overlap(w, screen) == 0) {
     const Point onto = OntoScreen(w, screen);
@@ -64,9 +60,7 @@ std::optional<Point> EdgeDockStep(const DockScene& s) {
   auto at_top = [&](double twips) { return Point{w.left, screen.top + TwipsToPixels(twips, dpi)}; };
 
   std::optional<Point> next;
-  const bool cursor_inside =
-      w.left < s.cursor.x && s.cursor.x < w.right && w.top < s.cursor.y && s.cursor.y < w.bottom;
-  if (cursor_inside) {
+  if (CursorInside(cursor, w)) {
     if (top < 0) {
       next = at_top(-kDockRevealOverhangTwips);
     } else if (left < 0) {
@@ -83,6 +77,21 @@ std::optional<Point> EdgeDockStep(const DockScene& s) {
   }
   if (next && *next == now) return std::nullopt;
   return next;
+}
+
+}  // namespace
+
+Point HiddenAtTop(const Rect& window, const Rect& screen, int dpi, const FrameInsets& inset) {
+  const double height = PixelsToTwips(VisibleFrame(window, inset).Height(), dpi);
+  return {window.left, screen.top + TwipsToPixels(kDockStripTwips - height, dpi) - inset.top};
+}
+
+std::optional<Point> EdgeDockStep(const DockScene& s) {
+  if (s.minimised) return std::nullopt;
+  const int dpi = s.dpi > 0 ? s.dpi : kDefaultDpi;
+  const auto next = VisibleFrameStep(s.cursor, VisibleFrame(s.window, s.inset), s.screen, dpi);
+  if (!next) return std::nullopt;
+  return Point{next->x - s.inset.left, next->y - s.inset.top};
 }
 
 const Rect* ChooseScreen(const Rect& window, const std::vector<Rect>& monitors,
@@ -122,8 +131,9 @@ void EdgeDocking::StartEdgeDocking() {
   if (started_) return;
   started_ = true;
   const Rect window = host_.WindowRect();
-  if (const Rect* screen = Screen(window)) {
-    const Point hidden = HiddenAtTop(window, *screen, host_.Dpi());
+  const FrameInsets inset = host_.FrameInset();
+  if (const Rect* screen = Screen(VisibleFrame(window, inset))) {
+    const Point hidden = HiddenAtTop(window, *screen, host_.Dpi(), inset);
     if (!(hidden == Point{window.left, window.top})) host_.MoveTo(hidden);
   }
   SwitchOn();
@@ -170,17 +180,17 @@ const Rect* EdgeDocking::Screen(const Rect& window) {
 void EdgeDocking::Tick() {
   if (host_.IsMinimised()) return Rest();
   const Rect window = host_.WindowRect();
-  const Rect* screen = Screen(window);
+  const FrameInsets inset = host_.FrameInset();
+  const Rect visible = VisibleFrame(window, inset);
+  const Rect* screen = Screen(visible);
   if (!screen) return;
   const Point cursor = host_.CursorPos();
-  const auto next = EdgeDockStep({cursor, window, false, *screen, host_.Dpi()});
+  const auto next = EdgeDockStep({cursor, window, false, *screen, host_.Dpi(), inset});
   if (next) {
     host_.MoveTo(*next);
     return;
   }
-  const bool cursor_inside = window.left < cursor.x && cursor.x < window.right &&
-                             window.top < cursor.y && cursor.y < window.bottom;
-  if (!cursor_inside) Rest();
+  if (!CursorInside(cursor, visible)) Rest();
 }
 
 void EdgeDocking::Rest() {

@@ -9,7 +9,9 @@
 // twips and turned into pixels once, with the window's DPI.
 //
 // "The screen" is the monitor the window is on, its full area (taskbar included): on a single
-// monitor that is the whole screen at (0, 0).
+// monitor that is the whole screen at (0, 0). "The window" is the frame the user sees: where the
+// system draws a sizeable window's resize border invisibly, a strip measured on the window's
+// rectangle would lie wholly inside that border and nothing of a hidden window would show.
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,7 @@ struct DockScene {
   bool minimised = false;
   Rect screen;  // the full area of the window's monitor
   int dpi = 96;
+  FrameInsets inset;  // the visible frame inside `window`
 };
 
 // `EdgeDockTick`'s arithmetic: where the window's top-left corner goes, in screen pixels, or
@@ -44,9 +47,9 @@ struct DockScene {
 // back onto it, so a window docked on a monitor that was since removed cannot stay lost.
 std::optional<Point> EdgeDockStep(const DockScene& scene);
 
-// `StartEdgeDocking`'s arithmetic: the window pushed up so only its bottom strip stays on
-// `screen`.
-Point HiddenAtTop(const Rect& window, const Rect& screen, int dpi);
+// `StartEdgeDocking`'s arithmetic: the window's top-left corner once it is pushed up so only the
+// bottom strip of its visible frame stays on `screen`.
+Point HiddenAtTop(const Rect& window, const Rect& screen, int dpi, const FrameInsets& inset = {});
 
 // The monitor docking measures against: the one it measured against last while the window
 // still overlaps it (a hidden window is mostly off its monitor, often on a neighbour), else the
@@ -60,11 +63,14 @@ class DockingHost {
   virtual ~DockingHost() = default;
   virtual Point CursorPos() = 0;
   virtual Rect WindowRect() = 0;
+  // The visible frame inside WindowRect.
+  virtual FrameInsets FrameInset() = 0;
   virtual bool IsMinimised() = 0;
   virtual int Dpi() = 0;
   // The full areas of the monitors that exist now, in screen pixels.
   virtual std::vector<Rect> Monitors() = 0;
-  // Moves the window's top-left corner; keeps its size and its place in the z-order.
+  // Moves the window's top-left corner (of WindowRect); keeps its size and its place in the
+  // z-order.
   virtual void MoveTo(Point pixels) = 0;
 };
 

@@ -92,20 +92,20 @@ void PropertyEditor::OnSave() {
   }
   host_.HideDialog();
   if (HasRecord()) {
-    {
-      BatchScope batch(profile_);
-      store_.WriteRecordTarget(icon_.group, icon_.record, path);
-      store_.WriteRecordCaption(icon_.group, icon_.record, name);
-      if (!new_icon.empty()) store_.WriteRecordIcon(icon_.group, icon_.record, new_icon);
-      store_.RecountGroup(icon_.group);
-    }
+    BatchScope batch(profile_);
+    store_.WriteRecordTarget(icon_.group, icon_.record, path);
+    store_.WriteRecordCaption(icon_.group, icon_.record, name);
+    if (!new_icon.empty()) store_.WriteRecordIcon(icon_.group, icon_.record, new_icon);
+    store_.RecountGroup(icon_.group);
+    const bool written = batch.End();
     // The slot as a page load would show it: the custom icon only while its file is there.
     const IconRecord record = store_.ReadRecord(icon_.group, icon_.record);
     IconRef picture = icons_.Get(record.target);
     if (!record.icon.empty() && icons_.Exists(record.icon)) picture = icons_.Get(record.icon);
     if (ValidSlot(icon_.slot)) {
       host_.SetSlotPicture(icon_.slot, picture);
-      host_.SetSlotCaption(icon_.slot, name);
+      // A save that did not reach the file leaves the caption the file still holds.
+      host_.SetSlotCaption(icon_.slot, written ? name : record.caption);
     }
     if (record.icon.empty() && record.caption.empty() && ValidSlot(icon_.hover_slot)) {
       host_.SetSlotPicture(icon_.hover_slot, {});

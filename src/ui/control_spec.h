@@ -52,6 +52,10 @@ struct ControlSpec {
   int maximum = 0;
   // Edits the user can read and select but not type into.
   bool read_only = false;
+  // Boxes and labels: the text centred in the control.
+  bool centred = false;
+  // One-line boxes: text dragged from another program and dropped on the box becomes its text.
+  bool accepts_dropped_text = false;
 };
 
 using ControlTable = std::span<const ControlSpec>;

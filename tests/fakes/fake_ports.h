@@ -53,6 +53,7 @@ class FakeWindows : public WindowPort {
   WindowId foreground = kNoWindow;
   Point cursor;
   Rect screen{0, 0, 1280, 800};
+  FrameInsets inset;
 
   void SetZOrder(WindowId w, ZOrder place, bool show) override {
     calls.push_back("zorder " + std::to_string(w) + " " + std::to_string(static_cast<int>(place)) +
@@ -74,6 +75,7 @@ class FakeWindows : public WindowPort {
   WindowId Foreground() override { return foreground; }
   Point CursorPos() override { return cursor; }
   Rect ScreenRect() override { return screen; }
+  FrameInsets FrameInset(WindowId) override { return inset; }
   std::string ClassName(WindowId w) override {
     auto it = class_names.find(w);
     return it == class_names.end() ? std::string() : it->second;

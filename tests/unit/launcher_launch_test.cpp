@@ -100,6 +100,32 @@ TEST_F(Launch, HiddenModeSlidesOutAtTheDockedEdgeAndStaysOnTop) {
   EXPECT_EQ(model.HoverPath(), "");
 }
 
+TEST_F(Launch, HiddenModeLeavesTheStripOfTheVisibleFrameOnTheScreen) {
+  // The rectangle reaches 7 pixels (105 twips) beyond the frame the user sees on every side, as
+  // an invisible resize border does; revealed, the visible frame sits 10 twips beyond its edge.
+  windows.inset = {7, 7, 7, 7};
+  const int border = 105;
+  const int width = 9165 - 2 * border, height = 5850 - 2 * border;  // of the visible frame
+  struct Case {
+    const char* edge;
+    WindowPlacement revealed;  // the rectangle
+    int left, top;             // of the visible frame after the launch
+  } cases[] = {
+      {"top", {3000, -10 - border, 9165, 5850}, 3000 + border, 40 - height},
+      {"left", {-10 - border, 1500, 9165, 5850}, 40 - width, 1500 + border},
+      {"right", {19200 - width + 10 - border, 1500, 9165, 5850}, 19200 - 40, 1500 + border},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    StartWith("[TAVO]\nwindows=4\nso=0\n[G]\n1=C:\\a.exe\n");
+    host.placement = c.revealed;
+    Click(1);
+    EXPECT_EQ(host.placement.left + border, c.left);
+    EXPECT_EQ(host.placement.top + border, c.top);
+    EXPECT_EQ(host.placement.width, 9165);
+  }
+}
+
 TEST_F(Launch, TargetOutsideGbkStartsAsStored) {
   const std::string target = "C:\\工具\\😀 ü.exe";
   listing.AddFile(target, "😀 ü.exe");

@@ -396,6 +396,36 @@ TEST_F(ProfileTest, AFailedWriteIsReportedAndLosesNothingElse) {
   EXPECT_EQ(Bytes(), "[TAVO]\r\nrun=1\r\nw=100\r\n");
 }
 
+TEST_F(ProfileTest, AnEndedBatchSaysWhetherItsWritesReachedTheDisk) {
+  Put("[TAVO]\r\nrun=1\r\n");
+  int failures = 0;
+  profile.OnWriteFailure([&](const WriteFailure&) { ++failures; });
+  {
+    BatchScope batch(profile);
+    profile.Write("TAVO", "a", "1");
+    EXPECT_TRUE(batch.End());
+    EXPECT_EQ(Bytes(), "[TAVO]\r\nrun=1\r\na=1\r\n");
+    // Writes after the end are single writes again, and the scope's own end adds nothing.
+    const int writes = fs.writes;
+    profile.Write("TAVO", "b", "2");
+    EXPECT_EQ(fs.writes, writes + 1);
+  }
+  fs.failing_writes[kPath] = "Access is denied";
+  {
+    BatchScope batch(profile);
+    {
+      BatchScope inner(profile);
+      profile.Write("TAVO", "c", "3");
+      EXPECT_TRUE(inner.End()) << "an inner scope's writes wait for the outer one";
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(batch.End());
+    EXPECT_FALSE(batch.End()) << "asked again, the same answer";
+  }
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(profile.Read("TAVO", "c"), "");
+}
+
 TEST_F(ProfileTest, HostileContentNeverCrashesAndAbsentKeysReadEmpty) {
   std::string random(64 * 1024, '\0');
   std::uint32_t seed = 12345;

@@ -501,6 +501,18 @@ TEST(TaskEditor, ProgramChoosersOpenInTheProgramFolder) {
   EXPECT_EQ(rig.Text(kPathBox), "") << "cancelled choosers change nothing";
 }
 
+TEST(TaskEditor, TheMusicChooserOpensInTheProgramFolder) {
+  TaskWindowRig rig;
+  rig.Open();
+  rig.editor.OnAddMusicClicked();
+  ASSERT_EQ(rig.prompts.file_requests.size(), 1u);
+  EXPECT_EQ(rig.prompts.file_requests[0].initial_folder, kProgramFolder);
+  EXPECT_EQ(rig.prompts.file_requests[0].title, "添加音乐");
+  EXPECT_EQ(rig.prompts.file_requests[0].filter,
+            "音乐文件  (*.mp3;*.wma;*.wav;*.mid)|*.mp3;*.wma;*.wav;*.mid");
+  EXPECT_EQ(rig.Text(kMusicFileBox), "") << "a cancelled chooser changes nothing";
+}
+
 TEST(TaskEditor, DropsFillThePathSourceAndDestination) {
   TaskWindowRig rig;
   rig.Open();

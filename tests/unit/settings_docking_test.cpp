@@ -167,6 +167,79 @@ TEST(EdgeDockStepTest, StartHidesAtTheTopLeavingTheStrip) {
   EXPECT_EQ(HiddenAtTop({100, 300, 711, 690}, {1280, -200, 2560, 600}, 96), (Point{100, -588}));
 }
 
+TEST(EdgeDockStepTest, TheStripAndTheOverhangAreTheVisibleFramesWhereTheRectangleIsLarger) {
+  // Windows 10 and 11 draw no part of a sizeable window's resize border: its rectangle reaches
+  // beyond the frame the user sees (7 pixels a side here). Whatever the border, 25 twips of the
+  // visible frame stay on the screen, and a revealed frame lies 10 twips beyond the edge.
+  const FrameInsets inset{7, 7, 7, 7};
+  using Measure = int (*)(const Rect& visible, const Rect& screen);
+  using Place = Point (*)(const Rect& visible, const Rect& screen);
+  struct EdgeCase {
+    const char* edge;
+    Place touching;  // the visible frame's top-left when it touches the edge
+    Measure on_screen;
+    Measure beyond;
+    Place on_strip;  // a pointer over the part on the screen
+  };
+  const EdgeCase cases[] = {
+      {"top",
+       [](const Rect& v, const Rect& s) {
+         return Point{v.left, s.top};
+       },
+       [](const Rect& v, const Rect& s) { return v.bottom - s.top; },
+       [](const Rect& v, const Rect& s) { return s.top - v.top; },
+       [](const Rect& v, const Rect&) {
+         return Point{v.left + 50, v.bottom - 1};
+       }},
+      {"left",
+       [](const Rect& v, const Rect& s) {
+         return Point{s.left + 2, v.top};
+       },
+       [](const Rect& v, const Rect& s) { return v.right - s.left; },
+       [](const Rect& v, const Rect& s) { return s.left - v.left; },
+       [](const Rect& v, const Rect&) {
+         return Point{v.right - 1, v.top + 50};
+       }},
+      {"right",
+       [](const Rect& v, const Rect& s) {
+         return Point{s.right - v.Width(), v.top};
+       },
+       [](const Rect& v, const Rect& s) { return s.right - v.left; },
+       [](const Rect& v, const Rect& s) { return v.right - s.right; },
+       [](const Rect& v, const Rect&) {
+         return Point{v.left + 1, v.top + 50};
+       }},
+  };
+  for (int dpi : kDpis) {
+    auto px = [dpi](int at96) { return at96 * dpi / 96; };
+    const Rect screen{0, 0, px(1280), px(800)};
+    const double strip = 25.0 * dpi / 1440, overhang = 10.0 * dpi / 1440;  // in pixels
+    const Point away{px(640), px(700)};
+    for (const EdgeCase& c : cases) {
+      SCOPED_TRACE(std::string(c.edge) + " at " + std::to_string(dpi) + " DPI");
+      Rect window{px(340), px(200), px(340 + 600), px(200 + 390)};
+      auto step = [&](const Point& cursor) {
+        const auto next = EdgeDockStep({cursor, window, false, screen, dpi, inset});
+        if (next) window = {next->x, next->y, next->x + window.Width(), next->y + window.Height()};
+        return next.has_value();
+      };
+      auto visible = [&] { return VisibleFrame(window, inset); };
+      const Point start = c.touching(visible(), screen);
+      window = {start.x - inset.left, start.y - inset.top, start.x - inset.left + window.Width(),
+                start.y - inset.top + window.Height()};
+
+      ASSERT_TRUE(step(away));
+      EXPECT_NEAR(c.on_screen(visible(), screen), strip, 1.0) << "hidden";
+      EXPECT_FALSE(step(away));
+      ASSERT_TRUE(step(c.on_strip(visible(), screen)));
+      EXPECT_NEAR(c.beyond(visible(), screen), overhang, 1.0) << "revealed";
+      EXPECT_FALSE(step(c.on_strip(visible(), screen)));
+      ASSERT_TRUE(step(away));
+      EXPECT_NEAR(c.on_screen(visible(), screen), strip, 1.0) << "hidden again";
+    }
+  }
+}
+
 TEST(ChooseScreenTest, KeepsTheDockingMonitorWhileTheWindowOverlapsIt) {
   const Rect left{0, 0, 1280, 800}, right{1280, 0, 2560, 800};
   const std::vector<Rect> both{left, right};
@@ -187,6 +260,7 @@ class FakeDockingHost : public DockingHost {
  public:
   Point cursor{100, 700};
   Rect window{300, 100, 900, 490};  // 9000 x 5850 twips at 96 DPI
+  FrameInsets inset;
   bool minimised = false;
   int dpi = 96;
   std::vector<Rect> monitors{{0, 0, 1280, 800}};
@@ -195,6 +269,7 @@ class FakeDockingHost : public DockingHost {
 
   Point CursorPos() override { return cursor; }
   Rect WindowRect() override { return window; }
+  FrameInsets FrameInset() override { return inset; }
   bool IsMinimised() override { return minimised; }
   int Dpi() override { return dpi; }
   std::vector<Rect> Monitors() override {
@@ -261,6 +336,23 @@ TEST_F(Docking, StartHidesAtTheTopAfterThirteenHundredMillisecondsThenTicksEvery
 
   docking.StartEdgeDocking();  // runs once a run
   EXPECT_EQ(host.moves.size(), 3u);
+}
+
+TEST_F(Docking, StartAndTicksMeasureTheVisibleFrame) {
+  // As Windows 10 and 11 report a sizeable window: an invisible border left, right and below.
+  host.inset = {7, 0, 7, 7};
+  docking.StartEdgeDocking();
+  EXPECT_EQ(VisibleFrame(host.window, host.inset).bottom, 2);  // 25 twips
+  EXPECT_EQ(host.window.bottom, 9);
+
+  host.cursor = {500, 1};  // over the visible strip
+  WakeAndTick();
+  EXPECT_EQ(host.window.top, -1);               // -10 twips
+  host.cursor = {500, host.window.bottom - 3};  // over the invisible border only
+  Tick();
+  EXPECT_EQ(VisibleFrame(host.window, host.inset).bottom, 2);
+  Tick();
+  EXPECT_FALSE(docking.Ticking()) << "the pointer is away from the window the user sees";
 }
 
 TEST_F(Docking, AnIdleTickMovesNothingReadsNoSettingsAndLetsTheTicksRest) {

@@ -11,6 +11,7 @@
 #include "fakes/fake_shell_icon.h"
 #include "fakes/memory_file_system.h"
 #include "settings/property_editor.h"
+#include "shell/write_failure_notifier.h"
 
 namespace zevo::testing {
 namespace {
@@ -222,6 +223,27 @@ TEST_F(Editor, ValuesTheFileWouldCutAreRefusedAndNothingIsWritten) {
   editor.OnSave();
   EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{longest, std::string(254, 'n'), "", ""}));
   EXPECT_EQ(host.calls.back(), "close");
+}
+
+TEST_F(Editor, ASaveThatIsNotWrittenLeavesTheSlotShowingWhatTheFileHolds) {
+  shell_icons.AddFile("C:\\a.exe");
+  const std::string file = "[G]\n3=C:\\a.exe\n3m=甲\ncount=1\n";
+  Seed(file);
+  WriteFailureNotifier notifier(prompts);
+  profile.OnWriteFailure([&](const WriteFailure& f) { notifier.Notify(f); });
+  fs.failing_writes[kIni] = "Access is denied.";
+  // The first failure is told in a box, the next one is not: neither save may show its caption.
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE("save " + std::to_string(attempt));
+    OpenOn(3, 3);
+    view.SetText(kNameBox, "新名");
+    editor.OnSave();
+    EXPECT_EQ(host.slot_captions[3], "甲");
+    EXPECT_EQ(host.slot_pictures[3], "C:\\a.exe");
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(host.calls.back(), "close");
+  }
+  EXPECT_EQ(File(), file);
 }
 
 TEST_F(Editor, ChangeIconWithAnEmptyPathDoesNothing) {

@@ -2,6 +2,8 @@
 // the input box. Everything they create lives under a scratch folder or a scratch registry key.
 #include <gtest/gtest.h>
 #include <windows.h>
+// The window manager's header needs windows.h before it.
+#include <dwmapi.h>
 
 #include <filesystem>
 #include <fstream>
@@ -157,6 +159,27 @@ TEST(AppWindowsTest, TitlesMovesAndOurClassCheck) {
   const Rect screen = windows.ScreenRect();
   EXPECT_GT(screen.Width(), 0);
   EXPECT_GT(screen.Height(), 0);
+}
+
+TEST(AppWindowsTest, TheVisibleFrameIsTheWindowManagersElseTheWholeRectangle) {
+  const HWND sizeable = ::CreateWindowExW(0, L"STATIC", L"框", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+                                          40, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(sizeable, nullptr);
+  Win32Windows windows;
+  const WindowId id = ToWindowId(sizeable);
+  // The oracle: what the window manager itself says, where it answers (it does not under Wine).
+  RECT outer{}, visible{};
+  ::GetWindowRect(sizeable, &outer);
+  FrameInsets expected;
+  if (SUCCEEDED(::DwmGetWindowAttribute(sizeable, DWMWA_EXTENDED_FRAME_BOUNDS, &visible,
+                                        sizeof visible))) {
+    expected = {visible.left - outer.left, visible.top - outer.top, outer.right - visible.right,
+                outer.bottom - visible.bottom};
+  }
+  EXPECT_EQ(windows.FrameInset(id), expected);
+  ::DestroyWindow(sizeable);
+  EXPECT_EQ(windows.FrameInset(id), FrameInsets{}) << "a window that is gone";
+  EXPECT_EQ(windows.FrameInset(kNoWindow), FrameInsets{});
 }
 
 // Answers the input box from inside its own modal loop: a thread timer finds the dialog by its

@@ -1,10 +1,14 @@
 // The window toolkit for real: a modal run that ends however its window goes (its own end, the
 // registry closing it from outside, its owner going), a modal window nested in another, control
-// tables laid out at two DPIs, and the launcher laid out again when the DPI changes.
+// tables laid out at two DPIs, centred boxes and a box that takes dropped text, and the launcher
+// laid out again when the DPI changes.
 #include <gtest/gtest.h>
+#include <ole2.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "fakes/fake_ports.h"
 #include "launcher/launcher_layout.h"
 #include "main_window_rig.h"
+#include "settings/property_editor.h"
 #include "shell/program_windows.h"
 #include "ui/control_spec.h"
 #include "win32/actions/process_picker.h"
@@ -274,6 +279,141 @@ TEST(ToolkitPanel, AHiddenContainerHidesWhatItHoldsAndShowsItAgainAsItWas) {
   EXPECT_FALSE(::IsWindowVisible(rig.panel.Control(5)));
   rig.panel.SetShown(true);
   EXPECT_TRUE(::IsWindowVisible(rig.panel.Control(5)));
+}
+
+// What another program offers when the user drags text from it: the text alone.
+class DraggedText final : public IDataObject {
+ public:
+  explicit DraggedText(std::wstring text) : text_(std::move(text)) {}
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+    if (riid != IID_IUnknown && riid != IID_IDataObject) {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    *object = static_cast<IDataObject*>(this);
+    return S_OK;
+  }
+  // Lives on the test's stack.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+    if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
+    const SIZE_T bytes = (text_.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory) return E_OUTOFMEMORY;
+    std::memcpy(::GlobalLock(memory), text_.c_str(), bytes);
+    ::GlobalUnlock(memory);
+    medium->tymed = TYMED_HGLOBAL;
+    medium->hGlobal = memory;
+    medium->pUnkForRelease = nullptr;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
+    return format && format->cfFormat == CF_UNICODETEXT && (format->tymed & TYMED_HGLOBAL)
+               ? S_OK
+               : DV_E_FORMATETC;
+  }
+  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override {
+    out->ptd = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+
+ private:
+  std::wstring text_;
+};
+
+// Lets the drag find the window under the pointer a few times, then drops there.
+class DropSoon final : public IDropSource {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+    if (riid != IID_IUnknown && riid != IID_IDropSource) {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    *object = static_cast<IDropSource*>(this);
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override {
+    return ++asked_ < 4 ? S_OK : DRAGDROP_S_DROP;
+  }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+
+ private:
+  int asked_ = 0;
+};
+
+// OLE on the thread, as the main window starts it before any dialog opens.
+struct OleScope {
+  OleScope() : ok(SUCCEEDED(::OleInitialize(nullptr))) {}
+  ~OleScope() {
+    if (ok) ::OleUninitialize();
+  }
+  bool ok;
+};
+
+// Drags `text` from "another program" and drops it with the pointer at the middle of `target`.
+DWORD DragTextOnto(HWND target, const std::wstring& text) {
+  RECT r{};
+  ::GetWindowRect(target, &r);
+  ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  DraggedText data(text);
+  DropSoon source;
+  DWORD effect = DROPEFFECT_NONE;
+  (void)::DoDragDrop(&data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+  return effect;
+}
+
+TEST(ToolkitPanel, TheIconEditorsBoxesCentreTheirTextAndTheNameBoxTakesDroppedText) {
+  OleScope ole;
+  ASSERT_TRUE(ole.ok);
+  Owner owner;
+  TestWindow window;
+  std::vector<std::pair<int, ControlEvent>> events;
+  Win32Panel panel(kIconEditorControls, 100, [&events](int id, ControlEvent e) {
+    events.push_back({id, e});
+  });
+  ASSERT_TRUE(window.Create(owner.hwnd, kIconEditorWidthTwips, kIconEditorHeightTwips));
+  ASSERT_TRUE(panel.Create(window.Hwnd(), kDialogGreen));
+  window.panel = &panel;
+  const HWND path = panel.Control(icon_editor::kPathBox);
+  const HWND name = panel.Control(icon_editor::kNameBox);
+  for (const HWND box : {path, name}) {
+    EXPECT_TRUE(::GetWindowLongPtrW(box, GWL_STYLE) & ES_CENTER) << "centred text";
+  }
+
+  panel.SetText(icon_editor::kPathBox, "C:\\Windows\\notepad.exe");
+  panel.SetText(icon_editor::kNameBox, "记事本");
+  ::ShowWindow(window.Hwnd(), SW_SHOWNORMAL);
+  ::SetForegroundWindow(window.Hwnd());
+  ASSERT_TRUE(testing::PumpUntil([&] { return ::IsWindowVisible(name) != FALSE; }));
+
+  // A second line joins the first: the box holds one line.
+  EXPECT_EQ(DragTextOnto(name, L"写字板\r\n文档"), static_cast<DWORD>(DROPEFFECT_COPY));
+  EXPECT_EQ(panel.Text(icon_editor::kNameBox), "写字板 文档");
+  EXPECT_EQ(::GetFocus(), name);
+  EXPECT_NE(
+      std::find(events.begin(), events.end(),
+                std::make_pair(static_cast<int>(icon_editor::kNameBox), ControlEvent::Change)),
+      events.end())
+      << "the model hears of the change as of typing";
+  ::SendMessageW(name, EM_UNDO, 0, 0);
+  EXPECT_EQ(panel.Text(icon_editor::kNameBox), "记事本") << "undone as a paste is";
+
+  // The path box takes no drops.
+  EXPECT_EQ(DragTextOnto(path, L"D:\\其他.exe"), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(panel.Text(icon_editor::kPathBox), "C:\\Windows\\notepad.exe");
 }
 
 // The main window with the launcher's part, on a settings file of one group.

@@ -38,6 +38,9 @@ class Win32Windows : public WindowPort {
   WindowId Foreground() override;
   Point CursorPos() override;
   Rect ScreenRect() override;
+  // The visible frame as the desktop window manager reports it (DWMWA_EXTENDED_FRAME_BOUNDS);
+  // all zero where it does not answer (no composition, or Wine).
+  FrameInsets FrameInset(WindowId window) override;
 };
 
 // Message boxes, the input box (a dialog built in code), the open-file dialog and the folder

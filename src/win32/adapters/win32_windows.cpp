@@ -1,8 +1,25 @@
+#include <windows.h>
+// The window manager's header needs windows.h before it.
+#include <dwmapi.h>
+
 #include "shell/app_identity.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/toolkit/system_library.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
+namespace {
+
+// DwmGetWindowAttribute, looked up when first asked for: docking is the only user, and a
+// load-time import of dwmapi.dll would cost every start (the ZevoExeImports test keeps it out).
+// Null where the library or the function is missing.
+decltype(&::DwmGetWindowAttribute) DwmGetWindowAttributeFunction() {
+  static const auto function = LookupFunction<decltype(&::DwmGetWindowAttribute)>(
+      LoadSystemLibrary(L"dwmapi.dll"), "DwmGetWindowAttribute");
+  return function;
+}
+
+}  // namespace
 
 void Win32Windows::SetZOrder(WindowId window, ZOrder place, bool show_window) {
   HWND after = HWND_TOP;
@@ -55,6 +72,27 @@ Point Win32Windows::CursorPos() {
   POINT at{};
   ::GetCursorPos(&at);
   return Point{at.x, at.y};
+}
+
+FrameInsets Win32Windows::FrameInset(WindowId window) {
+  const HWND hwnd = ToHwnd(window);
+  RECT outer{};
+  if (window == kNoWindow || !::GetWindowRect(hwnd, &outer)) return {};
+  const auto get_attribute = DwmGetWindowAttributeFunction();
+  RECT visible{};
+  if (!get_attribute ||
+      FAILED(get_attribute(hwnd, DWMWA_EXTENDED_FRAME_BOUNDS, &visible, sizeof visible))) {
+    return {};
+  }
+  // A frame that is not inside the rectangle (a window in the middle of a change, an answer in
+  // other units) tells nothing.
+  if (visible.left < outer.left || visible.top < outer.top || visible.right > outer.right ||
+      visible.bottom > outer.bottom || visible.left >= visible.right ||
+      visible.top >= visible.bottom) {
+    return {};
+  }
+  return {visible.left - outer.left, visible.top - outer.top, outer.right - visible.right,
+          outer.bottom - visible.bottom};
 }
 
 Rect Win32Windows::ScreenRect() {

@@ -45,22 +45,6 @@ std::optional<LRESULT> DropHook::OnMessage(UINT message, WPARAM wparam, LPARAM) 
   return 0;
 }
 
-std::optional<std::string> DroppedText(IDataObject* data) {
-  FORMATETC format{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-  STGMEDIUM medium{};
-  if (FAILED(data->GetData(&format, &medium))) return std::nullopt;
-  std::optional<std::string> text;
-  if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(medium.hGlobal))) {
-    const SIZE_T bytes = ::GlobalSize(medium.hGlobal);
-    std::wstring_view view(chars, bytes / sizeof(wchar_t));
-    view = view.substr(0, view.find(L'\0'));
-    text = Narrow(view);
-    ::GlobalUnlock(medium.hGlobal);
-  }
-  ::ReleaseStgMedium(&medium);
-  return text;
-}
-
 std::vector<std::string> DroppedFiles(IDataObject* data) {
   FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
   STGMEDIUM medium{};

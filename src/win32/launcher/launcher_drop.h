@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "win32/toolkit/dropped_text.h"
+
 namespace zevo {
 
 class DropHook {
@@ -65,8 +67,7 @@ class LauncherDropTarget : public IDropTarget {
   bool acceptable_ = false;
 };
 
-// The dropped data as the window takes it: text first, else a file list.
-std::optional<std::string> DroppedText(IDataObject* data);
+// The dropped data as the window takes it: text first (DroppedText), else a file list.
 std::vector<std::string> DroppedFiles(IDataObject* data);
 std::vector<std::string> FilesOfDrop(HDROP drop, bool first_only);
 

@@ -28,7 +28,7 @@ int DpiOf(HWND hwnd) {
 // The main window, the cursor and the monitors as docking reads them.
 class DockingPart::Host : public DockingHost {
  public:
-  explicit Host(HWND hwnd) : hwnd_(hwnd) {}
+  Host(HWND hwnd, WindowId id, WindowPort& windows) : hwnd_(hwnd), id_(id), windows_(windows) {}
   Point CursorPos() override {
     POINT p{};
     ::GetCursorPos(&p);
@@ -39,6 +39,7 @@ class DockingPart::Host : public DockingHost {
     ::GetWindowRect(hwnd_, &r);
     return {r.left, r.top, r.right, r.bottom};
   }
+  FrameInsets FrameInset() override { return windows_.FrameInset(id_); }
   bool IsMinimised() override { return ::IsIconic(hwnd_) != FALSE; }
   int Dpi() override { return DpiOf(hwnd_); }
   std::vector<Rect> Monitors() override {
@@ -52,6 +53,8 @@ class DockingPart::Host : public DockingHost {
 
  private:
   HWND hwnd_;
+  WindowId id_;
+  WindowPort& windows_;
 };
 
 // The main window's controls as the proportional layout sees them: the launcher's controls at
@@ -110,7 +113,7 @@ DockingPart::DockingPart(LauncherPart& launcher) : launcher_(launcher) {}
 DockingPart::~DockingPart() = default;
 
 void DockingPart::OnCreate(MainWindow& window) {
-  host_ = std::make_unique<Host>(window.Hwnd());
+  host_ = std::make_unique<Host>(window.Hwnd(), window.Id(), window.Ports().windows);
   controls_ = std::make_unique<Controls>(window.Hwnd(), launcher_.View());
   docking_ = std::make_unique<EdgeDocking>(window.GetSettings(), *host_, window.Timers());
   if (LauncherModel* launcher = launcher_.Model()) {

@@ -8,6 +8,7 @@
 
 #include "core/units.h"
 #include "win32/toolkit/colour.h"
+#include "win32/toolkit/dropped_text.h"
 #include "win32/toolkit/redraw.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
@@ -68,13 +69,13 @@ ClassAndStyle ClassFor(ControlKind kind) {
   return {L"STATIC", 0};
 }
 
-// What a row asks beyond its kind: a read-only box, and a drop-down with a caption shows that
-// text in a box of its own until an entry is chosen.
+// What a row asks beyond its kind: a read-only box, centred text, and a drop-down with a
+// caption shows that text in a box of its own until an entry is chosen.
 DWORD RowStyle(const ControlSpec& spec, DWORD style) {
-  if (spec.read_only &&
-      (spec.kind == ControlKind::Edit || spec.kind == ControlKind::MultiLineEdit)) {
-    style |= ES_READONLY;
-  }
+  const bool box = spec.kind == ControlKind::Edit || spec.kind == ControlKind::MultiLineEdit;
+  if (spec.read_only && box) style |= ES_READONLY;
+  if (spec.centred && box) style |= ES_CENTER;
+  if (spec.centred && spec.kind == ControlKind::Label) style |= SS_CENTER;
   if (spec.kind == ControlKind::ComboBox && !spec.caption.empty()) {
     style = (style & ~static_cast<DWORD>(CBS_DROPDOWNLIST)) | CBS_DROPDOWN | CBS_AUTOHSCROLL;
   }
@@ -136,6 +137,10 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
       ++applying_;
       ::SetWindowTextW(entry.hwnd, caption.c_str());
       --applying_;
+    }
+    // Without OLE on the thread the box simply takes no drops.
+    if (spec.accepts_dropped_text && spec.kind == ControlKind::Edit) {
+      (void)AcceptDroppedText(entry.hwnd);
     }
     if (spec.kind == ControlKind::Slider) {
       ::SendMessageW(entry.hwnd, TBM_SETRANGEMIN, FALSE, spec.minimum);

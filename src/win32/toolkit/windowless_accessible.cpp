@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "win32/toolkit/system_library.h"
+
 namespace zevo {
 namespace {
 
@@ -18,25 +20,18 @@ struct AccessibilityRuntime {
   decltype(&::SysAllocStringLen) alloc_string = nullptr;
 };
 
-template <class Function>
-Function Lookup(HMODULE module, const char* name) {
-  if (!module) return nullptr;
-  // Through the generic function pointer type, the one cast between function types GCC accepts
-  // without a warning.
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
-}
-
 // Null when the system cannot serve accessibility clients. The libraries stay loaded for the
 // life of the process: objects handed out may be held by clients until the very end.
 const AccessibilityRuntime* Runtime() {
   static const AccessibilityRuntime runtime = [] {
     AccessibilityRuntime r;
-    const HMODULE oleacc = ::LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    const HMODULE oleaut = ::LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    r.lresult_from_object = Lookup<decltype(&::LresultFromObject)>(oleacc, "LresultFromObject");
+    const HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
+    const HMODULE oleaut = LoadSystemLibrary(L"oleaut32.dll");
+    r.lresult_from_object =
+        LookupFunction<decltype(&::LresultFromObject)>(oleacc, "LresultFromObject");
     r.create_std_object =
-        Lookup<decltype(&::CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
-    r.alloc_string = Lookup<decltype(&::SysAllocStringLen)>(oleaut, "SysAllocStringLen");
+        LookupFunction<decltype(&::CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+    r.alloc_string = LookupFunction<decltype(&::SysAllocStringLen)>(oleaut, "SysAllocStringLen");
     return r;
   }();
   const bool complete =
