@@ -59,10 +59,19 @@ void IconDrag::DropOnSlot(int slot) {
   grid_.ClearSlot(source.slot);
 }
 
-void IconDrag::DropOnBackground() {
+void IconDrag::Forget() {
   source_.reset();
   target_slot_ = 0;
   target_record_ = 0;
+}
+
+void IconDrag::DropOnBackground() { Forget(); }
+
+void IconDrag::CancelDrag() {
+  if (!source_) return;
+  Forget();
+  if (grid_.FrameVisible()) grid_.HideBorder();
+  grid_.ClearHoverPath();
 }
 
 }  // namespace zevo

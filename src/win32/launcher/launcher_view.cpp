@@ -495,8 +495,20 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
     case WM_RBUTTONUP:
       break;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lparam) != main_) ReleaseCapturedCell();
+      // The mouse was taken away (a message box, another window, a click elsewhere): a drag
+      // without its mouse would turn the next ordinary click into a drop.
+      if (reinterpret_cast<HWND>(lparam) != main_) {
+        CancelIconDrag();
+        ReleaseCapturedCell();
+      }
       return std::nullopt;
+    case WM_CANCELMODE:
+      CancelIconDrag();
+      return std::nullopt;
+    case WM_KEYDOWN:
+      if (wparam != VK_ESCAPE || !icon_dragging_) return std::nullopt;
+      CancelIconDrag();
+      return 0;
     default:
       return std::nullopt;
   }
@@ -504,12 +516,12 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
   // A double click is two presses to the cells, as it is to a window without double clicks.
   if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
   if (message == WM_RBUTTONDBLCLK) message = WM_RBUTTONDOWN;
+  const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   if (icon_dragging_ && icon_drag_ && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)) {
-    OnIconDragMouse(message);
+    OnIconDragMouse(message, at);
     return 0;
   }
   // A pressed slot or group button keeps the mouse, wherever the pointer goes, until its release.
-  const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   if (capture_cell_ && ::GetCapture() == main_) {
     OnCellMouse(*capture_cell_, message, wparam, at);
     return 0;
@@ -685,12 +697,22 @@ void Win32LauncherView::BeginIconDrag() {
   pressed_slot_ = 0;
   icon_dragging_ = true;
   ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+  // Esc ends the drag: the keys go to the window, not to the group list.
+  const HWND focus = ::GetFocus();
+  if (focus && ::IsChild(main_, focus)) ::SetFocus(main_);
 }
 
-void Win32LauncherView::OnIconDragMouse(UINT message) {
-  POINT at{};
-  ::GetCursorPos(&at);
-  ::ScreenToClient(main_, &at);
+void Win32LauncherView::CancelIconDrag() {
+  if (!icon_dragging_) return;
+  icon_dragging_ = false;
+  capture_cell_ = nullptr;
+  if (icon_drag_) icon_drag_->CancelDrag();
+  ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+  // Letting the mouse go reports the capture change back here, when the drag is over.
+  if (::GetCapture() == main_) ::ReleaseCapture();
+}
+
+void Win32LauncherView::OnIconDragMouse(UINT message, POINT at) {
   const Cell* cell = CellAt(at);
   int slot = 0;
   if (cell && cell->kind == CellKind::Slot) slot = cell->index;

@@ -81,7 +81,10 @@ class Win32LauncherView : public LauncherView {
   std::optional<LRESULT> OnMainMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // `at`: the pointer in client pixels.
   void OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at);
-  void OnIconDragMouse(UINT message);
+  // `at`: the pointer in client pixels, inside the window or not (the drag holds the mouse).
+  void OnIconDragMouse(UINT message, POINT at);
+  // The icon drag ends without a drop and lets the mouse go; nothing is written.
+  void CancelIconDrag();
 
   // LauncherView
   void SetTitle(const std::string& title) override;
@@ -114,6 +117,11 @@ class Win32LauncherView : public LauncherView {
 
   const Cell& Slot(int s) const { return slots_.at(s - 1); }
   const Cell& GroupButton(int k) const { return buttons_.at(k - 1); }
+  const Cell& StatusLine() const { return status_; }
+  // The highlight frame's lines: top, bottom, left, right.
+  const Cell& FrameCell(int i) const { return lines_.at(i); }
+  // From a Ctrl press on an icon until its drop or until the drag is cancelled.
+  bool IconDragging() const { return icon_dragging_; }
   // 宋体 9 pt for captions and buttons, 10.5 pt bold for the page tabs.
   HFONT CaptionFont() { return fonts_.Get(FontSpec{"宋体", 9, false}); }
   HFONT TabFont() { return fonts_.Get(FontSpec{"宋体", 10.5, true}); }
@@ -182,7 +190,7 @@ class Win32LauncherView : public LauncherView {
   ControlRef drag_hover_ = nullptr;  // a cell, a child window or null for the empty area
   bool drag_hover_tracked_ = false;
   IconDrag* icon_drag_ = nullptr;
-  bool icon_dragging_ = false;  // from the Ctrl press to the release
+  bool icon_dragging_ = false;  // from the Ctrl press to the release or a cancel
   bool list_updating_ = false;
   std::optional<std::pair<int, int>> bottom_offsets_;
   HDWP batch_ = nullptr;
