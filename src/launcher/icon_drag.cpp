@@ -25,8 +25,9 @@ bool IconDrag::StartIconDrag() {
 void IconDrag::DragOverSlot(int slot) {
   if (!ValidSlot(slot)) return;
   // Called for every pointer move: the frame already around the slot means nothing changed.
-  if (grid_.FrameVisible() && grid_.Frame() == FrameAround(SlotRect(slot), grid_.Frame())) return;
-  grid_.ShowBorder(SlotRect(slot));
+  const TwipsRect place = grid_.Places().Of(LauncherControl::Slot, slot);
+  if (grid_.FrameVisible() && grid_.Frame() == FrameAround(place, grid_.Frame())) return;
+  grid_.ShowBorder(LauncherControl::Slot, slot);
   target_slot_ = slot;
   target_record_ = RecordNumber(slot, grid_.CurrentPage());
 }
@@ -58,10 +59,19 @@ void IconDrag::DropOnSlot(int slot) {
   grid_.ClearSlot(source.slot);
 }
 
-void IconDrag::DropOnBackground() {
+void IconDrag::Forget() {
   source_.reset();
   target_slot_ = 0;
   target_record_ = 0;
+}
+
+void IconDrag::DropOnBackground() { Forget(); }
+
+void IconDrag::CancelDrag() {
+  if (!source_) return;
+  Forget();
+  if (grid_.FrameVisible()) grid_.HideBorder();
+  grid_.ClearHoverPath();
 }
 
 }  // namespace zevo

@@ -23,6 +23,9 @@ class IconDrag {
   void DragOverBackground();
   void DropOnSlot(int slot);
   void DropOnBackground();
+  // The drag ends without a drop (the mouse was taken away, or Esc): nothing is written, and
+  // the frame and the status line no longer show the drag.
+  void CancelDrag();
 
   bool Dragging() const { return source_.has_value(); }
   // The record the drop would land in; 0 before a slot was entered.
@@ -35,6 +38,8 @@ class IconDrag {
     std::string group;
     int record = 0;
   };
+  void Forget();
+
   LauncherModel& grid_;
   Profile& profile_;
   std::optional<Source> source_;

@@ -1,6 +1,7 @@
 #include "launcher/launcher_layout.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace zevo {
 namespace {
@@ -11,6 +12,33 @@ constexpr int kColumnStep = 1080;
 
 int Column(int slot) { return (slot - 1) % 8; }  // 0-based
 int Row(int slot) { return ((slot - 1) / 8) % 4; }
+
+// The kinds of control in the order LauncherPlaces keeps them, with how many each has and the
+// number of the first (a kind of one is numbered 0).
+struct Kind {
+  LauncherControl control;
+  int count;
+  int first;
+};
+constexpr std::array<Kind, 6> kKinds{{{LauncherControl::GroupButton, 10, 1},
+                                      {LauncherControl::GroupList, 1, 0},
+                                      {LauncherControl::PageTab, 10, 1},
+                                      {LauncherControl::Slot, 32, 1},
+                                      {LauncherControl::Caption, 32, 1},
+                                      {LauncherControl::StatusLine, 1, 0}}};
+
+// The control's position in LauncherPlaces' table.
+std::optional<std::size_t> Position(LauncherControl control, int index) {
+  std::size_t at = 0;
+  for (const Kind& kind : kKinds) {
+    if (kind.control == control) {
+      if (index < kind.first || index >= kind.first + kind.count) return std::nullopt;
+      return at + static_cast<std::size_t>(index - kind.first);
+    }
+    at += static_cast<std::size_t>(kind.count);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -29,6 +57,45 @@ TwipsRect CaptionRect(int slot) {
 }
 
 TwipsRect StatusLineRect() { return {0, 5595, 9015, 255}; }
+
+TwipsRect DesignPlace(LauncherControl control, int index) {
+  if (!Position(control, index)) return {};
+  switch (control) {
+    case LauncherControl::GroupButton:
+      return GroupButtonRect(index);
+    case LauncherControl::GroupList:
+      return GroupListRect();
+    case LauncherControl::PageTab:
+      return PageTabRect(index);
+    case LauncherControl::Slot:
+      return SlotRect(index);
+    case LauncherControl::Caption:
+      return CaptionRect(index);
+    case LauncherControl::StatusLine:
+      return StatusLineRect();
+  }
+  return {};
+}
+
+LauncherPlaces::LauncherPlaces() {
+  for (const Kind& kind : kKinds) {
+    for (int index = kind.first; index < kind.first + kind.count; ++index) {
+      places_.at(*Position(kind.control, index)) = DesignPlace(kind.control, index);
+    }
+  }
+}
+
+TwipsRect LauncherPlaces::Of(LauncherControl control, int index) const {
+  const auto at = Position(control, index);
+  return at ? places_[*at] : TwipsRect{};
+}
+
+bool LauncherPlaces::Set(LauncherControl control, int index, const TwipsRect& place) {
+  const auto at = Position(control, index);
+  if (!at || places_[*at] == place) return false;
+  places_[*at] = place;
+  return true;
+}
 
 HoverFrameLines FrameAround(const TwipsRect& c, const HoverFrameLines& current) {
   const int l = c.left, t = c.top, w = c.width, h = c.height;

@@ -2,6 +2,7 @@
 // The main window's design layout in twips (1440 per inch), before any proportional scaling.
 // Views convert to pixels through the window's DPI; models reason in these units.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "ui/twips.h"
@@ -23,6 +24,28 @@ TwipsRect PageTabRect(int k);  // k = 1..10
 TwipsRect SlotRect(int slot);  // slot = 1..32, 8 to a row
 TwipsRect CaptionRect(int slot);
 TwipsRect StatusLineRect();
+
+// The launcher's controls that have a place of their own, each numbered from 1 within its kind
+// (group buttons and page tabs 1..10, slots and captions 1..32); the group list and the status
+// line are one each, numbered 0.
+enum class LauncherControl { GroupButton, GroupList, PageTab, Slot, Caption, StatusLine };
+// The control's place as designed; an empty place for a number its kind does not have.
+TwipsRect DesignPlace(LauncherControl control, int index);
+
+// Where the launcher's controls are now: their design places until proportional scaling gives
+// them others. The highlight frame, the cells drawn and the pointer's hits all go by these.
+class LauncherPlaces {
+ public:
+  LauncherPlaces();
+  TwipsRect Of(LauncherControl control, int index) const;
+  // False when the control was there already or there is no such control.
+  bool Set(LauncherControl control, int index, const TwipsRect& place);
+
+ private:
+  // Ten group buttons and tabs, 32 slots and captions, the list and the status line.
+  static constexpr std::size_t kCount = 2 * 10 + 2 * 32 + 2;
+  std::array<TwipsRect, kCount> places_{};
+};
 
 // One line of the highlight frame, from (x1, y1) to (x2, y2) in twips.
 struct FrameLine {

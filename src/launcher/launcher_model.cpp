@@ -152,12 +152,19 @@ void LauncherModel::ShowPageOfNewRecord() {
   }
 }
 
-void LauncherModel::ShowBorder(const TwipsRect& control) {
-  const HoverFrameLines lines = FrameAround(control, frame_);
+void LauncherModel::ShowBorder(LauncherControl control, int index) {
+  framed_ = std::make_pair(control, index);
+  const HoverFrameLines lines = FrameAround(places_.Of(control, index), frame_);
   if (frame_visible_ && lines == frame_) return;  // mouse moves within one slot repaint nothing
   frame_ = lines;
   frame_visible_ = true;
   view_.SetFrame(frame_, true);
+}
+
+void LauncherModel::PlaceControl(LauncherControl control, int index, const TwipsRect& place) {
+  if (!places_.Set(control, index, place)) return;
+  view_.PlaceControl(control, index, place);
+  if (frame_visible_ && framed_ == std::make_pair(control, index)) ShowBorder(control, index);
 }
 
 void LauncherModel::HideBorder() {
@@ -194,9 +201,9 @@ void LauncherModel::OnGroupButtonRightPress(int k) {
 
 void LauncherModel::OnSlotMouseMove(int s) {
   if (s < 1 || s > kSlotsPerPage) return;
-  if (pending_ != PendingEdit::None) ShowBorder(SlotRect(s));
+  if (pending_ != PendingEdit::None) ShowBorder(LauncherControl::Slot, s);
   view_.SetPendingCursor(pending_ != PendingEdit::None);
-  if (!captions_[s - 1].empty()) ShowBorder(SlotRect(s));
+  if (!captions_[s - 1].empty()) ShowBorder(LauncherControl::Slot, s);
   if (adding_.DropQueueEmpty()) drop_mode_ = DropMode::HoveredSlot;
   hover_slot_ = s;
   hover_record_ = RecordNumber(s, current_page_);
@@ -215,7 +222,7 @@ void LauncherModel::OnSlotPress(int s, PointerButton button, bool ctrl_only) {
   SetHoverPath(RecordTarget(pressed_record_));
   const bool has_target = !hover_path_.empty();
   if (has_target) {
-    ShowBorder(SlotRect(s));
+    ShowBorder(LauncherControl::Slot, s);
     SetEnabled(LauncherCommand::DeleteIcon, true);
   }
   SetEnabled(LauncherCommand::ModifyIcon, true);
@@ -265,9 +272,8 @@ void LauncherModel::OnCaptionPress(int /*slot*/, PointerButton button) {
 
 void LauncherModel::OnTabMouseMove(int k) {
   if (k < 1 || k > kPageTabCount) return;
-  const TwipsRect tab = PageTabRect(k);
-  if (frame_visible_ && frame_.top.x1 == tab.left - 10) return;
-  ShowBorder(tab);
+  if (frame_visible_ && frame_.top.x1 == places_.Of(LauncherControl::PageTab, k).left - 10) return;
+  ShowBorder(LauncherControl::PageTab, k);
 }
 
 void LauncherModel::OnBackgroundMouseMove() {

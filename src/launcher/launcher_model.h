@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/profile.h"
@@ -68,7 +69,9 @@ class LauncherModel {
   }
   void UpdatePageTabs();
   void ShowPageOfNewRecord();
-  void ShowBorder(const TwipsRect& control);
+  // The highlight frame around a control where it is now, which it follows when the control is
+  // placed elsewhere.
+  void ShowBorder(LauncherControl control, int index);
   void HideBorder();
   void ClearTabHighlight();
 
@@ -136,6 +139,9 @@ class LauncherModel {
   const std::vector<std::string>& GroupListItems() const { return list_items_; }
   bool FrameVisible() const { return frame_visible_; }
   const HoverFrameLines& Frame() const { return frame_; }
+  // Where the controls are now; proportional scaling moves them with PlaceControl.
+  const LauncherPlaces& Places() const { return places_; }
+  void PlaceControl(LauncherControl control, int index, const TwipsRect& place);
   IconStore& Store() { return store_; }
   ShellIconCache& Icons() { return ports_.icons; }
   // The ports and the host the model was made with, for the commands that plug into it.
@@ -185,6 +191,9 @@ class LauncherModel {
   std::vector<std::string> list_items_;
   HoverFrameLines frame_;
   bool frame_visible_ = false;
+  // The control the frame was last put around.
+  std::optional<std::pair<LauncherControl, int>> framed_;
+  LauncherPlaces places_;
 
   CommandTable own_commands_;
   CommandTable* commands_ = &own_commands_;

@@ -30,6 +30,8 @@ class LauncherView {
   virtual void SetStatusText(const std::string& text) = 0;
   virtual void SetStatusVisible(bool visible) = 0;
   virtual void SetFrame(const HoverFrameLines& lines, bool visible) = 0;
+  // The control moves to a place in twips (proportional scaling).
+  virtual void PlaceControl(LauncherControl control, int index, const TwipsRect& place) = 0;
   virtual void SetIconsNaturalSize(bool natural) = 0;
   virtual void SetPendingCursor(bool pending) = 0;
   // The four-arrow pointer, shown while the user drags the window by its empty area.

@@ -2,7 +2,9 @@
 // The launcher's view and host as tests see them: the state a window would show, and the host
 // operations as plain words.
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "launcher/launcher_view.h"
@@ -27,6 +29,8 @@ class FakeLauncherView : public LauncherView {
   bool status_visible = false;
   HoverFrameLines frame;
   bool frame_visible = false;
+  // Controls placed away from where they were.
+  std::map<std::pair<LauncherControl, int>, TwipsRect> places;
   bool natural_size = false;
   bool pending_cursor = false;
   bool move_cursor = false;
@@ -61,6 +65,7 @@ class FakeLauncherView : public LauncherView {
     frame_visible = v;
     ++frame_sets;
   }
+  void PlaceControl(LauncherControl c, int i, const TwipsRect& p) override { places[{c, i}] = p; }
   void SetIconsNaturalSize(bool n) override { natural_size = n; }
   void SetPendingCursor(bool p) override {
     pending_cursor = p;

@@ -105,6 +105,38 @@ TEST_F(Drag, DropOnAnotherIconReplacesItAndTheCountFollows) {
   EXPECT_EQ(store.RecordCount("G"), 1);
 }
 
+// A drag that lost its mouse, or that Esc ended: the drag is gone, nothing is written, and the
+// frame and the status line are as they are with nothing under the pointer.
+TEST_F(Drag, ACancelledDragWritesNothingAndClearsTheFrameAndTheStatusLine) {
+  StartWith("[G]\n" + Records(1, 2) + "count=2\n");
+  const std::string before = File();
+  const int writes = fs.writes;
+  CtrlPress(1);
+  drag.DragOverSlot(2);
+  ASSERT_TRUE(view.frame_visible);
+  ASSERT_EQ(view.status_text, "C:\\f1.exe");
+
+  drag.CancelDrag();
+  EXPECT_FALSE(drag.Dragging());
+  EXPECT_EQ(drag.TargetRecord(), 0);
+  EXPECT_FALSE(view.frame_visible);
+  EXPECT_EQ(view.frame.top.colour, kFrameLight) << "the frame takes its raised look again";
+  EXPECT_EQ(view.status_text, "");
+  EXPECT_EQ(model.HoverPath(), "");
+
+  drag.DropOnSlot(2);  // a release that comes after all
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(fs.writes, writes);
+  EXPECT_EQ(view.captions[0], "图标1");
+  EXPECT_EQ(view.captions[1], "图标2");
+
+  // With no drag to end, the hover shown stays.
+  model.OnSlotMouseMove(2);
+  drag.CancelDrag();
+  EXPECT_TRUE(view.frame_visible);
+  EXPECT_EQ(view.status_text, "C:\\f2.exe");
+}
+
 TEST_F(Drag, WithoutCtrlOrOnAnEmptySlotNoDragStarts) {
   StartWith("[G]\n" + Records(1, 1));
   model.OnSlotMouseMove(1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/start_folder.h"
 #include "core/units.h"
 #include "launcher/path_names.h"
@@ -38,6 +40,37 @@ TEST(LauncherLayoutTest, LayoutIsWholePixelsApartAtCommonDpi) {
     }
     EXPECT_LE(TwipsToPixels(StatusLineRect().Bottom(), dpi),
               TwipsToPixels(kDesignWindowHeight, dpi));
+  }
+}
+
+// Each control keeps a place of its own: moving one moves no other, and numbers a kind does
+// not have have no place and take none.
+TEST(LauncherLayoutTest, PlacesStartAsDesignedAndMoveOneControlAtATime) {
+  LauncherPlaces places;
+  EXPECT_EQ(places.Of(LauncherControl::Slot, 9), SlotRect(9));
+  EXPECT_EQ(places.Of(LauncherControl::Caption, 2), CaptionRect(2));
+  EXPECT_EQ(places.Of(LauncherControl::PageTab, 10), PageTabRect(10));
+  EXPECT_EQ(places.Of(LauncherControl::GroupButton, 1), GroupButtonRect(1));
+  EXPECT_EQ(places.Of(LauncherControl::GroupList, 0), GroupListRect());
+  EXPECT_EQ(places.Of(LauncherControl::StatusLine, 0), StatusLineRect());
+
+  const TwipsRect moved{300, 480, 247, 247};
+  EXPECT_TRUE(places.Set(LauncherControl::Slot, 9, moved));
+  EXPECT_FALSE(places.Set(LauncherControl::Slot, 9, moved)) << "already there";
+  EXPECT_EQ(places.Of(LauncherControl::Slot, 9), moved);
+  EXPECT_EQ(places.Of(LauncherControl::Caption, 9), CaptionRect(9));
+  EXPECT_EQ(places.Of(LauncherControl::Slot, 10), SlotRect(10));
+  EXPECT_EQ(places.Of(LauncherControl::PageTab, 9), PageTabRect(9));
+
+  const std::pair<LauncherControl, int> none[] = {
+      {LauncherControl::Slot, 0},      {LauncherControl::Slot, 33},
+      {LauncherControl::PageTab, 11},  {LauncherControl::GroupButton, -1},
+      {LauncherControl::GroupList, 1}, {LauncherControl::StatusLine, 1}};
+  for (const auto& [control, index] : none) {
+    SCOPED_TRACE(index);
+    EXPECT_FALSE(places.Set(control, index, moved));
+    EXPECT_EQ(places.Of(control, index), TwipsRect{});
+    EXPECT_EQ(DesignPlace(control, index), TwipsRect{});
   }
 }
 

@@ -1,11 +1,24 @@
 // Proportional layout scaling: the record of the design layout, scaling from it, parked
-// controls, lines, controls that refuse a size, and sizes a settings file should never hold.
+// controls, lines, controls that refuse a size, sizes a settings file should never hold, and
+// the main window's highlight frame around its scaled controls.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "launcher/icon_drag.h"
+#include "launcher_rig.h"
 #include "settings/layout_scaling.h"
+#include "settings/main_window_scaling.h"
+
+namespace zevo {
+// Places read as twips in a failure message.
+static void PrintTo(const TwipsRect& r, std::ostream* os) {
+  *os << "{" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << "}";
+}
+}  // namespace zevo
 
 namespace zevo::testing {
 namespace {
@@ -239,6 +252,105 @@ TEST_F(Scaling, AWindowRecordedWithoutAnInnerAreaIsNeverMoved) {
   window.inner_width = 9045;
   scaling.ScaleControls(window);
   EXPECT_EQ(window.moves, 0);
+}
+
+// The main window at a size of its own: its controls are the launcher's.
+class ResizedMainWindow : public MainWindowControls {
+ public:
+  using MainWindowControls::MainWindowControls;
+  static constexpr double kInnerWidth = 9045, kInnerHeight = 5445;
+  double inner_width = kInnerWidth, inner_height = kInnerHeight;
+
+  bool IsMinimised() override { return false; }
+  TwipsRect OuterTwips() override { return {3615, 1500, 9165, 5850}; }
+  double InnerWidthTwips() override { return inner_width; }
+  double InnerHeightTwips() override { return inner_height; }
+};
+
+class MainWindowScaling : public LauncherRig {
+ protected:
+  MainWindowScaling() {
+    StartWith("[G]\n" + Records(1, 32) + "count=32\n");
+    drag.Attach([] {});
+    scaling.ScaleControls(window);  // the record, as start-up makes it
+  }
+  void ScaleTo(int percent) {
+    window.inner_width = ResizedMainWindow::kInnerWidth * percent / 100;
+    window.inner_height = ResizedMainWindow::kInnerHeight * percent / 100;
+    scaling.ScaleControls(window);
+  }
+  // Where a control designed at `design` is at `percent` of the window's size.
+  static TwipsRect Scaled(const TwipsRect& design, int percent) {
+    return {design.left * percent / 100, design.top * percent / 100, design.width * percent / 100,
+            design.height * percent / 100};
+  }
+  // The control the frame's lines are drawn around (each 10 twips outside its edges).
+  TwipsRect Framed() const {
+    const HoverFrameLines& f = view.frame;
+    const int left = f.top.x1 + 10, top = f.top.y1 + 10;
+    return {left, top, f.right.x1 - 10 - left, f.bottom.y1 - 10 - top};
+  }
+
+  ResizedMainWindow window{model};
+  LayoutScaling scaling;
+  IconDrag drag{model, profile};
+};
+
+TEST_F(MainWindowScaling, HoverPressAndDragFramesSurroundTheScaledSlotOrTab) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    TwipsRect design;
+  };
+  const Case cases[] = {
+      {"hover over slot 11", [this] { model.OnSlotMouseMove(11); }, SlotRect(11)},
+      {"press on slot 20",
+       [this] {
+         model.OnSlotMouseMove(20);
+         model.OnSlotPress(20, PointerButton::Left, false);
+       },
+       SlotRect(20)},
+      {"hover over tab 7", [this] { model.OnTabMouseMove(7); }, PageTabRect(7)},
+      {"Ctrl-drag from slot 1 over slot 26",
+       [this] {
+         model.OnSlotMouseMove(1);
+         model.OnSlotPress(1, PointerButton::Left, true);
+         drag.DragOverSlot(26);
+       },
+       SlotRect(26)},
+  };
+  for (int percent : {50, 150}) {
+    ScaleTo(percent);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(percent) + " %");
+      model.OnBackgroundMouseMove();
+      ASSERT_FALSE(view.frame_visible);
+      c.act();
+      drag.DropOnBackground();
+      ASSERT_TRUE(view.frame_visible);
+      EXPECT_EQ(Framed(), Scaled(c.design, percent));
+    }
+  }
+}
+
+TEST_F(MainWindowScaling, AFrameShownFollowsItsControlWhenTheWindowIsScaled) {
+  model.OnSlotMouseMove(5);
+  ASSERT_EQ(Framed(), SlotRect(5));
+  ScaleTo(150);
+  EXPECT_EQ(view.places.at({LauncherControl::Slot, 5}), Scaled(SlotRect(5), 150))
+      << "the slot is drawn where the frame is";
+  EXPECT_TRUE(view.frame_visible);
+  EXPECT_EQ(Framed(), Scaled(SlotRect(5), 150));
+  ScaleTo(100);
+  EXPECT_EQ(Framed(), SlotRect(5));
+  // The drag's "already around this slot" test goes by the slot's place now.
+  ScaleTo(50);
+  model.OnSlotPress(5, PointerButton::Left, true);
+  drag.DragOverSlot(6);
+  const int frames = view.frame_sets;
+  drag.DragOverSlot(6);
+  EXPECT_EQ(view.frame_sets, frames);
+  EXPECT_EQ(Framed(), Scaled(SlotRect(6), 50));
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/units.h"
+#include "launcher/icon_drag.h"
 #include "launcher_test_rig.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
@@ -286,6 +288,74 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].file, "C:\\windows\\notepad.exe");
   EXPECT_EQ(model.PressedRecord(), 3);
+}
+
+// A Ctrl-drag is over when its mouse is taken away or Esc is pressed: nothing is written, the
+// frame and the status line no longer show it, and the next click on an icon launches that icon
+// instead of dropping the dragged one on it.
+TEST(LauncherAdapters, AnIconDragEndsWhenItLosesTheMouseAndTheNextClickIsAClick) {
+  ComApartment com;
+  testing::ScratchFolder scratch(L"zevo-launcher-drag");
+  const HWND other = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                       ::GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  const std::vector<std::pair<const char*, std::function<void(HWND)>>> endings{
+      // A message box or another window takes the mouse, then lets it go.
+      {"another window takes the mouse",
+       [other](HWND) {
+         ::SetCapture(other);
+         ::ReleaseCapture();
+       }},
+      {"the system cancels modes", [](HWND main) { ::SendMessageW(main, WM_CANCELMODE, 0, 0); }},
+      {"Esc", [](HWND main) { ::SendMessageW(main, WM_KEYDOWN, VK_ESCAPE, 0); }},
+  };
+  for (const auto& [how, end_drag] : endings) {
+    SCOPED_TRACE(how);
+    WriteNotepadGroup(scratch, {"常用"}, 3);
+    const std::string before = scratch.Read(L"TAVO.INI");
+    Parent parent;
+    testing::LauncherRig rig(scratch.Utf8(L"TAVO.INI"));
+    IconDrag drag(rig.model, rig.profile);
+    drag.Attach([&rig] { rig.view.BeginIconDrag(); });
+    rig.view.SetIconDrag(&drag);
+    rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
+    parent.view = &rig.view;
+    ASSERT_TRUE(rig.view.Create(parent.hwnd));
+    rig.model.ShowGroupButtons();
+    rig.model.LoadGroupList();
+    const auto on_slot = [&rig](int s) {
+      const RECT r = rig.view.Slot(s).px;
+      return MAKELPARAM(r.left + 2, r.top + 2);
+    };
+
+    ::SendMessageW(parent.hwnd, WM_MOUSEMOVE, 0, on_slot(1));
+    ::SendMessageW(parent.hwnd, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, on_slot(1));
+    ::SendMessageW(parent.hwnd, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, on_slot(2));
+    ASSERT_TRUE(rig.view.IconDragging());
+    ASSERT_EQ(::GetCapture(), parent.hwnd);
+    ASSERT_TRUE(rig.view.FrameCell(0).visible) << "the frame marks where the icon would land";
+    const LONG frame_left = rig.view.FrameCell(2).px.left;
+    ASSERT_TRUE(frame_left > rig.view.Slot(1).px.right && frame_left < rig.view.Slot(2).px.left)
+        << "the frame went to the second slot";
+    ASSERT_EQ(Narrow(rig.view.StatusLine().text), "C:\\windows\\notepad.exe");
+
+    end_drag(parent.hwnd);
+    EXPECT_FALSE(rig.view.IconDragging());
+    EXPECT_NE(::GetCapture(), parent.hwnd);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(rig.view.FrameCell(i).visible) << "frame line " << i;
+    EXPECT_EQ(Narrow(rig.view.StatusLine().text), "");
+
+    // An ordinary click on the second icon: it launches, and no record moves.
+    ::SendMessageW(parent.hwnd, WM_MOUSEMOVE, 0, on_slot(2));
+    ::SendMessageW(parent.hwnd, WM_LBUTTONDOWN, MK_LBUTTON, on_slot(2));
+    ::SendMessageW(parent.hwnd, WM_LBUTTONUP, 0, on_slot(2));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(rig.shell.opened.size(), 1u) << "the click launched nothing";
+    EXPECT_EQ(rig.model.PressedRecord(), 2);
+    EXPECT_EQ(scratch.Read(L"TAVO.INI"), before) << "a record was moved or overwritten";
+    parent.view = nullptr;
+  }
+  ::DestroyWindow(other);
 }
 
 // The group list is a child window made only once there are more than ten groups to list.

@@ -73,11 +73,11 @@ bool Win32LauncherView::Create(HWND main_window) {
 
 void Win32LauncherView::PlaceCells() {
   for (Cell* cells : {buttons_.data(), tabs_.data()}) {
-    for (int k = 0; k < 10; ++k) cells[k].px = PixelRect(PlaceOf(&cells[k]));
+    for (int k = 0; k < 10; ++k) cells[k].px = PixelRect(PlaceOf(cells[k]));
   }
   for (int s = 0; s < 32; ++s) {
-    slots_[s].px = PixelRect(PlaceOf(&slots_[s]));
-    captions_[s].px = PixelRect(PlaceOf(&captions_[s]));
+    slots_[s].px = PixelRect(PlaceOf(slots_[s]));
+    captions_[s].px = PixelRect(PlaceOf(captions_[s]));
   }
   PlaceBottomControls();
   icons_.SetPixelSize(Px(SlotRect(1).width));
@@ -92,73 +92,53 @@ void Win32LauncherView::Layout(UINT dpi) {
   if (main_) ::InvalidateRect(main_, nullptr, TRUE);
 }
 
-std::vector<Win32LauncherView::NamedControl> Win32LauncherView::ScalableControls() const {
-  std::vector<NamedControl> all;
-  for (int k = 1; k <= 10; ++k) all.push_back({&buttons_[k - 1], "GroupButton", k});
-  all.push_back({&list_, "GroupList", 0, true});
-  for (int k = 1; k <= 10; ++k) all.push_back({&tabs_[k - 1], "PageTab", k});
-  for (int s = 1; s <= 32; ++s) {
-    all.push_back({&slots_[s - 1], "Slot", s});
-    all.push_back({&captions_[s - 1], "Caption", s});
-  }
-  all.push_back({&status_, "StatusLine", 0});
-  return all;
+const LauncherPlaces& Win32LauncherView::Places() const {
+  static const LauncherPlaces kDesign;
+  return model_ ? model_->Places() : kDesign;
 }
 
-TwipsRect Win32LauncherView::DesignPlace(ControlRef control) const {
-  if (control == &list_) return GroupListRect();
-  const Cell* cell = CellOf(control);
-  if (!cell) return {};
-  switch (cell->kind) {
+TwipsRect Win32LauncherView::PlaceOf(const Cell& cell) const {
+  switch (cell.kind) {
     case CellKind::Button:
-      return GroupButtonRect(cell->index);
+      return Places().Of(LauncherControl::GroupButton, cell.index);
     case CellKind::Tab:
-      return PageTabRect(cell->index);
+      return Places().Of(LauncherControl::PageTab, cell.index);
     case CellKind::Slot:
-      return SlotRect(cell->index);
+      return Places().Of(LauncherControl::Slot, cell.index);
     case CellKind::Caption:
-      return CaptionRect(cell->index);
+      return Places().Of(LauncherControl::Caption, cell.index);
     case CellKind::Status:
-      return StatusLineRect();
+      return Places().Of(LauncherControl::StatusLine, 0);
     case CellKind::Line:
       break;
   }
   return {};
 }
 
-const Win32LauncherView::Cell* Win32LauncherView::CellOf(ControlRef control) const {
-  for (const auto* cells : {&buttons_, &tabs_}) {
-    for (const Cell& c : *cells)
-      if (control == &c) return &c;
+void Win32LauncherView::PlaceControl(LauncherControl control, int index, const TwipsRect& place) {
+  switch (control) {
+    case LauncherControl::GroupButton:
+      MoveCell(buttons_.at(index - 1), PixelRect(place));
+      return;
+    case LauncherControl::PageTab:
+      MoveCell(tabs_.at(index - 1), PixelRect(place));
+      return;
+    case LauncherControl::Slot:
+      MoveCell(slots_.at(index - 1), PixelRect(place));
+      return;
+    case LauncherControl::Caption:
+      MoveCell(captions_.at(index - 1), PixelRect(place));
+      return;
+    case LauncherControl::StatusLine:
+      MoveCell(status_, PixelRect(AboveBottom(place, false)));
+      return;
+    case LauncherControl::GroupList:
+      if (list_) MoveList(ListPixels(ListPlace()));
+      return;
   }
-  for (const auto* cells : {&slots_, &captions_}) {
-    for (const Cell& c : *cells)
-      if (control == &c) return &c;
-  }
-  return control == &status_ ? &status_ : nullptr;
 }
 
-Win32LauncherView::Cell* Win32LauncherView::CellOf(ControlRef control) {
-  return const_cast<Cell*>(std::as_const(*this).CellOf(control));
-}
-
-TwipsRect Win32LauncherView::PlaceOf(ControlRef control) const {
-  const auto it = placed_.find(control);
-  return it != placed_.end() ? it->second : DesignPlace(control);
-}
-
-void Win32LauncherView::SetPlace(ControlRef control, const TwipsRect& place) {
-  if (!control) return;
-  // A resize step sends every control its place; most have not changed.
-  const bool unchanged = PlaceOf(control) == place;
-  placed_[control] = place;
-  if (unchanged) return;
-  if (Cell* cell = CellOf(control)) {
-    MoveCell(*cell, PixelRect(place));
-    return;
-  }
-  if (control != &list_ || !list_) return;
-  const RECT r = ListPixels(place);
+void Win32LauncherView::MoveList(const RECT& r) {
   if (batch_) {
     batch_ =
         ::DeferWindowPos(batch_, list_, nullptr, r.left, r.top, std::max<int>(r.right - r.left, 1),
@@ -222,14 +202,13 @@ TwipsRect Win32LauncherView::AboveBottom(TwipsRect place, bool list) const {
   return place;
 }
 
-TwipsRect Win32LauncherView::ListPlace() const { return AboveBottom(PlaceOf(&list_), true); }
+TwipsRect Win32LauncherView::ListPlace() const {
+  return AboveBottom(Places().Of(LauncherControl::GroupList, 0), true);
+}
 
 void Win32LauncherView::PlaceBottomControls() {
-  if (list_) {
-    const RECT r = ListPixels(ListPlace());
-    MoveTo(list_, r.left, r.top, r.right - r.left, r.bottom - r.top);
-  }
-  MoveCell(status_, PixelRect(AboveBottom(PlaceOf(&status_), false)));
+  if (list_) MoveList(ListPixels(ListPlace()));
+  MoveCell(status_, PixelRect(AboveBottom(PlaceOf(status_), false)));
 }
 
 void Win32LauncherView::Redraw(const Cell& cell) const {
@@ -516,8 +495,20 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
     case WM_RBUTTONUP:
       break;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lparam) != main_) ReleaseCapturedCell();
+      // The mouse was taken away (a message box, another window, a click elsewhere): a drag
+      // without its mouse would turn the next ordinary click into a drop.
+      if (reinterpret_cast<HWND>(lparam) != main_) {
+        CancelIconDrag();
+        ReleaseCapturedCell();
+      }
       return std::nullopt;
+    case WM_CANCELMODE:
+      CancelIconDrag();
+      return std::nullopt;
+    case WM_KEYDOWN:
+      if (wparam != VK_ESCAPE || !icon_dragging_) return std::nullopt;
+      CancelIconDrag();
+      return 0;
     default:
       return std::nullopt;
   }
@@ -525,12 +516,12 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
   // A double click is two presses to the cells, as it is to a window without double clicks.
   if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
   if (message == WM_RBUTTONDBLCLK) message = WM_RBUTTONDOWN;
+  const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   if (icon_dragging_ && icon_drag_ && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)) {
-    OnIconDragMouse(message);
+    OnIconDragMouse(message, at);
     return 0;
   }
   // A pressed slot or group button keeps the mouse, wherever the pointer goes, until its release.
-  const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
   if (capture_cell_ && ::GetCapture() == main_) {
     OnCellMouse(*capture_cell_, message, wparam, at);
     return 0;
@@ -706,12 +697,22 @@ void Win32LauncherView::BeginIconDrag() {
   pressed_slot_ = 0;
   icon_dragging_ = true;
   ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
+  // Esc ends the drag: the keys go to the window, not to the group list.
+  const HWND focus = ::GetFocus();
+  if (focus && ::IsChild(main_, focus)) ::SetFocus(main_);
 }
 
-void Win32LauncherView::OnIconDragMouse(UINT message) {
-  POINT at{};
-  ::GetCursorPos(&at);
-  ::ScreenToClient(main_, &at);
+void Win32LauncherView::CancelIconDrag() {
+  if (!icon_dragging_) return;
+  icon_dragging_ = false;
+  capture_cell_ = nullptr;
+  if (icon_drag_) icon_drag_->CancelDrag();
+  ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+  // Letting the mouse go reports the capture change back here, when the drag is over.
+  if (::GetCapture() == main_) ::ReleaseCapture();
+}
+
+void Win32LauncherView::OnIconDragMouse(UINT message, POINT at) {
   const Cell* cell = CellAt(at);
   int slot = 0;
   if (cell && cell->kind == CellKind::Slot) slot = cell->index;

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +42,7 @@ class Win32LauncherView : public LauncherView {
     bool pressed = false;            // a group button held down
     COLORREF colour = RGB(0, 0, 0);  // a frame line's colour, a group button's back colour
   };
-  // A control the layout places: a child window or a cell.
+  // What a drag's pointer is over: a cell or a child window.
   using ControlRef = const void*;
   // Control ids above `base`: the list base+20; the cells' accessible ids: group buttons
   // base+1..10, base+100... tabs, then slot and caption pairs, then the status line.
@@ -82,7 +81,10 @@ class Win32LauncherView : public LauncherView {
   std::optional<LRESULT> OnMainMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // `at`: the pointer in client pixels.
   void OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at);
-  void OnIconDragMouse(UINT message);
+  // `at`: the pointer in client pixels, inside the window or not (the drag holds the mouse).
+  void OnIconDragMouse(UINT message, POINT at);
+  // The icon drag ends without a drop and lets the mouse go; nothing is written.
+  void CancelIconDrag();
 
   // LauncherView
   void SetTitle(const std::string& title) override;
@@ -104,27 +106,22 @@ class Win32LauncherView : public LauncherView {
   void ShowIconMenu() override;
   void ShowGroupMenu() override;
 
-  // The controls that keep their proportions when the window is resized, in creation order,
-  // named by their kind and numbered within it; the status line and the group list also keep
-  // their distance above the bottom once PlaceAboveBottom was called.
-  struct NamedControl {
-    ControlRef ref = nullptr;
-    const char* name = "";
-    int index = 0;  // 1-based within its kind
-    bool fixed_height = false;
-  };
-  std::vector<NamedControl> ScalableControls() const;
-  // The control's place in twips: its design place until SetPlace gave it another.
-  TwipsRect PlaceOf(ControlRef control) const;
-  // Moves a control to a place in twips, kept at every later layout (a DPI change included).
-  void SetPlace(ControlRef control, const TwipsRect& place);
-  // Between these two, SetPlace moves the controls all at once at the end, and the window
+  // The model's places, kept at every later layout (a DPI change included); the status line
+  // and the group list also keep their distance above the bottom once PlaceAboveBottom was
+  // called.
+  void PlaceControl(LauncherControl control, int index, const TwipsRect& place) override;
+  // Between these two, PlaceControl moves the controls all at once at the end, and the window
   // paints once instead of once per control.
   void BeginPlacing();
   void EndPlacing();
 
   const Cell& Slot(int s) const { return slots_.at(s - 1); }
   const Cell& GroupButton(int k) const { return buttons_.at(k - 1); }
+  const Cell& StatusLine() const { return status_; }
+  // The highlight frame's lines: top, bottom, left, right.
+  const Cell& FrameCell(int i) const { return lines_.at(i); }
+  // From a Ctrl press on an icon until its drop or until the drag is cancelled.
+  bool IconDragging() const { return icon_dragging_; }
   // 宋体 9 pt for captions and buttons, 10.5 pt bold for the page tabs.
   HFONT CaptionFont() { return fonts_.Get(FontSpec{"宋体", 9, false}); }
   HFONT TabFont() { return fonts_.Get(FontSpec{"宋体", 10.5, true}); }
@@ -158,8 +155,13 @@ class Win32LauncherView : public LauncherView {
   RECT ListPixels(const TwipsRect& place) const;
   // Every cell but the frame lines to its place at the current DPI.
   void PlaceCells();
+  // Where the model has the controls; their design places without a model.
+  const LauncherPlaces& Places() const;
+  TwipsRect PlaceOf(const Cell& cell) const;
   // Creates the group list where it belongs; false when it cannot be made.
   bool EnsureList();
+  // Moves the group list, with the other controls when they are being placed all at once.
+  void MoveList(const RECT& px);
   void PlaceFrameLine(int index, const FrameLine& line, bool visible);
   int Px(int twips) const;
   RECT PixelRect(const TwipsRect& r) const;
@@ -170,7 +172,7 @@ class Win32LauncherView : public LauncherView {
   HWND main_ = nullptr;
   UINT dpi_ = 96;
   std::array<Cell, 10> buttons_{};
-  HWND list_ = nullptr;  // its ControlRef is &list_, which stays the same before it exists
+  HWND list_ = nullptr;
   std::array<Cell, 10> tabs_{};
   std::array<Cell, 32> slots_{};
   std::array<Cell, 32> captions_{};
@@ -188,17 +190,12 @@ class Win32LauncherView : public LauncherView {
   ControlRef drag_hover_ = nullptr;  // a cell, a child window or null for the empty area
   bool drag_hover_tracked_ = false;
   IconDrag* icon_drag_ = nullptr;
-  bool icon_dragging_ = false;  // from the Ctrl press to the release
+  bool icon_dragging_ = false;  // from the Ctrl press to the release or a cancel
   bool list_updating_ = false;
   std::optional<std::pair<int, int>> bottom_offsets_;
-  // Places given by SetPlace, instead of the design places.
-  std::map<ControlRef, TwipsRect> placed_;
   HDWP batch_ = nullptr;
   bool placing_ = false;
   bool redraw_paused_ = false;  // drawing was switched off by BeginPlacing
-  TwipsRect DesignPlace(ControlRef control) const;
-  const Cell* CellOf(ControlRef control) const;
-  Cell* CellOf(ControlRef control);
 };
 
 }  // namespace zevo

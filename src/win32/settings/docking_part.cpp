@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/units.h"
+#include "settings/main_window_scaling.h"
 #include "win32/launcher/launcher_part.h"
 
 namespace zevo {
@@ -57,14 +58,12 @@ class DockingPart::Host : public DockingHost {
   WindowPort& windows_;
 };
 
-// The main window's controls as the proportional layout sees them: the launcher's controls at
-// their places in twips, which the launcher view keeps across DPI changes.
-class DockingPart::Controls : public ScalableWindow {
+// The main window's size and state as the proportional layout reads them; its controls are
+// the launcher's, at their places in twips, which the launcher view keeps across DPI changes.
+class DockingPart::Controls : public MainWindowControls {
  public:
-  Controls(HWND hwnd, Win32LauncherView& view)
-      : hwnd_(hwnd), view_(view), controls_(view.ScalableControls()) {}
+  Controls(HWND hwnd, LauncherModel& launcher) : MainWindowControls(launcher), hwnd_(hwnd) {}
 
-  std::string Name() override { return "MainWindow"; }
   bool IsMinimised() override { return ::IsIconic(hwnd_) != FALSE; }
   TwipsRect OuterTwips() override {
     RECT r{};
@@ -75,27 +74,6 @@ class DockingPart::Controls : public ScalableWindow {
   }
   double InnerWidthTwips() override { return PixelsToTwips(Client().right, DpiOf(hwnd_)); }
   double InnerHeightTwips() override { return PixelsToTwips(Client().bottom, DpiOf(hwnd_)); }
-  int ControlCount() override { return static_cast<int>(controls_.size()); }
-  ScalableControl Control(int i) override {
-    const auto& c = controls_.at(i);
-    ScalableControl control;
-    control.name = c.name;
-    if (c.index > 0) control.index = c.index;
-    control.box = view_.PlaceOf(c.ref);
-    return control;
-  }
-  bool MoveControl(int i, int left, int top, std::optional<int> width,
-                   std::optional<int> height) override {
-    const auto& c = controls_.at(i);
-    // A drop-down list's height is its font's, not the layout's.
-    if (c.fixed_height && height) return false;
-    const TwipsRect now = view_.PlaceOf(c.ref);
-    view_.SetPlace(c.ref, {left, top, width.value_or(now.width), height.value_or(now.height)});
-    return true;
-  }
-  bool SetLineEnds(int, const LineEnds&) override { return false; }
-  // The drop-down list is made without integral height already.
-  void TurnOffIntegralHeight(int) override {}
 
  private:
   RECT Client() const {
@@ -104,8 +82,6 @@ class DockingPart::Controls : public ScalableWindow {
     return r;
   }
   HWND hwnd_;
-  Win32LauncherView& view_;
-  std::vector<Win32LauncherView::NamedControl> controls_;
 };
 
 DockingPart::DockingPart(LauncherPart& launcher) : launcher_(launcher) {}
@@ -114,9 +90,9 @@ DockingPart::~DockingPart() = default;
 
 void DockingPart::OnCreate(MainWindow& window) {
   host_ = std::make_unique<Host>(window.Hwnd(), window.Id(), window.Ports().windows);
-  controls_ = std::make_unique<Controls>(window.Hwnd(), launcher_.View());
   docking_ = std::make_unique<EdgeDocking>(window.GetSettings(), *host_, window.Timers());
   if (LauncherModel* launcher = launcher_.Model()) {
+    controls_ = std::make_unique<Controls>(window.Hwnd(), *launcher);
     area_ = std::make_unique<MainArea>(*launcher, *docking_, window.Ports().memory);
   }
 }
