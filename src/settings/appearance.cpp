@@ -101,7 +101,12 @@ void Appearance::ChooseBackground() {
                               std::string(kBackgroundFolder));
   // With nothing chosen there is nothing to apply: a Yes would store an empty path over the
   // picture the user had.
-  if (chosen && !chosen->empty()) {
+  if (chosen && !chosen->empty() && !FitsProfileValue(*chosen)) {
+    // The file would give the path back cut: the next start would look for another picture.
+    windows_.SetZOrder(main_window_, ZOrder::NotTopmost);
+    prompts_.Message(ValueTooLongMessage("图片路径"), "提示 ", PromptIcon::Warning,
+                     PromptButtons::Ok);
+  } else if (chosen && !chosen->empty()) {
     ShowBackgroundPicture(*chosen);
     StretchWhenProportional();
     windows_.SetZOrder(main_window_, ZOrder::NotTopmost);

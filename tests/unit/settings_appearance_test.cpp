@@ -151,6 +151,22 @@ TEST(AppearanceBackgroundTest, CancellingTheChooserAsksNothingAndKeepsTheStoredP
   EXPECT_THAT(rig.windows.calls, ElementsAre("zorder 4242 0")) << "ApplyTopmost in every case";
 }
 
+TEST(AppearanceBackgroundTest, APathTheFileWouldGiveBackCutIsRefusedAndNothingChanges) {
+  AppearanceRig rig;
+  std::string folder;  // 124 Chinese characters: 248 bytes in the file
+  for (int i = 0; i < 124; ++i) folder += "图";
+  Choose(rig, {"BJ=1\r\nIM=C:\\old.jpg\r\nwindows=2\r\n", "D:\\" + folder + "\\b.jpg",
+               PromptAnswer::Yes});
+  ASSERT_EQ(rig.prompts.messages.size(), 1u);
+  EXPECT_EQ(rig.prompts.messages[0].text, ValueTooLongMessage("图片路径"));
+  EXPECT_EQ(rig.prompts.messages[0].icon, PromptIcon::Warning);
+  EXPECT_THAT(rig.journal, IsEmpty());
+  EXPECT_EQ(rig.Tavo("IM"), "C:\\old.jpg");
+  EXPECT_EQ(rig.look.picture, "C:\\old.jpg") << "the window keeps its picture";
+  EXPECT_THAT(rig.look.calls, IsEmpty());
+  EXPECT_THAT(rig.windows.calls, ElementsAre("zorder 4242 -2", "zorder 4242 0"));
+}
+
 TEST(AppearanceResizeTest, MinimisingInTrayModeHidesToTheTrayWithOneIcon) {
   AppearanceRig rig;
   rig.SettingsFile("windows=3\r\nwi=-2\r\n");
