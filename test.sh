@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test layer:
+#   0. the lint (clang-format and the settings-key catalogue, scripts/lint.py)
 #   1. native unit tests (Linux, AddressSanitizer + UndefinedBehaviorSanitizer), then every
 #      fuzz target over its committed corpus and 20 seconds of fuzzing (clang, libFuzzer)
 #   2. Win32 tests (built with mingw-w64, run under Wine by CTest on a virtual screen)
@@ -78,6 +79,16 @@ if ! ./scripts/install-deps.sh; then
   echo "test.sh: installing the dependencies failed"
   echo "0 passed, 1 failed"
   exit 1
+fi
+
+# ---- 0. lint -------------------------------------------------------------------------------------
+note "lint: formatting and the settings-key catalogue"
+t=$SECONDS
+if python3 scripts/lint.py; then
+  total_passed=$((total_passed + 1))
+  summary+=("$(printf '%-10s %4d passed, %d failed  (%ds)' lint 1 0 $((SECONDS - t)))")
+else
+  layer_failed lint "scripts/lint.py found the problems listed above"
 fi
 
 # ---- 1. native ----------------------------------------------------------------------------------

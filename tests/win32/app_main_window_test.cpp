@@ -12,7 +12,7 @@
 #include "main_window_rig.h"
 #include "shell/app_identity.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/toolkit/wide.h"
 #include "win32_test_support.h"
 

@@ -21,7 +21,7 @@
 #include "shell/app_identity.h"
 #include "ui/control_spec.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/hotkeys/hotkey_editor_part.h"
 #include "win32/hotkeys/hotkeys_part.h"
 #include "win32/launcher/launcher_part.h"

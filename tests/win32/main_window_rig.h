@@ -8,7 +8,7 @@
 #include "fakes/fake_ports.h"
 #include "shell/app_ports.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32_test_support.h"
 
 namespace zevo::testing {

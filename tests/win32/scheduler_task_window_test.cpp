@@ -24,7 +24,7 @@
 #include "scheduler/task_list.h"
 #include "shell/app_identity.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
 #include "win32/scheduler/task_dialog_window.h"

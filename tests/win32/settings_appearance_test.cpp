@@ -14,7 +14,7 @@
 #include "main_window_rig.h"
 #include "picture_files.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/picture.h"
 #include "win32/toolkit/com_ptr.h"

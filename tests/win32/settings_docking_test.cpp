@@ -11,7 +11,7 @@
 #include "launcher/launcher_layout.h"
 #include "main_window_rig.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/settings/docking_part.h"
 #include "win32_test_support.h"

@@ -21,7 +21,7 @@
 #include "settings/appearance.h"
 #include "shell/app_identity.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/settings_dialog_window.h"

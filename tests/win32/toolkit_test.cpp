@@ -22,7 +22,7 @@
 #include "ui/control_spec.h"
 #include "win32/actions/process_picker.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/settings/picture.h"
 #include "win32/toolkit/win32_panel.h"

@@ -55,6 +55,7 @@ Program::Program()
       }) {
   profile_.OnWriteFailure([this](const WriteFailure& failure) { write_failures_.Notify(failure); });
   hotkey_editor_.UseSettingsDialog(settings_);
+  if (startup_trace::Enabled()) window_.TraceStartupWith(&startup_trace::Mark);
   // The order the parts see the window's messages: the launcher's drop handling first, then the
   // hotkeys, the scheduler, the empty area and docking, the appearance and the settings dialog.
   for (MainWindowPart* part : std::initializer_list<MainWindowPart*>{

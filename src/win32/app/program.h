@@ -9,7 +9,7 @@
 #include "shell/write_failure_notifier.h"
 #include "win32/adapters/win32_actions.h"
 #include "win32/adapters/win32_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/hotkeys/hotkey_editor_part.h"
 #include "win32/hotkeys/hotkeys_part.h"
 #include "win32/launcher/icon_editing_part.h"

@@ -4,7 +4,8 @@
 // hotkey links (禁用热键, the key box's focus after loading, the end of edit mode on closing)
 // reach the editor and the running hotkeys from here.
 //
-// main.cpp adds it after the hotkeys and gives it the settings dialog once that part exists:
+// The program (app/program.h) adds it after the hotkeys and gives it the settings dialog once that
+// part exists:
 //   auto editor = std::make_unique<HotkeyEditorPart>(hotkeys, processes, links);
 //   settings_links.hotkeys_disabled_changed = [&](bool t) { editor.HotkeysDisabledChanged(t); };
 //   ...
@@ -14,7 +15,7 @@
 
 #include "ports/process_port.h"
 #include "win32/adapters/win32_shell_icon.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/hotkeys/hotkey_editor_panel.h"
 
 namespace zevo {

@@ -3,8 +3,7 @@
 // to the dispatcher (every message goes on to the rest of the window), and the start-up steps
 // the hotkeys own.
 //
-// main.cpp adds it after the launcher's drop handling:
-//   window.AddPart(std::make_unique<HotkeysPart>(processes));
+// The program (app/program.h) adds it after the launcher's drop handling:
 // Later windows reach the running hotkeys through Service() (the editor arms the registration
 // timer and calls ApplyHotkey); hiding the program closes the settings dialog and the task
 // window through the main window's window registry.
@@ -18,7 +17,7 @@
 #include "hotkeys/main_window_link.h"
 #include "ports/process_port.h"
 #include "win32/adapters/win32_hotkey_ports.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 
 namespace zevo {
 

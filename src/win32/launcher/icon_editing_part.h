@@ -3,14 +3,13 @@
 // menu's rename, Ctrl-dragging an icon, and the two settings-dialog panels they open (组管理 and
 // the icon property editor).
 //
-// main.cpp adds it after the launcher and the settings dialog:
-//   window.AddPart(std::make_unique<IconEditingPart>(launcher, settings));
+// The program (app/program.h) adds it after the launcher and the settings dialog:
 #include <memory>
 #include <optional>
 
 #include "launcher/icon_drag.h"
 #include "launcher/icon_editing.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 
 namespace zevo {
 

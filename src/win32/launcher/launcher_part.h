@@ -1,9 +1,8 @@
 #pragma once
 // The launcher's part of the main window: its controls, menus, drop handling and start-up hooks.
 //
-// main.cpp adds it first, so the file-drop hook sees the window's messages before the hotkeys:
-//   window.AddPart(std::make_unique<LauncherPart>());
-// Its menus run the program's commands: other subsystems register theirs with
+// The program (app/program.h) adds it first, so the file-drop hook sees the window's messages
+// before the hotkeys: Its menus run the program's commands: other subsystems register theirs with
 //   window.Commands().Register(Command::Settings, [&] { ... });
 // a command nobody registered stays disabled.
 #include <memory>
@@ -13,7 +12,7 @@
 #include "launcher/shell_icon_cache.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_drop.h"
 #include "win32/launcher/launcher_view.h"
 

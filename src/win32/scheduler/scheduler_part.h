@@ -2,8 +2,7 @@
 // The scheduler on the main window: its four timers, the start-up steps it owns, the windows a
 // task opens (countdown, text reminder) and the program's music player.
 //
-// main.cpp adds it with the process adapter the hotkeys share:
-//   window.AddPart(std::make_unique<SchedulerPart>(processes));
+// The program (app/program.h) adds it with the process adapter the hotkeys share:
 // The task window reaches the running scheduler through GetScheduler() (RequestReload after a
 // change, SetTaskCount after a save); the main window's menu item "停止音乐" calls StopMusic().
 // The windows a task closes are found through the main window's window registry.
@@ -18,7 +17,7 @@
 #include "ports/task_windows_port.h"
 #include "scheduler/scheduler.h"
 #include "win32/adapters/win32_actions.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/scheduler/countdown_window.h"
 #include "win32/scheduler/reminder_window.h"
 

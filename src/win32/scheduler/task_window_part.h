@@ -3,8 +3,7 @@
 // under the pointer when the pointer was over one), and what it changes reaches the running
 // scheduler through this part (TaskDialogHost).
 //
-// main.cpp adds it after the launcher and the scheduler:
-//   window.AddPart(std::make_unique<TaskWindowPart>(scheduler, launcher, processes));
+// The program (app/program.h) adds it after the launcher and the scheduler:
 #include <windows.h>
 
 #include <functional>
@@ -15,7 +14,7 @@
 #include "scheduler/task_dialog.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 
 namespace zevo {
 

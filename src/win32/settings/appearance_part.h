@@ -4,8 +4,8 @@
 // maximises browser windows. The decisions are the Appearance model's; this part paints and
 // calls Windows.
 //
-// main.cpp adds it after the launcher and hands it the launcher's buttons to colour:
-//   window.AddPart(std::make_unique<AppearancePart>(colour_group_buttons, place_bottom_line));
+// The program (app/program.h) adds it after the launcher and hands it the launcher's buttons to
+// colour:
 #include <windows.h>
 
 #include <functional>
@@ -14,7 +14,7 @@
 
 #include "settings/appearance.h"
 #include "ui/palette.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/settings/picture.h"
 
 namespace zevo {

@@ -3,10 +3,9 @@
 // decisions are the models' (EdgeDocking, LayoutScaling, MainArea); this part reads the window,
 // the cursor and the monitors, and moves what they say.
 //
-// main.cpp adds it after the launcher, whose controls it scales and whose empty-area handling
-// it takes over, so each mouse event over the empty area has one handler:
-//   window.AddPart(std::make_unique<DockingPart>(launcher));
-// The appearance part's resize step and the settings dialog reach it through ScaleControls,
+// The program (app/program.h) adds it after the launcher, whose controls it scales and whose
+// empty-area handling it takes over, so each mouse event over the empty area has one handler: The
+// appearance part's resize step and the settings dialog reach it through ScaleControls,
 // SwitchDockingOn and SwitchDockingOff.
 #include <windows.h>
 
@@ -16,7 +15,7 @@
 #include "settings/edge_docking.h"
 #include "settings/layout_scaling.h"
 #include "settings/main_area.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 
 namespace zevo {
 

@@ -2,8 +2,7 @@
 // The settings dialog on the main window: its menu commands (设置项IT, 设置项) open it, and
 // everything the dialog changes elsewhere in the program goes through this part (SettingsHost).
 //
-// main.cpp adds it after the parts it reaches:
-//   window.AddPart(std::make_unique<SettingsPart>(launcher, appearance, links));
+// The program (app/program.h) adds it after the parts it reaches:
 #include <windows.h>
 
 #include <functional>
@@ -13,7 +12,7 @@
 
 #include "settings/settings_dialog.h"
 #include "settings/settings_host.h"
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 #include "win32/settings/dialog_panel.h"
 
 namespace zevo {

@@ -1,4 +1,4 @@
-#include "win32/app/main_window.h"
+#include "win32/frame/main_window.h"
 
 #include <utility>
 
@@ -10,7 +10,6 @@
 #include "shell/topmost.h"
 #include "ui/palette.h"
 #include "win32/adapters/win32_folder.h"
-#include "win32/app/startup_trace.h"
 #include "win32/toolkit/colour.h"
 #include "win32/toolkit/popup_menu.h"
 #include "win32/toolkit/wide.h"
@@ -31,34 +30,34 @@ HICON LoadAppIcon(int size) {
 
 // Notes the end of each start-up step in the start-up trace.
 template <typename... Args>
-void Traced(std::function<void(Args...)>& step, const char* name) {
+void Traced(std::function<void(Args...)>& step, const char* name, StartupMark mark) {
   if (!step) return;
-  step = [inner = std::move(step), name](Args... args) {
+  step = [inner = std::move(step), name, mark](Args... args) {
     inner(args...);
-    startup_trace::Mark(name);
+    if (mark) mark(name);
   };
 }
 
-void TraceSteps(StartupHooks& h) {
-  Traced(h.RemoveStaleTemporaryFiles, "step: stale temporary files");
-  Traced(h.ScaleLayout, "step: layout scaling");
-  Traced(h.ApplyColours, "step: colours");
-  Traced(h.InstallDropHook, "step: drop hook");
-  Traced(h.ShowStatusLine, "step: status line");
-  Traced(h.HideBorder, "step: highlight frame");
-  Traced(h.ApplyBackground, "step: background picture");
-  Traced(h.StartEdgeDocking, "step: docking");
-  Traced(h.UseNaturalIconSize, "step: natural icon size");
-  Traced(h.ApplyTransparency, "step: transparency");
-  Traced(h.LoadGroupList, "step: group list and first page (icons)");
-  Traced(h.StartHotkeyRegistration, "step: hotkey timer");
-  Traced(h.ClearHiddenInTray, "step: tray state");
-  Traced(h.HideToTray, "step: hide to tray");
-  Traced(h.AddTrayIcon, "step: tray icon");
-  Traced(h.LoadTaskTable, "step: task table");
-  Traced(h.StartMaximiseWebWindows, "step: web window maximiser");
-  Traced(h.SetMouseStep, "step: mouse step");
-  Traced(h.EnsureTaskClock, "step: task clock");
+void TraceSteps(StartupHooks& h, StartupMark mark) {
+  Traced(h.RemoveStaleTemporaryFiles, "step: stale temporary files", mark);
+  Traced(h.ScaleLayout, "step: layout scaling", mark);
+  Traced(h.ApplyColours, "step: colours", mark);
+  Traced(h.InstallDropHook, "step: drop hook", mark);
+  Traced(h.ShowStatusLine, "step: status line", mark);
+  Traced(h.HideBorder, "step: highlight frame", mark);
+  Traced(h.ApplyBackground, "step: background picture", mark);
+  Traced(h.StartEdgeDocking, "step: docking", mark);
+  Traced(h.UseNaturalIconSize, "step: natural icon size", mark);
+  Traced(h.ApplyTransparency, "step: transparency", mark);
+  Traced(h.LoadGroupList, "step: group list and first page (icons)", mark);
+  Traced(h.StartHotkeyRegistration, "step: hotkey timer", mark);
+  Traced(h.ClearHiddenInTray, "step: tray state", mark);
+  Traced(h.HideToTray, "step: hide to tray", mark);
+  Traced(h.AddTrayIcon, "step: tray icon", mark);
+  Traced(h.LoadTaskTable, "step: task table", mark);
+  Traced(h.StartMaximiseWebWindows, "step: web window maximiser", mark);
+  Traced(h.SetMouseStep, "step: mouse step", mark);
+  Traced(h.EnsureTaskClock, "step: task clock", mark);
 }
 
 }  // namespace
@@ -141,12 +140,12 @@ StartupResult MainWindow::Start() {
     } catch (...) {
     }
   }
-  if (startup_trace::Enabled()) {
-    TraceSteps(hooks);
+  if (startup_mark_) {
+    TraceSteps(hooks, startup_mark_);
     // The first read parses the whole settings file; traced on its own, it would otherwise be
     // counted in whichever step reads first.
     (void)settings_.Text(SettingsKey::Run);
-    startup_trace::Mark("settings file read and parsed");
+    startup_mark_("settings file read and parsed");
   }
   const StartupResult result = RunStartup(settings_, ports_, *this, home_, hooks);
   if (result == StartupResult::Running && !tray_.HiddenInTray()) {
@@ -345,7 +344,7 @@ std::optional<LRESULT> MainWindow::OwnHandling(UINT message, WPARAM wparam, LPAR
       tray_icon_.Attach(Hwnd(), icon_);
       for (auto& part : parts_) {
         part->OnCreate(*this);
-        startup_trace::Mark("a part's controls created");
+        if (startup_mark_) startup_mark_("a part's controls created");
       }
       return 0;
     case WM_ERASEBKGND: {
@@ -411,7 +410,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) no
     if (message == taskbar_created && taskbar_created != 0) tray_.OnTaskbarRecreated();
     for (auto& part : parts_) {
       if (auto answer = part->OnMessage(*this, message, wparam, lparam)) {
-        if (message == WM_PAINT) startup_trace::Mark("main window painted");
+        if (message == WM_PAINT && startup_mark_) startup_mark_("main window painted");
         return *answer;
       }
     }

@@ -4,8 +4,8 @@
 // How a subsystem plugs in
 // ------------------------
 // Each subsystem (launcher, appearance, hotkeys, scheduler ...) adds its share as one
-// MainWindowPart, registered with one line in main.cpp (`window.AddPart(...)`) before Create().
-// A part gets, through the MainWindow it is handed:
+// MainWindowPart, registered with one line in app/program.cpp (`window_.AddPart(...)`) before
+// Create(). A part gets, through the MainWindow it is handed:
 //   - the window: Hwnd(), Dpi(), Px(twips) for twips-to-pixels at the window's DPI;
 //   - the settings: GetSettings() for the "TAVO" section, GetProfile() for the whole file;
 //   - the operating system: Ports() (the shared ports), and its own ports it creates itself;
@@ -58,6 +58,9 @@ namespace zevo {
 
 class MainWindow;
 
+// Notes that a named step of start-up has just finished (`step` is a literal).
+using StartupMark = void (*)(const char* step) noexcept;
+
 // Menu and control id ranges, one per subsystem.
 namespace command_range {
 inline constexpr UINT kShell = 100;       // 100..999: the window itself (tray menu)
@@ -101,6 +104,8 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   void AddPart(std::unique_ptr<MainWindowPart> part);
   // A part the caller keeps alive as long as the window.
   void AddPart(MainWindowPart& part);
+  // Start-up notes each of its steps here; nothing is noted without one.
+  void TraceStartupWith(StartupMark mark) { startup_mark_ = mark; }
 
   // Creates the window hidden, at its designed size and place, owned by a hidden window so it
   // stays out of the taskbar.
@@ -189,6 +194,7 @@ class MainWindow : public WindowBase, public MainWindowFrame {
   HICON icon_ = nullptr;
   HWND owner_ = nullptr;
   bool closing_ = false;
+  StartupMark startup_mark_ = nullptr;
 };
 
 }  // namespace zevo
