@@ -571,4 +571,8 @@ void Profile::EndBatch() {
 BatchScope::BatchScope(Profile& profile) : profile_(profile) { profile_.BeginBatch(); }
 BatchScope::~BatchScope() { profile_.EndBatch(); }
 
+bool SameSectionName(std::string_view a, std::string_view b) {
+  return FoldedEqual{}(TrimBlanks(a), TrimBlanks(b));
+}
+
 }  // namespace zevo

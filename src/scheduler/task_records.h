@@ -12,10 +12,11 @@
 #include <string_view>
 
 #include "core/profile.h"
+#include "shell/settings_keys.h"
 
 namespace zevo {
 
-inline constexpr std::string_view kTaskSection = "JH";
+inline constexpr std::string_view kTaskSection = SectionName(ProgramSection::Tasks);
 inline constexpr std::string_view kTaskCountKey = "ALL";
 // The highest task number; the task tables hold every number up to it.
 inline constexpr int kMaxTaskNumber = 352;

@@ -21,7 +21,39 @@
 
 namespace zevo {
 
-inline constexpr std::string_view kSettingsSection = "TAVO";
+// The sections the program keeps for itself. Every other section of the file belongs to the
+// icon group of its name, and sections match without regard to letter case, so a group called
+// "hot" would share its keys with the hotkeys (its icon 3's caption "3m" is hotkey 3's
+// modifiers): no group may take one of these names, in any letter case.
+enum class ProgramSection { Settings, GroupCount, GroupNames, Hotkeys, Tasks };
+
+struct ProgramSectionInfo {
+  ProgramSection section;
+  std::string_view name;
+  std::string_view holds;
+};
+
+inline constexpr std::array kProgramSections = {
+    ProgramSectionInfo{ProgramSection::Settings, "TAVO", "the settings keys below"},
+    ProgramSectionInfo{ProgramSection::GroupCount, "统计", "\"b\": the number of icon groups"},
+    ProgramSectionInfo{ProgramSection::GroupNames, "组名", "\"1\"..\"b\": the icon groups' names"},
+    ProgramSectionInfo{ProgramSection::Hotkeys, "HOT", "the hotkey records"},
+    ProgramSectionInfo{ProgramSection::Tasks, "JH", "the scheduled tasks"},
+};
+
+constexpr std::string_view SectionName(ProgramSection section) {
+  return kProgramSections[static_cast<std::size_t>(section)].name;
+}
+
+// Whether `name` reaches one of the program's own sections.
+inline bool IsProgramSection(std::string_view name) {
+  for (const auto& info : kProgramSections) {
+    if (SameSectionName(name, info.name)) return true;
+  }
+  return false;
+}
+
+inline constexpr std::string_view kSettingsSection = SectionName(ProgramSection::Settings);
 
 // X(id, written as, also read as, what it holds)
 #define ZEVO_SETTINGS_KEYS(X)                                                                    \
