@@ -1,5 +1,6 @@
 #pragma once
-// The section "TAVO" of the settings file: every key, in one table.
+// The sections the program keeps for itself in the settings file, and the section "TAVO": every
+// key, in one table.
 //
 // Keys match without regard to letter case, and several are written in one form and read in
 // another ("path"/"PATH", "BAK"/"bak", ...). The table names the form the settings dialog writes
@@ -40,6 +41,15 @@ inline constexpr std::array kProgramSections = {
     ProgramSectionInfo{ProgramSection::Hotkeys, "HOT", "the hotkey records"},
     ProgramSectionInfo{ProgramSection::Tasks, "JH", "the scheduled tasks"},
 };
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kProgramSections.size(); ++i) {
+        if (static_cast<std::size_t>(kProgramSections[i].section) != i) return false;
+      }
+      return true;
+    }(),
+    "kProgramSections lists the sections in the order of ProgramSection");
 
 constexpr std::string_view SectionName(ProgramSection section) {
   return kProgramSections[static_cast<std::size_t>(section)].name;
