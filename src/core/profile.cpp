@@ -596,4 +596,8 @@ bool BatchScope::End() {
   return written_;
 }
 
+bool SameSectionName(std::string_view a, std::string_view b) {
+  return FoldedEqual{}(TrimBlanks(a), TrimBlanks(b));
+}
+
 }  // namespace zevo

@@ -158,4 +158,8 @@ inline bool DeleteProfileKey(std::string_view section, std::string_view key, Pro
   return file.Delete(section, key);
 }
 
+// Whether two names reach the same section: letter case does not count (ASCII letters), nor do
+// the blanks around a name.
+bool SameSectionName(std::string_view a, std::string_view b);
+
 }  // namespace zevo

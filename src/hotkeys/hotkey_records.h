@@ -11,10 +11,11 @@
 #include <string_view>
 
 #include "core/profile.h"
+#include "shell/settings_keys.h"
 
 namespace zevo {
 
-inline constexpr std::string_view kHotkeySection = "HOT";
+inline constexpr std::string_view kHotkeySection = SectionName(ProgramSection::Hotkeys);
 inline constexpr std::string_view kHotkeyCountKey = "ALL";
 inline constexpr std::string_view kToggleHotkeyNumberKey = "HO";
 // Other spellings of the same keys, as some writers and readers have always used them: the editor

@@ -46,4 +46,14 @@ std::string GroupExistsMessage(std::string_view typed) {
   return "该组已有一个" + std::string(typed) + "组";
 }
 
+std::optional<std::string> GroupNameRefusal(IconStore& store, std::string_view typed,
+                                            std::string_view stored, int except) {
+  // The group's records would share the keys of the hotkeys, the tasks or the settings.
+  if (IsProgramSection(stored))
+    return "组名 " + std::string(typed) + " 是程序自用的名称，请换一个名称。";
+  // Sections match without regard to case: a "tools" beside "Tools" would share its icons.
+  if (FindGroupNamed(store, stored, except) != 0) return GroupExistsMessage(typed);
+  return std::nullopt;
+}
+
 }  // namespace zevo

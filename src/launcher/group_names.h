@@ -4,6 +4,7 @@
 // of quotes around it goes, a line break becomes a space, and a read stops after 254 bytes), and
 // sections match without regard to letter case. Two names that read back as one section would
 // share their icons, so names are compared in the form they read back.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,11 @@ int FindGroupNamed(IconStore& store, std::string_view stored_name, int except = 
 
 // The refusal the program shows for a name that is taken.
 std::string GroupExistsMessage(std::string_view typed);
+
+// Why the group at position `except` (0 for a new group) may not be called `typed`, which reads
+// back as `stored`: the name of one of the program's own sections, or of another group, in any
+// letter case. Nothing when the name is free.
+std::optional<std::string> GroupNameRefusal(IconStore& store, std::string_view typed,
+                                            std::string_view stored, int except = 0);
 
 }  // namespace zevo

@@ -12,7 +12,6 @@ namespace zevo {
 namespace {
 
 using C = LauncherCommand;
-constexpr std::string_view kSettingsSection = "TAVO";
 
 // A caption that names another folder or a stream is no file name on the desktop; the shell
 // would write the shortcut somewhere else, so it is treated like any other invalid name.
@@ -94,7 +93,8 @@ void IconEditing::CompleteCopyOrCut(LauncherCommand command, bool remove_source)
   const std::string& group = grid_.CurrentGroup();
   const int slot = grid_.HoverSlot();
   const int record = grid_.HoverRecord();
-  if (!source || group.empty() || slot < 1 || slot > kSlotsPerPage || record < 1 ||
+  // A group named like one of the program's sections takes no icons (see HoldsIconRecords).
+  if (!source || !HoldsIconRecords(group) || slot < 1 || slot > kSlotsPerPage || record < 1 ||
       record > kRecordsPerGroup) {
     return;
   }
@@ -125,8 +125,9 @@ void IconEditing::CompleteSwap() {
   const std::string& group = grid_.CurrentGroup();
   const int b_slot = grid_.HoverSlot();
   const int b = grid_.HoverRecord();
-  if (!a || group.empty() || b_slot < 1 || b_slot > kSlotsPerPage || b < 1 ||
-      b > kRecordsPerGroup) {
+  // Half a swap would lose B's record: both sides must be groups that hold icons.
+  if (!a || !HoldsIconRecords(a->group) || !HoldsIconRecords(group) || b_slot < 1 ||
+      b_slot > kSlotsPerPage || b < 1 || b > kRecordsPerGroup) {
     return;
   }
   if (SameSectionName(a->group, group) && a->page == grid_.CurrentPage() && a->slot >= 1 &&
@@ -136,24 +137,23 @@ void IconEditing::CompleteSwap() {
   grid_.SetSlot(b_slot, a->picture, a->saved.caption);
 
   IconStore& store = grid_.Store();
-  Profile& file = ports_.profile;
-  BatchScope batch(file);
+  BatchScope batch(ports_.profile);
   const IconRecord at_b = store.ReadRecord(group, b);
   store.WriteRecordTarget(a->group, a->record, at_b.target);
   store.WriteRecordCaption(a->group, a->record, at_b.caption);
   store.WriteRecordIcon(a->group, a->record, at_b.icon);
-  WriteProfile(a->group, MarkKey(a->record), at_b.mark, file);
+  store.WriteRecordField(a->group, a->record, RecordField::Mark, at_b.mark);
   store.WriteRecordTarget(group, b, a->saved.target);
   store.WriteRecordCaption(group, b, a->saved.caption);
   if (!a->saved.icon.empty()) {
     store.WriteRecordIcon(group, b, a->saved.icon);
   } else {
-    DeleteProfileKey(group, IconKey(b), file);
+    store.RemoveRecordField(group, b, RecordField::Icon);
   }
   if (!a->saved.mark.empty()) {
     store.WriteRecordMark(group, b);
   } else {
-    DeleteProfileKey(group, MarkKey(b), file);
+    store.RemoveRecordField(group, b, RecordField::Mark);
   }
   store.RecountGroup(group);
 }
@@ -161,7 +161,7 @@ void IconEditing::CompleteSwap() {
 // ---- one-step commands ------------------------------------------------------------------------
 
 void IconEditing::Delete() {
-  if (!PressedRecordValid()) return;
+  if (!PressedRecordValid() || !HoldsIconRecords(grid_.CurrentGroup())) return;
   TopmostPause topmost(ports_.windows, host_);
   const int slot = grid_.PressedSlot();
   const PromptAnswer answer = ports_.prompts.Message(
@@ -179,7 +179,7 @@ void IconEditing::Delete() {
 }
 
 void IconEditing::SetWebMark() {
-  if (!PressedRecordValid()) return;
+  if (!PressedRecordValid() || !HoldsIconRecords(grid_.CurrentGroup())) return;
   TopmostPause topmost(ports_.windows, host_);
   const PromptAnswer answer =
       ports_.prompts.Message("是否设 " + CaptionOf(grid_.HoverSlot()) + " 网址标记", "提示 ",
@@ -241,10 +241,10 @@ void IconEditing::RenameGroup() {
   if (answer.empty() || answer == old_name) return;
   const std::string stored = GroupNameAsStored(answer);
   if (!stored.empty()) {
-    // A name that is another group's section, in any letter case, would merge the two groups.
-    if (FindGroupNamed(store, stored, k) != 0) {
-      ports_.prompts.Message(GroupExistsMessage(answer), kProgramTitle, PromptIcon::Error,
-                             PromptButtons::Ok);
+    // A name that is another group's section, or the program's, in any letter case, would
+    // merge the group with it.
+    if (const auto refusal = GroupNameRefusal(store, answer, stored, k)) {
+      ports_.prompts.Message(*refusal, kProgramTitle, PromptIcon::Error, PromptButtons::Ok);
       return;
     }
     store.MoveGroupRecords(old_name, stored, k);

@@ -5,21 +5,32 @@
 #include "core/lenient.h"
 
 namespace zevo {
+namespace {
 
-std::string TargetKey(int n) { return std::to_string(n); }
-std::string CaptionKey(int n) { return std::to_string(n) + "m"; }
-std::string IconKey(int n) { return std::to_string(n) + "g"; }
-std::string MarkKey(int n) { return std::to_string(n) + "e"; }
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kRecordKeys.size(); ++i) {
+        if (static_cast<std::size_t>(kRecordKeys[i].field) != i) return false;
+      }
+      return true;
+    }(),
+    "kRecordKeys lists the fields in the order of RecordField");
 
-bool SameSectionName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
+// The part of the file above its first section belongs to no group.
+bool IsNameless(std::string_view group) { return SameSectionName(group, ""); }
+
+}  // namespace
+
+std::string RecordKey(int n, RecordField field) {
+  return std::to_string(n) + std::string(kRecordKeys[static_cast<std::size_t>(field)].suffix);
+}
+std::string TargetKey(int n) { return RecordKey(n, RecordField::Target); }
+std::string CaptionKey(int n) { return RecordKey(n, RecordField::Caption); }
+std::string IconKey(int n) { return RecordKey(n, RecordField::Icon); }
+std::string MarkKey(int n) { return RecordKey(n, RecordField::Mark); }
+
+bool HoldsIconRecords(std::string_view group) {
+  return !IsNameless(group) && !IsProgramSection(group);
 }
 
 int IconStore::GroupCount() {
@@ -32,34 +43,66 @@ std::string IconStore::GroupName(int k) {
 }
 
 IconRecord IconStore::ReadRecord(std::string_view group, int n) {
-  return IconRecord{
-      ReadProfile(group, TargetKey(n), profile_), ReadProfile(group, CaptionKey(n), profile_),
-      ReadProfile(group, IconKey(n), profile_), ReadProfile(group, MarkKey(n), profile_)};
+  IconRecord record;
+  if (IsNameless(group)) return record;
+  for (const RecordKeyInfo& key : kRecordKeys) {
+    record.*key.value = ReadProfile(group, RecordKey(n, key.field), profile_);
+  }
+  return record;
 }
 
 std::string IconStore::ReadTarget(std::string_view group, int n) {
+  if (IsNameless(group)) return {};
   return ReadProfile(group, TargetKey(n), profile_);
 }
 
+// The one place that writes or removes a record's key: a section that holds no icon records of
+// its own keeps its owner's keys whatever a caller asks.
+void IconStore::WriteRecordField(std::string_view group, int n, RecordField field,
+                                 std::string_view value) {
+  if (!HoldsIconRecords(group)) return;
+  WriteProfile(group, RecordKey(n, field), value, profile_);
+}
+
+void IconStore::RemoveRecordField(std::string_view group, int n, RecordField field) {
+  if (!HoldsIconRecords(group)) return;
+  DeleteProfileKey(group, RecordKey(n, field), profile_);
+}
+
 void IconStore::WriteRecordTarget(std::string_view group, int n, std::string_view target) {
-  WriteProfile(group, TargetKey(n), target, profile_);
+  WriteRecordField(group, n, RecordField::Target, target);
 }
 void IconStore::WriteRecordCaption(std::string_view group, int n, std::string_view caption) {
-  WriteProfile(group, CaptionKey(n), caption, profile_);
+  WriteRecordField(group, n, RecordField::Caption, caption);
 }
 void IconStore::WriteRecordIcon(std::string_view group, int n, std::string_view path) {
-  WriteProfile(group, IconKey(n), path, profile_);
+  WriteRecordField(group, n, RecordField::Icon, path);
 }
 void IconStore::WriteRecordMark(std::string_view group, int n) {
-  WriteProfile(group, MarkKey(n), "1", profile_);
+  WriteRecordField(group, n, RecordField::Mark, "1");
+}
+
+void IconStore::WriteRecord(std::string_view group, int n, const IconRecord& record) {
+  for (const RecordKeyInfo& key : kRecordKeys) {
+    const std::string& value = record.*key.value;
+    if (key.absent_when_empty && value.empty()) {
+      RemoveRecordField(group, n, key.field);
+    } else {
+      WriteRecordField(group, n, key.field, value);
+    }
+  }
 }
 
 void IconStore::DeleteRecord(std::string_view group, int n) {
   BatchScope batch(profile_);
-  DeleteProfileKey(group, TargetKey(n), profile_);
-  DeleteProfileKey(group, CaptionKey(n), profile_);
-  DeleteProfileKey(group, IconKey(n), profile_);
-  DeleteProfileKey(group, MarkKey(n), profile_);
+  for (const RecordKeyInfo& key : kRecordKeys) RemoveRecordField(group, n, key.field);
+}
+
+void IconStore::DeleteAllRecords(std::string_view group) {
+  if (!HoldsIconRecords(group)) return;
+  BatchScope batch(profile_);
+  for (int n = 1; n <= kRecordsPerGroup; ++n) DeleteRecord(group, n);
+  DeleteProfileKey(group, kRecordCountKey, profile_);
 }
 
 std::optional<int> IconStore::FindFreeRecord(std::string_view group) {
@@ -78,6 +121,8 @@ int IconStore::CountRecords(std::string_view group) {
 }
 
 void IconStore::RecountGroup(std::string_view group) {
+  // "count" of a section the program keeps for itself is no group's count.
+  if (!HoldsIconRecords(group)) return;
   // Counting key by key would write "count" once per record found; the last of those writes
   // is the total, so one write inside a batch leaves the same file at the cost of one.
   BatchScope batch(profile_);
@@ -101,21 +146,20 @@ void IconStore::TransferRecord(std::string_view source_group, int source,
                                std::string_view dest_group, int dest, bool remove_source) {
   // Onto itself there is nothing to move, and removing the source would lose the record.
   if (source == dest && SameSectionName(source_group, dest_group)) return;
+  // A record that cannot be written is not taken from its source either.
+  if (!HoldsIconRecords(dest_group)) return;
   BatchScope batch(profile_);
-  const IconRecord from = ReadRecord(source_group, source);
-  WriteRecordTarget(dest_group, dest, from.target);
-  WriteRecordCaption(dest_group, dest, from.caption);
-  if (!from.icon.empty()) WriteRecordIcon(dest_group, dest, from.icon);
-  if (!from.mark.empty()) WriteProfile(dest_group, MarkKey(dest), from.mark, profile_);
-  if (from.icon.empty() && from.mark.empty()) {
-    DeleteProfileKey(dest_group, IconKey(dest), profile_);
-    DeleteProfileKey(dest_group, MarkKey(dest), profile_);
-  }
+  // Every key as the source has it, present or absent: a destination that kept its own custom
+  // icon or web mark beside the source's target would show another icon, or open a program in
+  // the browser.
+  WriteRecord(dest_group, dest, ReadRecord(source_group, source));
   if (remove_source) DeleteRecord(source_group, source);
 }
 
 void IconStore::MoveGroupRecords(std::string_view old_name, std::string_view new_name,
                                  int group_number) {
+  // A group never moves into a section the program keeps for itself.
+  if (!HoldsIconRecords(new_name)) return;
   BatchScope batch(profile_);
   // Sections match without regard to case, so a rename that only changes letter case names
   // the same section: copying into it and deleting from it would wipe the group.
@@ -123,18 +167,11 @@ void IconStore::MoveGroupRecords(std::string_view old_name, std::string_view new
     for (int n = 1; n <= kRecordsPerGroup; ++n) {
       const IconRecord record = ReadRecord(old_name, n);
       if (record.target.empty()) continue;
-      WriteProfile(new_name, TargetKey(n), record.target, profile_);
-      WriteProfile(new_name, CaptionKey(n), record.caption, profile_);
-      WriteProfile(new_name, IconKey(n), record.icon, profile_);
-      WriteProfile(new_name, MarkKey(n), record.mark, profile_);
-      DeleteProfileKey(old_name, TargetKey(n), profile_);
-      DeleteProfileKey(old_name, CaptionKey(n), profile_);
-      DeleteProfileKey(old_name, IconKey(n), profile_);
-      DeleteProfileKey(old_name, MarkKey(n), profile_);
-      DeleteProfileKey(old_name, kRecordCountKey, profile_);
-      if (record.icon.empty()) DeleteProfileKey(new_name, IconKey(n), profile_);
-      if (record.mark.empty()) DeleteProfileKey(new_name, MarkKey(n), profile_);
+      WriteRecord(new_name, n, record);
+      // Left in place where the old section belongs to the program (see WriteRecordField).
+      DeleteRecord(old_name, n);
     }
+    if (HoldsIconRecords(old_name)) DeleteProfileKey(old_name, kRecordCountKey, profile_);
   }
   WriteProfile(kGroupNamesSection, std::to_string(group_number), new_name, profile_);
   RecountGroup(new_name);

@@ -106,7 +106,9 @@ void LauncherAdding::AddPathAt(const std::string& path, int depth) {
 void LauncherAdding::AddToFreeSlot(const std::string& path) {
   last_added_.reset();
   const std::string& group = grid_.CurrentGroup();
-  if (path.empty() || group.empty()) return;
+  // A group named like one of the program's sections takes no icons (see HoldsIconRecords):
+  // nothing is shown that the file would not keep.
+  if (path.empty() || !HoldsIconRecords(group)) return;
   const std::string name = NameFor(path);
   if (RefuseTooLongIcon(path, name)) return;
   IconStore& store = grid_.Store();
@@ -130,7 +132,7 @@ void LauncherAdding::AddToFreeSlot(const std::string& path) {
 void LauncherAdding::AddToHoveredSlot(const std::string& path) {
   last_added_.reset();
   const std::string& group = grid_.CurrentGroup();
-  if (path.empty() || group.empty()) return;
+  if (path.empty() || !HoldsIconRecords(group)) return;
   const int n = grid_.HoverRecord();
   const int s = grid_.HoverSlot();
   if (n < 1 || n > kRecordsPerGroup || s < 1 || s > kSlotsPerPage) return;
@@ -150,8 +152,8 @@ void LauncherAdding::AddToHoveredSlot(const std::string& path) {
     BatchScope batch(ports_.profile);
     store.WriteRecordTarget(group, n, path);
     store.WriteRecordCaption(group, n, name);
-    DeleteProfileKey(group, IconKey(n), ports_.profile);
-    DeleteProfileKey(group, MarkKey(n), ports_.profile);
+    store.RemoveRecordField(group, n, RecordField::Icon);
+    store.RemoveRecordField(group, n, RecordField::Mark);
     store.RecountGroup(group);
   }
   last_added_ = Added{n, s, grid_.CurrentPage()};
@@ -159,7 +161,7 @@ void LauncherAdding::AddToHoveredSlot(const std::string& path) {
 
 void LauncherAdding::AddWebAddressText(const std::string& text) {
   const std::string& group = grid_.CurrentGroup();
-  if (text.empty() || group.empty() || RefuseTooLong(text, "网址")) {
+  if (text.empty() || !HoldsIconRecords(group) || RefuseTooLong(text, "网址")) {
     drop_queue_.clear();
     return;
   }

@@ -11,7 +11,6 @@
 namespace zevo {
 namespace {
 
-constexpr std::string_view kSettingsSection = "TAVO";
 std::size_t Index(LauncherCommand c) { return static_cast<std::size_t>(c); }
 
 }  // namespace

@@ -13,10 +13,11 @@
 
 #include "core/profile.h"
 #include "scheduler/task_fields.h"
+#include "shell/settings_keys.h"
 
 namespace zevo {
 
-inline constexpr std::string_view kTaskSection = "JH";
+inline constexpr std::string_view kTaskSection = SectionName(ProgramSection::Tasks);
 inline constexpr std::string_view kTaskCountKey = "ALL";
 // The highest task number; the task tables hold every number up to it.
 inline constexpr int kMaxTaskNumber = 352;

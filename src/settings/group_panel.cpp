@@ -92,8 +92,13 @@ void GroupPanel::RefreshGroupButtons() {
   host_.ScheduleShowGroupButtons();
 }
 
+bool GroupPanel::HasSelection() const {
+  return selected_position_ >= 1 && selected_position_ <= static_cast<int>(items_.size());
+}
+
 bool GroupPanel::SelectionStillInFile() {
-  if (selected_position_ >= 1 && !selected_name_.empty() &&
+  // An entry whose name reads back empty is still an entry: the file holds it by its place.
+  if (HasSelection() && selected_position_ <= store_.GroupCount() &&
       store_.GroupName(selected_position_) == selected_name_) {
     return true;
   }
@@ -108,8 +113,8 @@ bool GroupPanel::Ask(const std::string& text, const std::string& title) {
          PromptAnswer::Yes;
 }
 
-void GroupPanel::TellNameTaken(const std::string& typed) {
-  prompts_.Message(GroupExistsMessage(typed), kProgramTitle, PromptIcon::Error, PromptButtons::Ok);
+void GroupPanel::TellRefusal(const std::string& refusal) {
+  prompts_.Message(refusal, kProgramTitle, PromptIcon::Error, PromptButtons::Ok);
 }
 
 void GroupPanel::OnAddGroup() {
@@ -117,9 +122,8 @@ void GroupPanel::OnAddGroup() {
   const std::string stored = GroupNameAsStored(answer);
   // A name that reads back empty would name the part of the file above its first section.
   if (answer.empty() || stored.empty()) return;
-  // Sections match without regard to case: a "tools" beside "Tools" would share its icons.
-  if (FindGroupNamed(store_, stored) != 0) {
-    TellNameTaken(answer);
+  if (const auto refusal = GroupNameRefusal(store_, answer, stored)) {
+    TellRefusal(*refusal);
     return;
   }
   {
@@ -138,7 +142,7 @@ void GroupPanel::OnAddGroup() {
 }
 
 void GroupPanel::OnRenameGroup() {
-  if (selected_position_ < 1 || selected_name_.empty()) return;
+  if (!HasSelection()) return;
   const std::string answer = prompts_.Input("", "重命名", store_.GroupName(selected_position_));
   if (answer.empty() || answer == selected_name_) return;
   const std::string stored = GroupNameAsStored(answer);
@@ -146,8 +150,8 @@ void GroupPanel::OnRenameGroup() {
     if (!SelectionStillInFile()) return;
     // Another group's name in any letter case is refused; the group's own name in another case
     // only changes its spelling (the store keeps the records in place for that).
-    if (FindGroupNamed(store_, stored, selected_position_) != 0) {
-      TellNameTaken(answer);
+    if (const auto refusal = GroupNameRefusal(store_, answer, stored, selected_position_)) {
+      TellRefusal(*refusal);
       return;
     }
     // The records go to the section the name will read back as.
@@ -198,7 +202,7 @@ void GroupPanel::OnMoveDown() {
 }
 
 void GroupPanel::OnDeleteGroup() {
-  if (selected_position_ < 1 || selected_name_.empty()) return;
+  if (!HasSelection()) return;
   if (!SelectionStillInFile()) return;
   const int position = selected_position_;
   const std::string name = selected_name_;
@@ -216,10 +220,7 @@ void GroupPanel::OnDeleteGroup() {
     DeleteProfileKey(kGroupNamesSection, std::to_string(old_count), profile_);
     // A group left in the list under the same section (written by hand, in another letter
     // case) still owns these records.
-    if (FindGroupNamed(store_, name) == 0) {
-      for (int n = 1; n <= kRecordsPerGroup; ++n) store_.DeleteRecord(name, n);
-      DeleteProfileKey(name, kRecordCountKey, profile_);
-    }
+    if (FindGroupNamed(store_, name) == 0) store_.DeleteAllRecords(name);
   }
   host_.ShowGroupButtonsNow();
   ReloadGroupPanel();
@@ -257,11 +258,7 @@ void GroupPanel::OnDeleteGroupRecords() {
   if (name.empty()) return;
   if (Ask("是否删除 " + name + " 组所有记录图标", kAskTitle)) {
     (void)profile_.KeepBackup();
-    {
-      BatchScope batch(profile_);
-      for (int n = 1; n <= kRecordsPerGroup; ++n) store_.DeleteRecord(name, n);
-      DeleteProfileKey(name, kRecordCountKey, profile_);
-    }
+    store_.DeleteAllRecords(name);
     SelectGroupEntry();
   }
   memory_.Trim();

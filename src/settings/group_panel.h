@@ -135,10 +135,12 @@ class GroupPanel {
   void Select(int index);  // selects a list row, which runs SelectGroupEntry
   void SelectName(const std::string& name);
   void ReloadGroupPanel();
+  // Whether a list entry is selected; its name may read back empty.
+  bool HasSelection() const;
   // False (and the list shown afresh) when the selected place no longer holds the selected name.
   bool SelectionStillInFile();
   bool Ask(const std::string& text, const std::string& title);
-  void TellNameTaken(const std::string& typed);
+  void TellRefusal(const std::string& refusal);
   bool IsWebAddress(const std::string& group, int n, const std::string& target);
 
   Profile& profile_;

@@ -53,7 +53,7 @@ void PropertyEditor::OnCheckBoxClicked(int id, bool ticked) {
     if (ticked) {
       store_.WriteRecordMark(icon_.group, icon_.record);
     } else {
-      DeleteProfileKey(icon_.group, MarkKey(icon_.record), profile_);
+      store_.RemoveRecordField(icon_.group, icon_.record, RecordField::Mark);
     }
     return;
   }
@@ -62,7 +62,7 @@ void PropertyEditor::OnCheckBoxClicked(int id, bool ticked) {
       prompts_.Message("是否删除 " + view_.Text(icon_editor::kNameBox) + " 外挂图标", "提示 ",
                        PromptIcon::Question, PromptButtons::YesNo);
   if (answer == PromptAnswer::Yes) {
-    DeleteProfileKey(icon_.group, IconKey(icon_.record), profile_);
+    store_.RemoveRecordField(icon_.group, icon_.record, RecordField::Icon);
   } else {
     SetTicked(icon_editor::kCustomIcon, true);
   }

@@ -1,5 +1,6 @@
 #pragma once
-// The section "TAVO" of the settings file: every key, in one table.
+// The sections the program keeps for itself in the settings file, and the section "TAVO": every
+// key, in one table.
 //
 // Keys match without regard to letter case, and several are written in one form and read in
 // another ("path"/"PATH", "BAK"/"bak", ...). The table names the form the settings dialog writes
@@ -21,7 +22,48 @@
 
 namespace zevo {
 
-inline constexpr std::string_view kSettingsSection = "TAVO";
+// The sections the program keeps for itself. Every other section of the file belongs to the
+// icon group of its name, and sections match without regard to letter case, so a group called
+// "hot" would share its keys with the hotkeys (its icon 3's caption "3m" is hotkey 3's
+// modifiers): no group may take one of these names, in any letter case.
+enum class ProgramSection { Settings, GroupCount, GroupNames, Hotkeys, Tasks };
+
+struct ProgramSectionInfo {
+  ProgramSection section;
+  std::string_view name;
+  std::string_view holds;
+};
+
+inline constexpr std::array kProgramSections = {
+    ProgramSectionInfo{ProgramSection::Settings, "TAVO", "the settings keys below"},
+    ProgramSectionInfo{ProgramSection::GroupCount, "统计", "\"b\": the number of icon groups"},
+    ProgramSectionInfo{ProgramSection::GroupNames, "组名", "\"1\"..\"b\": the icon groups' names"},
+    ProgramSectionInfo{ProgramSection::Hotkeys, "HOT", "the hotkey records"},
+    ProgramSectionInfo{ProgramSection::Tasks, "JH", "the scheduled tasks"},
+};
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kProgramSections.size(); ++i) {
+        if (static_cast<std::size_t>(kProgramSections[i].section) != i) return false;
+      }
+      return true;
+    }(),
+    "kProgramSections lists the sections in the order of ProgramSection");
+
+constexpr std::string_view SectionName(ProgramSection section) {
+  return kProgramSections[static_cast<std::size_t>(section)].name;
+}
+
+// Whether `name` reaches one of the program's own sections.
+inline bool IsProgramSection(std::string_view name) {
+  for (const auto& info : kProgramSections) {
+    if (SameSectionName(name, info.name)) return true;
+  }
+  return false;
+}
+
+inline constexpr std::string_view kSettingsSection = SectionName(ProgramSection::Settings);
 
 // X(id, written as, also read as, what it holds)
 #define ZEVO_SETTINGS_KEYS(X)                                                                    \

@@ -2,10 +2,10 @@
 page 1, the group manager's buttons and the icon property editor; TAVO.INI checked afterwards
 and a screenshot of each window."""
 
-from test_launcher import (background_point, caption_id, centre, controls, notepads, settings,
-                           slot_id, start)
+from test_launcher import (NOTEPAD, background_point, caption_id, centre, controls, notepads,
+                           settings, slot_id, start)
 from test_settings import DIALOG_CLASS, MENU_CLASS, click_control, control
-from zevo_e2e import SCREENS_DIR, wait_for
+from zevo_e2e import SCREENS_DIR, flatten, parse_ini, wait_for
 
 INPUT_CLASS = "#32770"
 
@@ -110,6 +110,41 @@ def test_group_manager_adds_renames_moves_up_and_deletes(desktop):
     assert [desktop.ini_value("组名", k) for k in ("1", "2", "3")] == ["Tools", "Games", None]
     assert desktop.ini_value("Tools", "1") == "C:\\windows\\notepad.exe"
     assert desktop.ini_value("Games", "2") == "C:\\windows\\notepad.exe"
+
+
+def test_group_manager_refuses_a_group_named_hot_and_the_hotkeys_still_work(desktop):
+    content = settings({"Tools": notepads([1])})
+    content["TAVO"]["yj"] = "1"
+    content["HOT"] = {"ALL": "1", "1m": "Ctrl+Alt", "1c": "75", "1p": "winemine.exe"}
+    process, main = start(desktop, content)
+    desktop.click(*background_point(main), button=3)
+    desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
+    desktop.key("Up", "Up", "Up", "Return")  # 组管理IT
+    dialog = dialog_now(desktop, process)
+
+    # A group called Hot would keep its records among the hotkeys: added or renamed to, it is
+    # refused with the program's message, and the file keeps its groups and hotkeys.
+    for button, name in (("添加组", "Hot"), ("重命名", "HOT")):
+        click_control(desktop, dialog_now(desktop, process), button)
+        answer_input(desktop, process, button, name)
+        refusal = desktop.wait_window(title="ZEVO", visible=True, pid=process.pid)
+        texts = [c["text"] for c in flatten(refusal["children"])]
+        assert f"组名 {name} 是程序自用的名称，请换一个名称。" in texts, texts
+        desktop.screenshot(SCREENS_DIR / "icons-group-name-refused.png")
+        desktop.key("Return")
+        wait_for(lambda: not desktop.windows(title="ZEVO", visible=True, pid=process.pid), 10,
+                 "the message stayed open")
+        ini = parse_ini(desktop.read_ini())
+        assert ini["统计"] == {"b": "1"}
+        assert ini["组名"] == {"1": "Tools"}
+        assert ini["hot"] == {k.lower(): v for k, v in content["HOT"].items()}
+        assert ini["tools"]["1"] == NOTEPAD
+
+    desktop.key("Escape")
+    wait_for(lambda: not desktop.windows(cls=DIALOG_CLASS, pid=process.pid), 10,
+             "Esc did not close the dialog")
+    desktop.key("ctrl+alt+k")
+    wait_for(lambda: desktop.win_pids("winemine.exe"), 15, "the hotkey does nothing afterwards")
 
 
 def test_property_editor_changes_an_icons_name(desktop):

@@ -39,6 +39,7 @@ TEST_F(Add, ShortcutWithoutTargetAndShortcutRingsAddNothing) {
   shortcuts.targets["C:\\b.lnk"] = "C:\\a.lnk";
   StartWith("[G]\n1=C:\\x.exe\ncount=1\n");
   const std::string before = File();
+  const auto captions = view.captions;
   model.OnBackgroundMouseMove();
   model.OnFilesDropped({"C:\\empty.lnk", "C:\\a.lnk", "C:\\no-address.url"});
   EXPECT_EQ(File(), before);
@@ -144,6 +145,7 @@ TEST_F(Add, The33rdRecordOpensPageOneAndThe289thPageNine) {
 TEST_F(Add, FullGroupTakesNothingAndSaysSo) {
   StartWith("[G]\n" + Records(1, 352) + "count=352\n");
   const std::string before = File();
+  const auto captions = view.captions;
   model.OnBackgroundMouseMove();
   model.OnDropHookFile("C:\\Windows\\notepad.exe");
   model.OnTextDropped("http://a.example/");
@@ -183,6 +185,23 @@ TEST_F(Add, NothingIsAddedWithoutAGroup) {
   model.OnDropHookFile("C:\\Windows\\notepad.exe");
   model.OnTextDropped("http://a/");
   EXPECT_EQ(File(), "[TAVO]\nwi=-1\n");
+}
+
+// Its icon 1's caption would be hotkey 1's modifiers: the group takes no icons, and shows none.
+TEST_F(Add, AGroupNamedLikeAProgramSectionTakesNothing) {
+  Seed("[统计]\nb=1\n[组名]\n1=Hot\n[HOT]\nALL=1\n1m=Ctrl+Alt\n1c=65\n1p=notepad.exe\n");
+  model.ShowGroupButtons();
+  model.LoadGroupList();
+  ASSERT_EQ(model.CurrentGroup(), "Hot");
+  const std::string before = File();
+  const auto captions = view.captions;
+  model.OnBackgroundMouseMove();
+  model.OnDropHookFile("C:\\Windows\\notepad.exe");
+  model.OnTextDropped("http://a/");
+  model.OnSlotMouseMove(1);
+  model.OnDropHookFile("C:\\Windows\\notepad.exe");
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(view.captions, captions);
 }
 
 TEST_F(Add, OddGroupNamesAndCaptionsStayInTheirSection) {

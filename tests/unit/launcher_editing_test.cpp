@@ -198,6 +198,41 @@ TEST_F(Editing, DeleteAsksAndNoChangesNothing) {
   EXPECT_EQ(host.calls.size(), 2u);
 }
 
+// A group named like the hotkeys' section (made by hand, or by an older version) shares their
+// keys: hotkey 1's modifiers are its icon 1's caption. No edit may write there, and none may lose
+// the other side's record.
+TEST_F(Editing, AGroupNamedLikeAProgramSectionKeepsTheOwnersKeysThroughEveryEdit) {
+  Seed(std::string("[统计]\nb=2\n[组名]\n1=G\n2=hot\n") + kTwoRecords +
+       "[HOT]\nALL=3\n1=C:\\h.exe\n1m=Ctrl\n3m=Ctrl+Alt\n3c=65\n3p=notepad.exe\n3e=1\n");
+  model.ShowGroupButtons();
+  model.LoadGroupList();
+  const auto hot = profile.Entries("HOT");
+  const IconRecord g7 = Record("G", 7);
+
+  Menu(3, LauncherCommand::CopyIcon);  // from G into hot
+  model.SelectGroupByButton(2);
+  Click(3);
+  EXPECT_EQ(profile.Entries("HOT"), hot);
+
+  Menu(1, LauncherCommand::SwapIcon);  // hot's record 1 with G's record 7
+  model.SelectGroupByButton(1);
+  Click(7);
+  EXPECT_EQ(profile.Entries("HOT"), hot);
+  EXPECT_EQ(Record("G", 7), g7);
+
+  model.SelectGroupByButton(2);
+  prompts.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  Menu(1, LauncherCommand::DeleteIcon);
+  Menu(1, LauncherCommand::WebMark);
+  EXPECT_EQ(profile.Entries("HOT"), hot);
+
+  Menu(1, LauncherCommand::CutIcon);  // out of it: a copy, the owner's keys stay
+  model.SelectGroupByButton(1);
+  Click(9);
+  EXPECT_EQ(Record("G", 9).target, "C:\\h.exe");
+  EXPECT_EQ(profile.Entries("HOT"), hot);
+}
+
 TEST_F(Editing, WebMarkAsksWithTheHoveredCaption) {
   StartWith(kTwoRecords);
   prompts.answers = {PromptAnswer::Yes};
@@ -334,6 +369,20 @@ TEST_F(Rename, RefusesOrSkipsAsTheAnswerSays) {
     EXPECT_EQ(editing_host.button_refreshes, c.reloads ? 1 : 0) << c.answer;
     // Every way out puts the always-on-top setting back.
     EXPECT_EQ(host.calls, std::vector<std::string>{"topmost"}) << c.answer;
+  }
+}
+
+TEST_F(Rename, RefusesTheNamesOfTheProgramsOwnSections) {
+  for (const char* name : {"HOT", "hot", "Jh", "组名", "统计", "TAVO"}) {
+    prompts.messages.clear();
+    StartWith("[G]\n1=C:\\a.exe\n[H]\n1=C:\\h.exe\n");
+    const std::string before = File();
+    RenameGroup(1, name);
+    EXPECT_EQ(File(), before) << name;
+    ASSERT_EQ(prompts.messages.size(), 1u) << name;
+    EXPECT_EQ(prompts.messages[0].text,
+              std::string("组名 ") + name + " 是程序自用的名称，请换一个名称。");
+    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Error);
   }
 }
 

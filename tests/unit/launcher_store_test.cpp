@@ -1,7 +1,10 @@
 // The icon store over an in-memory settings file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/profile.h"
 #include "core/text_encoding.h"
@@ -89,11 +92,36 @@ TEST_F(IconStoreTest, TransferCarriesIconAndMarkOrRemovesThem) {
   EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{"C:\\b.exe", "b", "", ""}));
   EXPECT_EQ(File().find("3g="), std::string::npos);
   EXPECT_EQ(File().find("3e="), std::string::npos);
-  // Only the mark present at the source: the destination's custom icon stays.
-  Seed("[G]\n1=u\n1e=1\n4=old\n4g=keep.ico\n");
-  store.TransferRecord("G", 1, "G", 4, true);
-  EXPECT_EQ(store.ReadRecord("G", 4), (IconRecord{"u", "", "keep.ico", "1"}));
-  EXPECT_EQ(store.ReadRecord("G", 1), IconRecord{});
+}
+
+// With one of the two at the source, the destination's other key goes: a program copied onto a
+// web-marked slot would otherwise open in the browser, and a web address show a stale icon.
+TEST_F(IconStoreTest, TransferMakesTheDestinationsIconAndMarkExactlyTheSources) {
+  struct Case {
+    const char* source;  // record 1's keys
+    const char* dest;    // record 4's keys, in both groups
+    IconRecord expected;
+  } cases[] = {
+      {"1=C:\\p.exe\n1g=p.ico\n", "4=http://w\n4e=1\n", {"C:\\p.exe", "", "p.ico", ""}},
+      {"1=http://u\n1e=1\n", "4=old\n4g=keep.ico\n", {"http://u", "", "", "1"}},
+      {"1=x\n1m=x\n1g=x.ico\n1e=1\n", "4=old\n", {"x", "x", "x.ico", "1"}},
+  };
+  auto has = [&](const char* group, const std::string& key) {
+    const auto keys = profile.Entries(group);
+    return std::any_of(keys.begin(), keys.end(), [&](const auto& kv) { return kv.first == key; });
+  };
+  for (const auto& c : cases) {
+    // Copy within the group, and cut (or drag) into another group.
+    Seed(std::string("[G]\n") + c.source + c.dest + "[H]\n" + c.dest);
+    store.TransferRecord("G", 1, "G", 4, false);
+    store.TransferRecord("G", 1, "H", 4, true);
+    for (const char* group : {"G", "H"}) {
+      EXPECT_EQ(store.ReadRecord(group, 4), c.expected) << c.source << group;
+      EXPECT_EQ(has(group, "4g"), !c.expected.icon.empty()) << c.source << group;
+      EXPECT_EQ(has(group, "4e"), !c.expected.mark.empty()) << c.source << group;
+    }
+    EXPECT_FALSE(has("G", "1")) << c.source;
+  }
 }
 
 TEST_F(IconStoreTest, TransferOntoItselfKeepsTheRecord) {
@@ -134,6 +162,93 @@ TEST_F(IconStoreTest, GroupCountOfBrokenValueIsZero) {
   }
   Seed("[统计]\nb=12\n");
   EXPECT_EQ(store.GroupCount(), 12);
+}
+
+// Sections the program keeps for itself, each with keys that a record's keys would hit: in
+// "HOT" "3m" is hotkey 3's modifiers and "3e" its web flag, in "组名" "1" is a group's name, in
+// "JH" "1m" a task's name. A group of such a name may already be in a file (made by hand, or by
+// an older version); the bare numbers of "HOT" are icons put there by hand.
+constexpr const char* kOwners =
+    "[TAVO]\nwi=-1\n3D=1\n"
+    "[统计]\nb=2\n"
+    "[组名]\n1=工具\n2=HOT\n"
+    "[HOT]\nALL=3\n1=C:\\by-hand.exe\n3m=Ctrl+Alt\n3c=65\n3p=notepad.exe\n3e=1\n"
+    "[JH]\nALL=1\n1m=备份\n1p=C:\\b.bat\n1t=08:00\n"
+    "[工具]\n1=C:\\a.exe\n1m=a\n1g=a.ico\ncount=1\n";
+
+TEST_F(IconStoreTest, NoRecordOperationWritesIntoTheProgramsOwnSections) {
+  const char* owners[] = {"TAVO", "统计", "组名", "HOT", "JH"};
+  for (const char* name :
+       {"TAVO", "tavo", " Tavo ", "统计", "组名", "HOT", "hot", "Hot", "JH", "jh"}) {
+    Seed(kOwners);
+    std::vector<std::vector<std::pair<std::string, std::string>>> before;
+    for (const char* owner : owners) before.push_back(profile.Entries(owner));
+    store.WriteRecordTarget(name, 3, "C:\\x.exe");
+    store.WriteRecordCaption(name, 3, "x");
+    store.WriteRecordIcon(name, 3, "x.ico");
+    store.WriteRecordMark(name, 1);
+    store.WriteRecordField(name, 3, RecordField::Mark, "");
+    store.RemoveRecordField(name, 3, RecordField::Mark);
+    store.DeleteRecord(name, 1);
+    store.DeleteRecord(name, 3);
+    store.DeleteAllRecords(name);
+    store.RecountGroup(name);
+    store.TransferRecord("工具", 1, name, 3, false);
+    store.TransferRecord(name, 1, "工具", 5, true);  // a copy out of it leaves it as it was
+    store.MoveGroupRecords("工具", name, 1);         // no group moves in
+    for (std::size_t i = 0; i < std::size(owners); ++i) {
+      EXPECT_EQ(profile.Entries(owners[i]), before[i]) << name << " / " << owners[i];
+    }
+    EXPECT_EQ(store.GroupName(1), "工具") << name;
+    EXPECT_EQ(store.ReadRecord("工具", 1), (IconRecord{"C:\\a.exe", "a", "a.ico", ""})) << name;
+  }
+}
+
+TEST_F(IconStoreTest, RenamingAGroupOutOfAProgramSectionCopiesItsIconsAndLeavesTheOwnersKeys) {
+  Seed(kOwners);
+  const auto hot = profile.Entries("HOT");
+  store.MoveGroupRecords("HOT", "热键组", 2);
+  EXPECT_EQ(store.GroupName(2), "热键组");
+  EXPECT_EQ(profile.Entries("HOT"), hot);
+  EXPECT_EQ(store.ReadRecord("热键组", 1), (IconRecord{"C:\\by-hand.exe", "", "", ""}));
+  EXPECT_EQ(profile.Read("热键组", "count"), "1");
+}
+
+TEST_F(IconStoreTest, TheNamelessPartAboveTheFirstSectionIsNoGroup) {
+  Seed("1=C:\\top.exe\n1m=top\n[G]\n1=C:\\g.exe\n");
+  for (const char* name : {"", " "}) {
+    EXPECT_EQ(store.ReadRecord(name, 1), IconRecord{}) << '"' << name << '"';
+    EXPECT_EQ(store.ReadTarget(name, 1), "") << '"' << name << '"';
+    const std::string before = File();
+    store.WriteRecordTarget(name, 2, "C:\\x.exe");
+    store.DeleteRecord(name, 1);
+    store.RecountGroup(name);
+    store.TransferRecord("G", 1, name, 2, false);
+    EXPECT_EQ(File(), before) << '"' << name << '"';
+  }
+}
+
+// Built from the table alone: whatever keys a record has, each operation carries or removes all.
+TEST_F(IconStoreTest, EveryKeyOfARecordTravelsWithItAndGoesWithIt) {
+  std::string keys;
+  IconRecord full;
+  for (const RecordKeyInfo& key : kRecordKeys) {
+    const std::string value = "v" + std::string(key.suffix);
+    keys += RecordKey(7, key.field) + "=" + value + "\n";
+    full.*key.value = value;
+  }
+  Seed("[组名]\n1=A\n[A]\n" + keys + "[B]\n");
+  EXPECT_EQ(store.ReadRecord("A", 7), full);
+  store.TransferRecord("A", 7, "B", 9, false);
+  EXPECT_EQ(store.ReadRecord("B", 9), full);
+  store.MoveGroupRecords("A", "C", 1);
+  EXPECT_EQ(store.ReadRecord("C", 7), full);
+  EXPECT_TRUE(profile.Entries("A").empty());
+  store.TransferRecord("C", 7, "B", 9, true);
+  EXPECT_EQ(profile.Entries("C"),
+            (std::vector<std::pair<std::string, std::string>>{{"count", "1"}}));
+  store.DeleteRecord("B", 9);
+  EXPECT_TRUE(profile.Entries("B").empty());
 }
 
 }  // namespace

@@ -388,5 +388,133 @@ TEST_F(Groups, AFileChangedByAnotherProgramTurnsNoOperationOntoAnotherGroup) {
   }
 }
 
+// The program's own sections: a group of such a name would share their keys (its icon 3's
+// caption is hotkey 3's modifiers). Refused like a taken name, in any letter case.
+TEST_F(Groups, AddAndRenameRefuseTheNamesOfTheProgramsOwnSections) {
+  const std::string names[] = {"HOT",  "hot",  "Hot",  " jh ", "JH",
+                               "组名", "统计", "TAVO", "tavo", "'Hot'"};
+  for (const std::string& name : names) {
+    for (const bool rename : {false, true}) {
+      prompts.messages.clear();
+      Open(kThree);
+      const std::string before = File();
+      prompts.inputs = {name};
+      if (rename) {
+        panel.OnRenameGroup();
+      } else {
+        panel.OnAddGroup();
+      }
+      EXPECT_EQ(File(), before) << name << rename;
+      ASSERT_EQ(prompts.messages.size(), 1u) << name << rename;
+      EXPECT_EQ(prompts.messages[0].text, "组名 " + name + " 是程序自用的名称，请换一个名称。");
+      EXPECT_EQ(prompts.messages[0].title, "ZEVO");
+      EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Error);
+    }
+  }
+  // A name that only contains one of them is free.
+  Open(kThree);
+  prompts.inputs = {"HOT 工具"};
+  panel.OnAddGroup();
+  EXPECT_EQ(Read("组名", "4"), "HOT 工具");
+}
+
+// A file that already holds such a group: deleting it, clearing it or renaming it leaves the
+// owner's keys as they are. "组名" as a group would otherwise lose every group's name, "HOT" its
+// hotkeys' modifiers, "JH" its tasks' names.
+TEST_F(Groups, AGroupNamedLikeAProgramSectionNeverTouchesTheOwnersKeys) {
+  constexpr const char* kOwned =
+      "[统计]\nb=2\n[组名]\n1=工具\n2=%s\n"
+      "[HOT]\nALL=3\n1=C:\\by-hand.exe\n3m=Ctrl+Alt\n3c=65\n3p=notepad.exe\n3e=1\n"
+      "[JH]\nALL=1\n1m=备份\n1p=C:\\b.bat\n1t=08:00\n"
+      "[TAVO]\nwi=-1\n"
+      "[工具]\n1=C:\\a.exe\ncount=1\n";
+  const char* owners[] = {"TAVO", "HOT", "JH"};
+  for (const std::string group : {"hot", "JH", "组名", "统计", "Tavo"}) {
+    const std::string file = [&] {
+      std::string f = kOwned;
+      f.replace(f.find("%s"), 2, group);
+      return f;
+    }();
+    struct Operation {
+      const char* name;
+      std::function<void()> run;
+    } operations[] = {
+        {"删除组记录", [&] { panel.OnDeleteGroupRecords(); }},
+        {"删除错误", [&] { panel.OnDeleteErrorRecords(); }},
+        {"删除组", [&] { panel.OnDeleteGroup(); }},
+        {"重命名", [&] { panel.OnRenameGroup(); }},
+    };
+    for (const auto& operation : operations) {
+      Open(file);
+      Click(1);
+      ASSERT_EQ(panel.SelectedGroupName(), group);
+      std::vector<Entries> before;
+      for (const char* owner : owners) before.push_back(Keys(owner));
+      prompts.answers = {PromptAnswer::Yes};
+      prompts.inputs = {"热键组"};
+      operation.run();
+      for (std::size_t i = 0; i < std::size(owners); ++i) {
+        EXPECT_EQ(Keys(owners[i]), before[i]) << group << " " << operation.name << " " << owners[i];
+      }
+      EXPECT_EQ(Read("工具", "1"), "C:\\a.exe") << group << " " << operation.name;
+      const std::string name_left = operation.name == std::string("删除组")   ? ""
+                                    : operation.name == std::string("重命名") ? "热键组"
+                                                                              : group;
+      EXPECT_EQ(Read("组名", "2"), name_left) << group << " " << operation.name;
+      EXPECT_EQ(Read("组名", "1"), "工具") << group << " " << operation.name;
+      EXPECT_EQ(Keys("统计"), (Entries{{"b", name_left.empty() ? "1" : "2"}}))
+          << group << " " << operation.name;
+    }
+  }
+  // The rename takes the icons put there by hand along to the group's new section.
+  std::string file = kOwned;
+  file.replace(file.find("%s"), 2, "Hot");
+  Open(file);
+  Click(1);
+  prompts.inputs = {"热键组"};
+  panel.OnRenameGroup();
+  EXPECT_EQ(Read("热键组", "1"), "C:\\by-hand.exe");
+  EXPECT_EQ(Read("HOT", "1"), "C:\\by-hand.exe");
+}
+
+// "b" counts more groups than "组名" names, or a name is blank: the entry reads back empty and
+// is still a place in the list that can be deleted or given a name.
+TEST_F(Groups, EntriesWhoseNameReadsBackEmptyCanBeDeletedAndRenamed) {
+  struct Case {
+    const char* file;
+    int index;  // the empty entry
+  } cases[] = {
+      {"[统计]\nb=3\n[组名]\n1=工具\n2=游戏\n", 2},
+      {"[统计]\nb=3\n[组名]\n1=工具\n2=\n3=游戏\n", 1},
+      {"[统计]\nb=3\n[组名]\n1=工具\n2=  \n3=游戏\n", 1},
+  };
+  // Keys above the first section belong to no group and are never taken for its records.
+  const std::string top = "1=C:\\top.exe\n2m=top\ncount=5\n";
+  for (const auto& c : cases) {
+    Open(top + c.file + "[工具]\n1=C:\\a.exe\n[游戏]\n1=C:\\g.exe\n");
+    Click(c.index);
+    ASSERT_EQ(panel.SelectedGroupName(), "") << c.file;
+    EXPECT_TRUE(host.title.ends_with("  组共有 0 个记录")) << host.title;
+    prompts.inputs = {"新组"};
+    panel.OnRenameGroup();
+    EXPECT_EQ(Read("组名", std::to_string(c.index + 1)), "新组") << c.file;
+    EXPECT_EQ(view.controls[groups::kList].items[c.index], "新组") << c.file;
+    EXPECT_TRUE(Keys("新组").empty()) << c.file;
+    EXPECT_EQ(Read("", "1"), "C:\\top.exe") << c.file;
+    EXPECT_EQ(Read("统计", "b"), "3") << c.file;
+
+    Open(top + c.file + "[工具]\n1=C:\\a.exe\n[游戏]\n1=C:\\g.exe\n");
+    Click(c.index);
+    prompts.answers = {PromptAnswer::Yes};
+    panel.OnDeleteGroup();
+    EXPECT_EQ(Keys("组名"), (Entries{{"1", "工具"}, {"2", "游戏"}})) << c.file;
+    EXPECT_EQ(Read("统计", "b"), "2") << c.file;
+    EXPECT_EQ(view.controls[groups::kList].items, (std::vector<std::string>{"工具", "游戏"}));
+    EXPECT_EQ(Read("", "1"), "C:\\top.exe") << c.file;
+    EXPECT_EQ(Read("", "count"), "5") << c.file;
+    EXPECT_EQ(Read("游戏", "1"), "C:\\g.exe") << c.file;
+  }
+}
+
 }  // namespace
 }  // namespace zevo::testing

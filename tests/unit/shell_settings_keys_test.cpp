@@ -30,6 +30,17 @@ TEST(SettingsKeysTest, CatalogueIsConsistent) {
   EXPECT_EQ(NameOf(SettingsKey::VisitDay3), "ZEVO2");
 }
 
+// A group takes its section's name; these are the names no group may take.
+TEST(SettingsKeysTest, ProgramSectionsMatchAsTheFileMatchesSectionNames) {
+  for (const char* name : {"TAVO", "tavo", " Tavo ", "统计", "组名 ", "HOT", "hot", "jh", "JH\t"}) {
+    EXPECT_TRUE(IsProgramSection(name)) << name;
+  }
+  // "check" is a section of the marker file, not of the settings file.
+  for (const char* name : {"HOTS", "H OT", "热键", "check", ""}) {
+    EXPECT_FALSE(IsProgramSection(name)) << name;
+  }
+}
+
 struct SettingsFileRig {
   MemoryFileSystem fs;
   Profile profile{"C:\\ZEVO\\TAVO.INI", fs};
