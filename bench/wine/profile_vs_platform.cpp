@@ -54,7 +54,8 @@ int wmain(int argc, wchar_t** argv) {
   const std::string path = TempFile();
   const std::string bytes = zevo::Utf8ToAnsi(zevo::bench::ReferenceFileText());
   {
-    HANDLE f = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE f =
+        CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD wrote = 0;
     WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr);
     CloseHandle(f);

@@ -6,6 +6,7 @@
 #include "launcher/launcher_menus.h"
 #include "launcher/path_names.h"
 #include "launcher/topmost_pause.h"
+#include "shell/settings_keys.h"
 #include "shell/web_browser.h"
 
 namespace zevo {
@@ -204,7 +205,7 @@ void IconEditing::Locate() {
     return;
   }
   const bool with_tree = icon.mark.empty() &&
-                         NumericTestPasses(ReadProfile(kSettingsSection, "w1", ports_.profile), 0);
+                         Settings(ports_.profile).NumericTestPasses(SettingsKey::LocateWithTree, 0);
   ports_.shell.RunCommand(
       (with_tree ? "explorer /n,/e,/select," : "explorer /n,/select,") + icon.target,
       ShowMode::Normal);

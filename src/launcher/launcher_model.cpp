@@ -22,9 +22,7 @@ LauncherModel::LauncherModel(const LauncherPorts& ports, LauncherView& view, Lau
   enabled_[Index(LauncherCommand::EditIcon)] = false;
 }
 
-std::string LauncherModel::ReadSetting(std::string_view key) {
-  return ReadProfile(kSettingsSection, key, ports_.profile);
-}
+Settings LauncherModel::TavoSettings() { return Settings(ports_.profile); }
 
 std::string LauncherModel::RecordTarget(int n) {
   // Without a group there is no section to read; the nameless section above the first
@@ -185,7 +183,7 @@ void LauncherModel::OnGroupButtonMouseMove(int k) {
   const std::string& caption = button_captions_[k - 1];
   if (caption == last_hovered_group_name_) return;
   last_hovered_group_name_ = caption;
-  if (!NumericTestPasses(ReadSetting("p"), 1)) return;
+  if (!TavoSettings().NumericTestPasses(SettingsKey::HoverSelectsGroup, 1)) return;
   const auto it = std::find(list_items_.begin(), list_items_.end(), caption);
   if (it == list_items_.end()) return;
   const int index = static_cast<int>(it - list_items_.begin());
@@ -333,20 +331,22 @@ void LauncherModel::LaunchSlot() {
   }
   // The after-launch steps clear HoverPath before the start; the press's target is what starts.
   const std::string target = hover_path_;
-  const std::string mode = ReadSetting("windows");
+  const std::string mode = TavoSettings().Text(SettingsKey::AfterLaunch);
   if (NumericTestPasses(mode, 1)) {
     host_.Minimise();
     SetHoverPath({});
   }
-  if (TextIs(mode, "3")) {
+  if (TextIs(mode, after_launch::kTray)) {
     host_.HideToTray();
     SetHoverPath({});
   }
-  if (TextIs(mode, "4")) {
+  if (TextIs(mode, after_launch::kDock)) {
     SlideOutOfSightAtEdge();
     SetHoverPath({});
   }
-  if (NumericTestPasses(ReadSetting("so"), 1)) ports_.sound.PlayAsync(kClickSound);
+  if (TavoSettings().NumericTestPasses(SettingsKey::ClickSound, 1)) {
+    ports_.sound.PlayAsync(kClickSound);
+  }
 
   const std::string mark =
       current_group_.empty()

@@ -25,6 +25,7 @@
 #include "ports/sound_port.h"
 #include "ports/system_port.h"
 #include "ports/window_port.h"
+#include "shell/settings_keys.h"
 
 namespace zevo {
 
@@ -157,7 +158,8 @@ class LauncherModel {
   void ForgetRightClick() { right_click_record_ = right_click_slot_ = 0; }
 
  private:
-  std::string ReadSetting(std::string_view key);
+  // The "TAVO" section of the settings file, read afresh at each use.
+  Settings TavoSettings();
   std::string RecordTarget(int n);
   void SetCurrentGroup(const std::string& name);
   void SetHoverPath(std::string path);

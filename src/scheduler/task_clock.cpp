@@ -189,7 +189,8 @@ void Scheduler::MinuteCheck() {
 void Scheduler::StartupDelayCheck() {
   const std::string seconds = std::to_string(seconds_since_start_);
   for (int n = 1; n <= task_count_; ++n) {
-    if (cache_[static_cast<std::size_t>(n)].startup_delay == seconds) RunDueTask(n, Trigger::AfterStartup);
+    if (cache_[static_cast<std::size_t>(n)].startup_delay == seconds)
+      RunDueTask(n, Trigger::AfterStartup);
   }
 }
 
