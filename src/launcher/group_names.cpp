@@ -53,6 +53,8 @@ std::optional<std::string> GroupNameRefusal(IconStore& store, std::string_view t
     return "组名 " + std::string(typed) + " 是程序自用的名称，请换一个名称。";
   // Sections match without regard to case: a "tools" beside "Tools" would share its icons.
   if (FindGroupNamed(store, stored, except) != 0) return GroupExistsMessage(typed);
+  // A name read back cut would name another section than the one its icons went to.
+  if (!FitsProfileValue(typed)) return ValueTooLongMessage("组名");
   return std::nullopt;
 }
 

@@ -418,6 +418,30 @@ TEST_F(Groups, AddAndRenameRefuseTheNamesOfTheProgramsOwnSections) {
   EXPECT_EQ(Read("组名", "4"), "HOT 工具");
 }
 
+TEST_F(Groups, AddAndRenameRefuseANameTheFileWouldGiveBackCut) {
+  std::string name;  // 128 Chinese characters: 256 bytes in the file
+  for (int i = 0; i < 128; ++i) name += "组";
+  for (const bool rename : {false, true}) {
+    prompts.messages.clear();
+    Open(kThree);
+    const std::string before = File();
+    prompts.inputs = {name};
+    if (rename) {
+      panel.OnRenameGroup();
+    } else {
+      panel.OnAddGroup();
+    }
+    EXPECT_EQ(File(), before) << rename;
+    ASSERT_EQ(prompts.messages.size(), 1u) << rename;
+    EXPECT_EQ(prompts.messages[0].text, ValueTooLongMessage("组名"));
+  }
+  // 127 of them fit, and the group reads back under the name it was given.
+  Open(kThree);
+  prompts.inputs = {name.substr(0, 127 * 3)};
+  panel.OnAddGroup();
+  EXPECT_EQ(Read("组名", "4"), name.substr(0, 127 * 3));
+}
+
 // A file that already holds such a group: deleting it, clearing it or renaming it leaves the
 // owner's keys as they are. "组名" as a group would otherwise lose every group's name, "HOT" its
 // hotkeys' modifiers, "JH" its tasks' names.
