@@ -44,6 +44,15 @@ class Groups : public ::testing::Test {
     view.SelectItem(groups::kList, index);
     panel.OnListClicked();
   }
+  // Types `name` into 添加组's or 重命名's input box.
+  void Name(const std::string& name, bool rename) {
+    prompts.inputs = {name};
+    if (rename) {
+      panel.OnRenameGroup();
+    } else {
+      panel.OnAddGroup();
+    }
+  }
   std::vector<std::pair<std::string, std::string>> Keys(const std::string& section) {
     return profile.Entries(section);
   }
@@ -398,12 +407,7 @@ TEST_F(Groups, AddAndRenameRefuseTheNamesOfTheProgramsOwnSections) {
       prompts.messages.clear();
       Open(kThree);
       const std::string before = File();
-      prompts.inputs = {name};
-      if (rename) {
-        panel.OnRenameGroup();
-      } else {
-        panel.OnAddGroup();
-      }
+      Name(name, rename);
       EXPECT_EQ(File(), before) << name << rename;
       ASSERT_EQ(prompts.messages.size(), 1u) << name << rename;
       EXPECT_EQ(prompts.messages[0].text, "组名 " + name + " 是程序自用的名称，请换一个名称。");
@@ -425,12 +429,7 @@ TEST_F(Groups, AddAndRenameRefuseANameTheFileWouldGiveBackCut) {
     prompts.messages.clear();
     Open(kThree);
     const std::string before = File();
-    prompts.inputs = {name};
-    if (rename) {
-      panel.OnRenameGroup();
-    } else {
-      panel.OnAddGroup();
-    }
+    Name(name, rename);
     EXPECT_EQ(File(), before) << rename;
     ASSERT_EQ(prompts.messages.size(), 1u) << rename;
     EXPECT_EQ(prompts.messages[0].text, ValueTooLongMessage("组名"));

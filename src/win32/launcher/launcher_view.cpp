@@ -10,6 +10,8 @@
 #include "core/units.h"
 #include "launcher/launcher_menus.h"
 #include "win32/adapters/win32_shell_icon.h"
+#include "win32/toolkit/colour.h"
+#include "win32/toolkit/popup_menu.h"
 #include "win32/toolkit/redraw.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
@@ -30,8 +32,6 @@ void MoveTo(HWND hwnd, int x, int y, int w, int h) {
   }
   ::SetWindowPos(hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
-
-COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
 
 RECT WithSize(int x, int y, int w, int h) {
   return RECT{x, y, x + std::max(w, 1), y + std::max(h, 1)};
@@ -536,36 +536,16 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
 
 void Win32LauncherView::ShowMenu(bool icon_menu) {
   if (!model_) return;
-  UniqueMenu menu(::CreatePopupMenu());
-  if (!menu) return;
-  HMENU current = menu.get();
-  HMENU submenu = nullptr;
-  for (const MenuEntry& entry : icon_menu ? IconMenuEntries() : GroupMenuEntries()) {
-    switch (entry.kind) {
-      case MenuEntry::Separator:
-        ::AppendMenuW(current, MF_SEPARATOR, 0, nullptr);
-        break;
-      case MenuEntry::SubmenuBegin:
-        submenu = ::CreatePopupMenu();
-        ::AppendMenuW(menu.get(),
-                      MF_POPUP | (model_->CommandEnabled(entry.command) ? MF_ENABLED : MF_GRAYED),
-                      reinterpret_cast<UINT_PTR>(submenu), Wide(entry.caption).c_str());
-        current = submenu;
-        break;
-      case MenuEntry::SubmenuEnd:
-        current = menu.get();
-        break;
-      case MenuEntry::Item:
-        // The two-step edits show their completion caption and a check mark while they wait.
-        ::AppendMenuW(
-            current,
-            (model_->CommandEnabled(entry.command) ? MF_ENABLED : MF_GRAYED) |
-                (model_->MenuChecked(entry.command) ? MF_CHECKED : MF_UNCHECKED),
+  // The two-step edits show their completion caption and a check mark while they wait.
+  UniqueMenu menu = BuildPopupMenu(
+      icon_menu ? IconMenuEntries() : GroupMenuEntries(), [this](const MenuEntry& entry) {
+        const bool heading = entry.kind == MenuEntry::SubmenuBegin;
+        return PopupItem{
             static_cast<UINT_PTR>(id_base_ + kMenuOffset + static_cast<int>(entry.command)),
-            Wide(model_->MenuCaption(entry.command)).c_str());
-        break;
-    }
-  }
+            heading ? std::string(entry.caption) : model_->MenuCaption(entry.command),
+            model_->CommandEnabled(entry.command), !heading && model_->MenuChecked(entry.command)};
+      });
+  if (!menu) return;
   POINT at{};
   ::GetCursorPos(&at);
   const int chosen = static_cast<int>(::TrackPopupMenu(

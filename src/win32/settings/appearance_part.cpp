@@ -1,5 +1,6 @@
 #include "win32/settings/appearance_part.h"
 
+#include "win32/toolkit/colour.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
@@ -8,8 +9,6 @@ namespace {
 // The key of the browser maximiser among the main window's deferred calls.
 constexpr int kMaximiserTimer = 201;
 constexpr int kMaximiserIntervalMs = 200;
-
-COLORREF ToColorref(Colour c) { return RGB(c.r, c.g, c.b); }
 
 }  // namespace
 
