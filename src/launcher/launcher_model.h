@@ -100,7 +100,7 @@ class LauncherModel {
   void AddPath(const std::string& path) { adding_.AddPath(path); }
   void AddWebAddressText(const std::string& text) { adding_.AddWebAddressText(text); }
   void AddByDialog() { adding_.AddByDialog(); }
-  // GetFileName of the drop hook
+  // The file the drop hook reports (its GetFileName)
   void OnDropHookFile(const std::string& path) { adding_.OnDropHookFile(path); }
   void OnFilesDropped(const std::vector<std::string>& paths) { adding_.OnFilesDropped(paths); }
   void OnTextDropped(const std::string& text) { adding_.OnTextDropped(text); }

@@ -209,7 +209,7 @@ struct ActionEntry {
   std::string_view entry;
   std::string_view path;
   std::string_view name;
-  bool hides_panels;  // runs hg
+  bool hides_panels;  // runs HideDetailPanels first
   ActionPanels panels;
   std::string_view countdown_caption;
 };

@@ -318,7 +318,7 @@ class TaskEditorModel {
   void OnSaveClicked();
   void OnViewClicked();
 
-  // The panel switch of the type options and most buttons (hg).
+  // Hides every detail panel before a type option or most buttons show theirs.
   void HideDetailPanels();
 
   TaskForm CurrentForm();

@@ -82,7 +82,7 @@ class TaskListModel {
   void Refresh();
   // After a save: the list gets the focus and the new task's row is selected.
   void SelectTask(int task);
-  // ToggleTaskEnabled: the box of row `row` changed to `checked` (the row need not be the
+  // The box of row `row` changed to `checked` (the row need not be the
   // selected one).
   void OnRowCheckChanged(int row, bool checked);
   // DeleteTask (删除).

@@ -42,12 +42,12 @@ struct DockScene {
   FrameInsets inset;  // the visible frame inside `window`
 };
 
-// `EdgeDockTick`'s arithmetic: where the window's top-left corner goes, in screen pixels, or
-// nothing when it stays where it is. A window that lies entirely off `screen` is first brought
-// back onto it, so a window docked on a monitor that was since removed cannot stay lost.
+// The arithmetic of each docking tick (Tick): where the window's top-left corner goes, in screen
+// pixels, or nothing when it stays where it is. A window that lies entirely off `screen` is first
+// brought back onto it, so a window docked on a monitor that was since removed cannot stay lost.
 std::optional<Point> EdgeDockStep(const DockScene& scene);
 
-// `StartEdgeDocking`'s arithmetic: the window's top-left corner once it is pushed up so only the
+// The arithmetic of StartEdgeDocking: the window's top-left corner once it is pushed up so only the
 // bottom strip of its visible frame stays on `screen`.
 Point HiddenAtTop(const Rect& window, const Rect& screen, int dpi, const FrameInsets& inset = {});
 
@@ -87,7 +87,7 @@ class EdgeDocking {
   // Hides the window at the top of its screen and switches docking on. Runs once a run.
   void StartEdgeDocking();
 
-  // `DockingActive`: while on, `Tick` runs every 150 ms. The settings dialog's closing step
+  // While docking is on, `Tick` runs every 150 ms. The settings dialog's closing step
   // switches it on in mode "4" and off otherwise (its StartEdgeDocking/StopEdgeDocking hooks).
   bool Active() const { return active_; }
   void SwitchOn();
@@ -105,8 +105,8 @@ class EdgeDocking {
   // Monitors were added, removed or rearranged.
   void OnDisplayChanged();
 
-  // `EdgeDockTick`. Reads no settings; asks the system for the monitors only after they
-  // changed, and moves the window only when its place changes.
+  // One docking step, every 150 ms while docking is on. Reads no settings; asks the system for the
+  // monitors only after they changed, and moves the window only when its place changes.
   void Tick();
 
  private:

@@ -1,5 +1,5 @@
 #pragma once
-// Proportional layout scaling (`ty`): with 比例缩小 on, a window's controls keep their
+// Proportional layout scaling: with 比例缩小 on, a window's controls keep their
 // proportions when the window is resized.
 //
 // The first call for a window records it and every control it has at that moment (its design
@@ -71,13 +71,13 @@ class ScalableWindow {
 
 class LayoutScaling {
  public:
-  // `FormTable`: one entry per window, in the order they were first scaled.
+  // One entry per window, in the order they were first scaled.
   struct FormEntry {
     std::string name;
     int top = 0, left = 0, height = 0, width = 0;  // recorded, not used for scaling
     int inner_height = 0, inner_width = 0;
   };
-  // `ControlTable`: one entry per control. For a line, top/left are its first end's y/x and
+  // One entry per control. For a line, top/left are its first end's y/x and
   // height/width its second end's y/x.
   struct ControlEntry {
     std::string control;
@@ -86,7 +86,7 @@ class LayoutScaling {
     int top = 0, left = 0, height = 0, width = 0;
   };
 
-  // `ScaleControls`. A minimised window is left alone.
+  // Every control of `window` placed for its size now. A minimised window is left alone.
   void ScaleControls(ScalableWindow& window);
 
   const std::vector<FormEntry>& Forms() const { return forms_; }

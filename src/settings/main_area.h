@@ -13,11 +13,12 @@ class MainArea {
   MainArea(LauncherModel& launcher, EdgeDocking& docking, MemoryPort& memory)
       : launcher_(launcher), docking_(docking), memory_(memory) {}
 
-  // `MainAreaMouseMove`. Tray events reach the window as their own message, not through here.
+  // The mouse moved over the empty area. Tray events reach the window as their own message, not
+  // through here.
   void OnMouseMove();
-  // `DragWindow`.
+  // A press on the empty area: the window is dragged or the menu opens.
   void OnButtonDown(PointerButton button) { launcher_.OnBackgroundPress(button); }
-  // `MainAreaMouseUp`.
+  // The button came up over the empty area.
   void OnButtonUp(PointerButton button) { launcher_.OnBackgroundRelease(button); }
 
  private:

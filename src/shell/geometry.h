@@ -19,7 +19,7 @@ struct SavedGeometry {
 };
 SavedGeometry ReadGeometry(Settings& settings);
 
-// `ro`: height, width, left, top, in this order. The first value that is no number stops it, and
+// Applies height, width, left, top, in this order. The first value that is no number stops it, and
 // the window keeps its designed size and place for the values not applied.
 void ApplyGeometry(const SavedGeometry& saved, MainWindowFrame& frame);
 
@@ -32,7 +32,7 @@ void KeepOnScreen(MainWindowFrame& frame);
 // inside it, or its top left corner when the window is larger than the work area.
 ScreenRect PlaceInside(const ScreenRect& window, const ScreenRect& work);
 
-// `wt`: writes height, width, left and top, in this order.
+// Writes height, width, left and top, in this order.
 void SaveGeometry(MainWindowFrame& frame, Settings& settings);
 
 }  // namespace zevo

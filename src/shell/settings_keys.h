@@ -122,7 +122,7 @@ constexpr const SettingsKeyInfo& InfoOf(SettingsKey key) {
 }
 constexpr std::string_view NameOf(SettingsKey key) { return InfoOf(key).name; }
 
-// `AfterLaunchMode`, the values of "windows".
+// The values of "windows": what the main window does after a launch.
 namespace after_launch {
 inline constexpr std::string_view kClose = "0";
 inline constexpr std::string_view kMinimise = "1";

@@ -1,5 +1,5 @@
 #pragma once
-// Shutdown (`ex`) and the ways the program ends.
+// Shutdown and the ways the program ends.
 #include <functional>
 
 #include "shell/app_ports.h"
@@ -16,16 +16,17 @@ struct ShutdownHooks {
   std::function<void()> EndProcess;
 };
 
-// `ex`: hides the window, runs the monthly home-page visit, records the settings file's size
+// Hides the window, runs the monthly home-page visit, records the settings file's size
 // once, removes the tray icon and ends the process. It cannot be cancelled.
 void Shutdown(Settings& settings, AppPorts& ports, MainWindowFrame& frame, HomePage& home,
               const ShutdownHooks& hooks);
 
 // How the program ends from each place.
 enum class CloseRequest {
-  WindowClose,  // close box, Windows logging off or shutting down, a launch that closes: wt, ex
-  Unload,       // the window being destroyed: ex
-  TrayClose,    // tray menu "关闭": ex, without saving the geometry
+  WindowClose,  // close box, Windows logging off or shutting down, a launch that closes:
+                // SaveGeometry, then Shutdown
+  Unload,       // the window being destroyed: Shutdown
+  TrayClose,    // tray menu "关闭": Shutdown, without saving the geometry
 };
 void Close(CloseRequest request, Settings& settings, AppPorts& ports, MainWindowFrame& frame,
            HomePage& home, const ShutdownHooks& hooks);

@@ -23,7 +23,7 @@ struct StartupHooks {
   // Removes the temporary files a write of the settings file left behind when the program was
   // killed in the middle of it. Filled by the main window.
   std::function<void()> RemoveStaleTemporaryFiles;
-  // Proportional layout scaling of the controls (`ty`). Filled by the appearance settings.
+  // Proportional layout scaling of the controls. Filled by the appearance settings.
   std::function<void()> ScaleLayout;
   // Window and control colours from the settings. Filled by the appearance settings.
   std::function<void()> ApplyColours;

@@ -1,7 +1,7 @@
 #pragma once
 // What a dialog's model asks of its controls, by the ids of its control table. Setting a value
-// from here never runs the control's handler: where a Part says that setting a value runs the
-// handling of a click, the model calls that handler itself, so there is one code path for both.
+// from here never runs the control's handler: where setting a value must run the handling of a
+// click, the model calls that handler itself, so there is one code path for both.
 #include <functional>
 #include <string>
 #include <vector>
