@@ -400,4 +400,22 @@ void HotkeysDisabledChanged(bool ticked, Profile& profile, HotkeyRegistration& r
                   PromptButtons::Ok);
 }
 
+const EventTable<HotkeyEditor>& HotkeyEditorEvents() {
+  using namespace hotkey_editor;
+  using enum ControlEvent;
+  using M = HotkeyEditor;
+  static const EventTable<M> rows = {
+      On<&M::OnFunctionChosen, EventArg::Index>(kFunctionList, Select),
+      On<&M::OnListSelected, EventArg::Index>(kManageList, Select),
+      On<&M::OnWebAddressClicked>(kWebButton, Click),
+      On<&M::OnProgramClicked>(kProgramButton, Click),
+      On<&M::OnPathClicked>(kPathButton, Click),
+      On<&M::OnManageClicked>(kManageButton, Click),
+      On<&M::OnDeleteClicked>(kDeleteButton, Click),
+      On<&M::OnSaveClicked>(kSaveButton, Click),
+      On<&M::OnCancelClicked>(kCancelButton, Click),
+  };
+  return rows;
+}
+
 }  // namespace zevo

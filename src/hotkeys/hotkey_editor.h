@@ -15,6 +15,7 @@
 #include "ports/process_port.h"
 #include "ports/prompt_port.h"
 #include "ports/system_port.h"
+#include "ui/control_events.h"
 #include "ui/control_spec.h"
 #include "ui/palette.h"
 #include "ui/panel_view.h"
@@ -256,5 +257,8 @@ void OpenHotkeyEditor(HotkeyEditorOpening& dialog, Profile& profile, std::string
 // on again after the registration timer's next tick.
 void HotkeysDisabledChanged(bool ticked, Profile& profile, HotkeyRegistration& registration,
                             PromptPort& prompts);
+
+// Which handler each control's events run.
+const EventTable<HotkeyEditor>& HotkeyEditorEvents();
 
 }  // namespace zevo

@@ -268,4 +268,22 @@ void GroupPanel::OnClose() {
   if (close_) close_();
 }
 
+const EventTable<GroupPanel>& GroupPanelEvents() {
+  using namespace groups;
+  using enum ControlEvent;
+  using M = GroupPanel;
+  static const EventTable<M> rows = {
+      On<&M::OnListClicked>(kList, Select),
+      On<&M::OnAddGroup>(kAdd, Click),
+      On<&M::OnRenameGroup>(kRename, Click),
+      On<&M::OnMoveUp>(kMoveUp, Click),
+      On<&M::OnMoveDown>(kMoveDown, Click),
+      On<&M::OnDeleteGroup>(kDelete, Click),
+      On<&M::OnDeleteGroupRecords>(kDeleteRecords, Click),
+      On<&M::OnDeleteErrorRecords>(kDeleteErrors, Click),
+      On<&M::OnClose>(kCloseButton, Click),
+  };
+  return rows;
+}
+
 }  // namespace zevo

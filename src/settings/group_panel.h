@@ -17,6 +17,7 @@
 #include "ports/prompt_port.h"
 #include "ports/system_port.h"
 #include "settings/options_panel.h"
+#include "ui/control_events.h"
 #include "ui/control_spec.h"
 #include "ui/panel_view.h"
 
@@ -157,5 +158,8 @@ class GroupPanel {
   std::string selected_name_;
   int target_position_ = 0;
 };
+
+// Which handler each control's events run.
+const EventTable<GroupPanel>& GroupPanelEvents();
 
 }  // namespace zevo

@@ -123,4 +123,17 @@ void PropertyEditor::Close() {
   if (close_) close_();
 }
 
+const EventTable<PropertyEditor>& PropertyEditorEvents() {
+  using namespace icon_editor;
+  using enum ControlEvent;
+  using M = PropertyEditor;
+  static const EventTable<M> rows = {
+      On<&M::OnPictureClicked>(kPicture, Click),
+      With<&M::OnCheckBoxClicked, EventArg::Checked>(kWebMark, Click, kWebMark),
+      With<&M::OnCheckBoxClicked, EventArg::Checked>(kCustomIcon, Click, kCustomIcon),
+      On<&M::OnSave>(kSave, Click),
+  };
+  return rows;
+}
+
 }  // namespace zevo

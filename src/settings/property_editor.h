@@ -14,6 +14,7 @@
 #include "ports/prompt_port.h"
 #include "ports/system_port.h"
 #include "settings/options_panel.h"
+#include "ui/control_events.h"
 #include "ui/control_spec.h"
 #include "ui/panel_view.h"
 
@@ -160,5 +161,8 @@ class PropertyEditor {
   IconSelection icon_;
   std::string new_icon_path_;
 };
+
+// Which handler each control's events run.
+const EventTable<PropertyEditor>& PropertyEditorEvents();
 
 }  // namespace zevo

@@ -71,6 +71,16 @@ struct EditorRig : HotkeysFixture {
   std::string Hot(const std::string& key) { return profile.Read("HOT", key); }
   std::string Text(int id) { return view.controls[id].text; }
 
+  // An event of a control, routed as the panel routes it: through the editor's event rows.
+  void Fire(int id, ControlEvent event) {
+    ASSERT_TRUE(DispatchEvent(HotkeyEditorEvents(), editor, view, id, event)) << id;
+  }
+  // A row of a list or drop-down chosen by the user.
+  void Choose(int id, int index) {
+    view.controls[id].selected = index;
+    Fire(id, ControlEvent::Select);
+  }
+
   // Keys as the key box sees them: "+17" Ctrl goes down, "-17" it comes up; the mask is the
   // modifiers held at that moment.
   void Keys(const Lines& steps) {
@@ -218,7 +228,7 @@ TEST(HotkeyEditorSaveTest, IncompleteInputIsRefusedWithItsMessageAndNothingIsWri
     EditorRig rig;
     rig.Fill(c.keys, c.path, c.name);
     rig.view.focused = 0;
-    rig.editor.OnSaveClicked();
+    rig.Fire(kSaveButton, ControlEvent::Click);
     ASSERT_EQ(rig.prompts.messages.size(), 1u) << c.message;
     EXPECT_EQ(rig.prompts.messages[0].text, c.message);
     EXPECT_EQ(rig.prompts.messages[0].icon, PromptIcon::Warning);
@@ -232,7 +242,7 @@ TEST(HotkeyEditorSaveTest, IncompleteInputIsRefusedWithItsMessageAndNothingIsWri
 TEST(HotkeyEditorSaveTest, AddingWritesTheNextRecordInOrderAndItWorksAfterTheTimer) {
   EditorRig rig;
   rig.Fill(kCtrlAltN, "C:\\Windows\\notepad.exe", "记事本");
-  rig.editor.OnSaveClicked();
+  rig.Fire(kSaveButton, ControlEvent::Click);
 
   EXPECT_EQ(rig.HotLines(), (Lines{"ALL=1", "1m=Ctrl+Alt", "1c=78", "1p=C:\\Windows\\notepad.exe",
                                    "1v=记事本", "1e=", "1n=Alt + Ctrl + N"}));
@@ -265,12 +275,12 @@ TEST(HotkeyEditorSaveTest, TheKindFlagsFollowTheListPositionAtTheMomentOfSaving)
     rig.host.picked = "notepad.exe";
     rig.prompts.inputs = {"你好"};
     rig.prompts.files = {"C:\\Tools\\tool.exe"};
-    rig.editor.OnFunctionChosen(c.position);
-    if (c.then_program) rig.editor.OnProgramClicked();
+    rig.Choose(kFunctionList, c.position);
+    if (c.then_program) rig.Fire(kProgramButton, ControlEvent::Click);
     rig.Keys({"+116", "-116"});
     if (rig.Text(kPathBox).empty()) rig.view.SetText(kPathBox, "b.exe");
     if (rig.Text(kNameBox).empty()) rig.view.SetText(kNameBox, "x");
-    rig.editor.OnSaveClicked();
+    rig.Fire(kSaveButton, ControlEvent::Click);
 
     Lines hot = rig.HotLines();
     Lines extra;
@@ -292,7 +302,7 @@ TEST(HotkeyEditorSaveTest, AnEmptyOrDamagedCountStartsTheRecordsAtOne) {
   for (const char* hot : {"", "[HOT]\nALL=\n", "[HOT]\nALL=ALL\n1v=旧\n"}) {
     EditorRig rig(std::string("[TAVO]\nyj=1\n") + hot);
     rig.Fill({"+116", "-116"}, "calc.exe", "计算器");
-    rig.editor.OnSaveClicked();
+    rig.Fire(kSaveButton, ControlEvent::Click);
     EXPECT_EQ(rig.HotLines().front(), "ALL=1") << hot;
     EXPECT_EQ(rig.Hot("1p"), "calc.exe") << hot;
     EXPECT_EQ(rig.Hot("1v"), "计算器") << hot;
@@ -308,19 +318,19 @@ TEST(HotkeyEditorSaveTest, EditingOverwritesTheSelectedRecordAndKeepsItsFlags) {
       "1m=Ctrl\n1c=65\n1p=a.exe\n1v=甲\n1e=\n1n=Ctrl + A\n"
       "2m=Alt\n2c=66\n2p=notepad\n2v=结束记事本\n2e=\n2n=Alt + B\n2b=1\n2a=\n");
   rig.StartAndTick();
-  rig.editor.OnManageClicked();
+  rig.Fire(kManageButton, ControlEvent::Click);
   ASSERT_EQ(rig.view.controls[kManageList].items, (Lines{"甲", "结束记事本"}));
-  rig.editor.OnListSelected(1);
+  rig.Choose(kManageList, 1);
   EXPECT_TRUE(rig.editor.EditingExisting());
   EXPECT_EQ(rig.Text(kKeyBox), "Alt + B");
   EXPECT_EQ(rig.Text(kPathBox), "notepad");
 
-  rig.editor.OnPathClicked();
+  rig.Fire(kPathButton, ControlEvent::Click);
   EXPECT_TRUE(rig.view.controls[kPathBox].enabled);
   EXPECT_EQ(rig.view.focused, kPathBox);
   rig.view.SetText(kPathBox, "wordpad");
   rig.Keys({"+17", "+67", "-67", "-17"});
-  rig.editor.OnSaveClicked();
+  rig.Fire(kSaveButton, ControlEvent::Click);
 
   EXPECT_EQ(rig.Hot("2m"), "Ctrl");
   EXPECT_EQ(rig.Hot("2c"), "67");
@@ -337,7 +347,7 @@ TEST(HotkeyEditorSaveTest, EditingOverwritesTheSelectedRecordAndKeepsItsFlags) {
 TEST(HotkeyEditorSaveTest, CancelWritesNothing) {
   EditorRig rig;
   rig.Fill(kCtrlAltN, "notepad.exe", "记事本");
-  rig.editor.OnCancelClicked();
+  rig.Fire(kCancelButton, ControlEvent::Click);
   EXPECT_EQ(rig.host.calls, Lines{"close"});
   EXPECT_TRUE(rig.HotLines().empty());
 }
@@ -388,11 +398,11 @@ TEST(HotkeyEditorFunctionsTest, EachPositionSavesItsOwnCodeAndTitle) {
     rig.prompts.inputs = {"早上好~"};
     rig.Keys({"+17", "+18", "+49", "-49", "-18", "-17"});
 
-    rig.editor.OnFunctionChosen(position);
+    rig.Choose(kFunctionList, position);
     EXPECT_EQ(rig.Text(kKeyBox), "") << position;
     EXPECT_FALSE(rig.view.controls[kPathBox].enabled) << position;
     rig.Keys({"+17", "+18", "+49", "-49", "-18", "-17"});
-    rig.editor.OnSaveClicked();
+    rig.Fire(kSaveButton, ControlEvent::Click);
 
     const std::string code = expected.code    ? expected.code
                              : position == 10 ? "explorer.exe"
@@ -410,13 +420,13 @@ TEST(HotkeyEditorFunctionsTest, EndProcessAsksThePickerWithTheRunningProcesses) 
   rig.processes.running = {{4, "System"}, {120, "notepad.exe"}, {130, "calc.exe"}};
   rig.view.SetText(kPathBox, "C:\\icon\\target.exe");
 
-  rig.editor.OnFunctionChosen(10);  // closed without a pick: the path box keeps its text
+  rig.Choose(kFunctionList, 10);  // closed without a pick: the path box keeps its text
   EXPECT_EQ(rig.host.calls, Lines{"pick 3"});
   EXPECT_EQ(rig.Text(kPathBox), "C:\\icon\\target.exe");
   EXPECT_EQ(rig.Text(kNameBox), "结束进程");
 
   rig.host.picked = "notepad.exe";
-  rig.editor.OnFunctionChosen(10);
+  rig.Choose(kFunctionList, 10);
   EXPECT_EQ(rig.Text(kPathBox), "notepad.exe");
 }
 
@@ -426,11 +436,11 @@ TEST(HotkeyEditorFunctionsTest, PasteTextIsTypedWholeOrRefusedAndBrokenTextsCras
   for (const std::string& text : {longest, too_long, std::string("{abc"), std::string()}) {
     EditorRig rig;
     rig.prompts.inputs = {text};
-    rig.editor.OnFunctionChosen(12);
+    rig.Choose(kFunctionList, 12);
     EXPECT_EQ(rig.prompts.asked, Lines{"input 输入要粘贴的文字|粘贴文字|"});
     EXPECT_EQ(rig.Text(kPathBox), text);
     rig.Keys({"+117", "-117"});
-    rig.editor.OnSaveClicked();
+    rig.Fire(kSaveButton, ControlEvent::Click);
     if (text.empty()) {
       // Cancelled: nothing to type, and the box says so.
       EXPECT_EQ(rig.prompts.Texts(), Lines{"路径不能为空"});
@@ -465,7 +475,7 @@ TEST(HotkeyEditorTargetTest, AWebAddressLeftAtItsPresetOrBlankChangesNothing) {
     rig.view.SetText(kPathBox, "C:\\a.exe");
     rig.view.SetText(kNameBox, "甲");
     rig.prompts.inputs = {answer};
-    rig.editor.OnWebAddressClicked();
+    rig.Fire(kWebButton, ControlEvent::Click);
     EXPECT_EQ(rig.prompts.asked, Lines{"input 请输入网址|添加网页|http://"});
     EXPECT_EQ(rig.Text(kKeyBox), "Alt + Ctrl + N") << "'" << answer << "'";
     EXPECT_EQ(rig.Text(kPathBox), "C:\\a.exe") << "'" << answer << "'";
@@ -476,10 +486,10 @@ TEST(HotkeyEditorTargetTest, AWebAddressLeftAtItsPresetOrBlankChangesNothing) {
 
 TEST(HotkeyEditorTargetTest, AWebAddressStartsANewWebHotkey) {
   EditorRig rig("[TAVO]\nyj=1\n[HOT]\nALL=1\n1m=Ctrl\n1c=65\n1p=a.exe\n1v=甲\n1n=Ctrl + A\n");
-  rig.editor.OnManageClicked();
+  rig.Fire(kManageButton, ControlEvent::Click);
   ASSERT_TRUE(rig.editor.EditingExisting());
   rig.prompts.inputs = {"http://example.com/"};
-  rig.editor.OnWebAddressClicked();
+  rig.Fire(kWebButton, ControlEvent::Click);
   EXPECT_FALSE(rig.editor.EditingExisting());
   EXPECT_EQ(rig.Text(kKeyBox), "");
   EXPECT_EQ(rig.Text(kNameBox), "");
@@ -487,7 +497,7 @@ TEST(HotkeyEditorTargetTest, AWebAddressStartsANewWebHotkey) {
   EXPECT_EQ(rig.view.focused, kKeyBox);
 
   rig.Fill({"+18", "+87", "-87", "-18"}, "http://example.com/", "例子");
-  rig.editor.OnSaveClicked();
+  rig.Fire(kSaveButton, ControlEvent::Click);
   EXPECT_EQ(rig.Hot("2e"), "1");
   EXPECT_EQ(rig.Hot("1p"), "a.exe");
 }
@@ -499,13 +509,14 @@ TEST(HotkeyEditorTargetTest, AProgramFileIsNamedAfterItsListedNameWithoutTheExte
   rig.listing.AddFile("C:\\Tools\\My.Tool.exe", "My.Tool.exe");
   rig.prompts.files = {std::nullopt, "C:\\Tools\\My.Tool.exe"};
 
-  rig.editor.OnProgramClicked();  // cancelled: the main window still leaves the topmost band
+  rig.Fire(kProgramButton,
+           ControlEvent::Click);  // cancelled: the main window still leaves the topmost band
   EXPECT_EQ(rig.host.calls, Lines{"out of topmost"});
   EXPECT_EQ(rig.Text(kPathBox), "http://a.com");
   EXPECT_EQ(rig.editor.PendingWebFlag(), "1");
 
   rig.environment.program_folder = "D:\\ZEVO";
-  rig.editor.OnProgramClicked();
+  rig.Fire(kProgramButton, ControlEvent::Click);
   EXPECT_EQ(rig.prompts.asked.back(), "file 所有文件|*.*|添加程序");
   ASSERT_EQ(rig.prompts.file_requests.size(), 2u);
   EXPECT_EQ(rig.prompts.file_requests.back().initial_folder, "D:\\ZEVO");
@@ -536,7 +547,7 @@ TEST(HotkeyEditorOpenTest, TheIconsTargetCaptionAndMarkArePrefilled) {
   EXPECT_EQ(rig.editor.PendingWebFlag(), "1");
 
   rig.Keys(kCtrlAltN);
-  rig.editor.OnSaveClicked();
+  rig.Fire(kSaveButton, ControlEvent::Click);
   EXPECT_EQ(rig.Hot("1e"), "1");
 }
 
@@ -551,14 +562,14 @@ constexpr const char* kThree =
 TEST(HotkeyEditorManageTest, TheListShowsTheTitlesAndLoadsTheFirst) {
   EditorRig rig(kThree);
   rig.StartAndTick();
-  rig.editor.OnManageClicked();
+  rig.Fire(kManageButton, ControlEvent::Click);
   EXPECT_TRUE(rig.view.controls[kManageFrame].visible);
   EXPECT_EQ(rig.view.controls[kManageList].items, (Lines{"甲", "乙", "丙"}));
   EXPECT_EQ(rig.view.controls[kManageList].selected, 0);
   EXPECT_EQ(rig.editor.SelectedHotkey(), 1);
   EXPECT_EQ(rig.Text(kKeyBox), "Ctrl + A");
 
-  rig.editor.OnListSelected(2);
+  rig.Choose(kManageList, 2);
   EXPECT_EQ(rig.editor.SelectedHotkey(), 3);
   EXPECT_EQ(rig.Text(kKeyBox), "Alt + C");
   EXPECT_EQ(rig.Text(kNameBox), "丙");
@@ -571,21 +582,21 @@ TEST(HotkeyEditorManageTest, TheListShowsTheTitlesAndLoadsTheFirst) {
 TEST(HotkeyEditorManageTest, ACountThatIsEmptyOrNoNumberListsNothing) {
   {
     EditorRig rig("[TAVO]\nyj=1\n[HOT]\n1p=a.exe\n");
-    rig.editor.OnManageClicked();
+    rig.Fire(kManageButton, ControlEvent::Click);
     EXPECT_EQ(rig.prompts.Texts(), Lines{"没有热键"});
     EXPECT_EQ(rig.prompts.messages[0].icon, PromptIcon::Warning);
     EXPECT_FALSE(rig.editor.EditingExisting());
   }
   for (const char* all : {"ALL", "0", "-2"}) {
     EditorRig rig(std::string("[TAVO]\nyj=1\n[HOT]\nALL=") + all + "\n1v=甲\n");
-    rig.editor.OnManageClicked();
+    rig.Fire(kManageButton, ControlEvent::Click);
     EXPECT_TRUE(rig.prompts.messages.empty()) << all;
     EXPECT_TRUE(rig.view.controls[kManageList].items.empty()) << all;
     EXPECT_FALSE(rig.view.controls[kManageFrame].visible) << all;
     EXPECT_FALSE(rig.editor.EditingExisting()) << all;
     EXPECT_EQ(rig.Hot("ALL"), "") << all;
     EXPECT_FALSE(rig.editor.SelectedHotkey()) << all;
-    rig.editor.OnDeleteClicked();  // nothing selected: nothing to delete
+    rig.Fire(kDeleteButton, ControlEvent::Click);  // nothing selected: nothing to delete
     EXPECT_TRUE(rig.prompts.messages.empty()) << all;
   }
 }
@@ -593,11 +604,11 @@ TEST(HotkeyEditorManageTest, ACountThatIsEmptyOrNoNumberListsNothing) {
 TEST(HotkeyEditorDeleteTest, DeletingAMiddleRecordMovesTheLastIntoItsNumber) {
   EditorRig rig(kThree);
   rig.StartAndTick();
-  rig.editor.OnManageClicked();
-  rig.editor.OnListSelected(1);
+  rig.Fire(kManageButton, ControlEvent::Click);
+  rig.Choose(kManageList, 1);
   const std::string before = rig.fs.Bytes(testing::kSettingsPath);
   rig.prompts.answers = {PromptAnswer::Yes};
-  rig.editor.OnDeleteClicked();
+  rig.Fire(kDeleteButton, ControlEvent::Click);
   // The file as it was before the Yes is kept as the newest backup copy.
   EXPECT_EQ(rig.fs.Bytes(std::string(testing::kSettingsPath) + ".1"), before);
 
@@ -628,10 +639,10 @@ TEST(HotkeyEditorDeleteTest, DeletingAMiddleRecordMovesTheLastIntoItsNumber) {
 
 TEST(HotkeyEditorDeleteTest, AnswerNoDeletesNothing) {
   EditorRig rig(kThree);
-  rig.editor.OnManageClicked();
+  rig.Fire(kManageButton, ControlEvent::Click);
   const std::string before = rig.fs.Bytes(testing::kSettingsPath);
   rig.prompts.answers = {PromptAnswer::No};
-  rig.editor.OnDeleteClicked();
+  rig.Fire(kDeleteButton, ControlEvent::Click);
   EXPECT_EQ(rig.fs.Bytes(testing::kSettingsPath), before);
   EXPECT_EQ(rig.fs.files.count(std::string(testing::kSettingsPath) + ".1"), 0u);
   EXPECT_FALSE(rig.service.Registration().TimerArmed());
@@ -640,9 +651,9 @@ TEST(HotkeyEditorDeleteTest, AnswerNoDeletesNothing) {
 TEST(HotkeyEditorDeleteTest, DeletingTheOnlyHotkeyLeavesNoneToManage) {
   EditorRig rig("[TAVO]\nyj=1\n[HOT]\nALL=1\n1m=Ctrl\n1c=65\n1p=a.exe\n1v=甲\n1n=Ctrl + A\n");
   rig.StartAndTick();
-  rig.editor.OnManageClicked();
+  rig.Fire(kManageButton, ControlEvent::Click);
   rig.prompts.answers = {PromptAnswer::Yes};
-  rig.editor.OnDeleteClicked();
+  rig.Fire(kDeleteButton, ControlEvent::Click);
 
   EXPECT_EQ(rig.Hot("ALL"), "");  // 0 after the delete, cleared by the refresh
   EXPECT_EQ(rig.Hot("1p"), "");
@@ -650,7 +661,7 @@ TEST(HotkeyEditorDeleteTest, DeletingTheOnlyHotkeyLeavesNoneToManage) {
   EXPECT_FALSE(rig.view.controls[kManageFrame].visible);
   EXPECT_FALSE(rig.editor.EditingExisting());
 
-  rig.editor.OnManageClicked();
+  rig.Fire(kManageButton, ControlEvent::Click);
   EXPECT_EQ(rig.prompts.Texts(), (Lines{"是否删除 “甲“ 快捷键 “Ctrl + A“", "没有热键"}));
 }
 
@@ -666,17 +677,17 @@ TEST(HotkeyEditorRegistrationTest, TheListMarksRecordsWhoseCombinationIsNotRegis
     EditorRig rig(std::string("[TAVO]\nyj=1\n") + kClash);
     rig.hotkeys.held_by_others = {{1, 67}};
     rig.StartAndTick();
-    rig.editor.OnManageClicked();
+    rig.Fire(kManageButton, ControlEvent::Click);
     EXPECT_EQ(rig.view.controls[kManageList].items, (Lines{"甲", "乙（未注册）", "丙（未注册）"}));
     // The name box shows the title alone.
-    rig.editor.OnListSelected(1);
+    rig.Choose(kManageList, 1);
     EXPECT_EQ(rig.Text(kNameBox), "乙");
   }
   {
     // Switched off, nothing is registered on purpose: no marks.
     EditorRig rig(std::string("[TAVO]\nyj=0\n") + kClash);
     rig.StartAndTick();
-    rig.editor.OnManageClicked();
+    rig.Fire(kManageButton, ControlEvent::Click);
     EXPECT_EQ(rig.view.controls[kManageList].items, (Lines{"甲", "乙", "丙"}));
   }
 }
@@ -687,10 +698,10 @@ TEST(HotkeyEditorRegistrationTest, MarksAreRefreshedAfterTheRegistrationADeleteA
       "1m=Ctrl\n1c=65\n1v=甲\n2m=Ctrl\n2c=66\n2v=乙\n3m=Alt\n3c=67\n3v=丙\n");
   rig.hotkeys.held_by_others = {{1, 67}};
   rig.StartAndTick();
-  rig.editor.OnManageClicked();
+  rig.Fire(kManageButton, ControlEvent::Click);
   ASSERT_EQ(rig.view.controls[kManageList].items, (Lines{"甲", "乙", "丙（未注册）"}));
   rig.prompts.answers = {PromptAnswer::Yes};
-  rig.editor.OnDeleteClicked();  // 丙 moves to number 1
+  rig.Fire(kDeleteButton, ControlEvent::Click);  // 丙 moves to number 1
   // Until the registration pass has run, nothing is known about the moved record.
   EXPECT_EQ(rig.view.controls[kManageList].items, (Lines{"丙", "乙"}));
   rig.service.Registration().Tick();
@@ -721,7 +732,7 @@ TEST(HotkeyEditorRegistrationTest, SavingACombinationThatIsTakenAsksAndNamesIt) 
       rig.StartAndTick();
       rig.prompts.answers = {answer};
       rig.Fill(c.keys, "b.exe", "乙");
-      rig.editor.OnSaveClicked();
+      rig.Fire(kSaveButton, ControlEvent::Click);
       if (!c.question) {
         EXPECT_TRUE(rig.prompts.messages.empty()) << c.what;
         EXPECT_EQ(rig.Hot("2p"), "b.exe") << c.what;
@@ -749,13 +760,13 @@ TEST(HotkeyEditorRegistrationTest, EditingARecordWithoutChangingItsCombinationAs
       "2m=Alt\n2c=67\n2p=c.exe\n2v=丙\n2n=Alt + C\n");
   rig.hotkeys.held_by_others = {{1, 67}};
   rig.StartAndTick();
-  rig.editor.OnManageClicked();
+  rig.Fire(kManageButton, ControlEvent::Click);
   rig.view.SetText(kNameBox, "甲甲");
-  rig.editor.OnSaveClicked();  // its own registration holds the combination
-  rig.editor.OnManageClicked();
-  rig.editor.OnListSelected(1);
+  rig.Fire(kSaveButton, ControlEvent::Click);  // its own registration holds the combination
+  rig.Fire(kManageButton, ControlEvent::Click);
+  rig.Choose(kManageList, 1);
   rig.view.SetText(kNameBox, "丙丙");
-  rig.editor.OnSaveClicked();  // held elsewhere, but the list already says so
+  rig.Fire(kSaveButton, ControlEvent::Click);  // held elsewhere, but the list already says so
   EXPECT_TRUE(rig.prompts.messages.empty());
   EXPECT_EQ(rig.Hot("1v"), "甲甲");
   EXPECT_EQ(rig.Hot("2v"), "丙丙");

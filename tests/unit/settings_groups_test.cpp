@@ -40,18 +40,18 @@ class Groups : public ::testing::Test {
     Seed(utf8);
     panel.Open();
   }
+  // An event of a control, routed as the dialog routes it: through the panel's event rows.
+  void Fire(int id, ControlEvent event) {
+    ASSERT_TRUE(DispatchEvent(GroupPanelEvents(), panel, view, id, event)) << id;
+  }
   void Click(int index) {
     view.SelectItem(groups::kList, index);
-    panel.OnListClicked();
+    Fire(groups::kList, ControlEvent::Select);
   }
   // Types `name` into 添加组's or 重命名's input box.
   void Name(const std::string& name, bool rename) {
     prompts.inputs = {name};
-    if (rename) {
-      panel.OnRenameGroup();
-    } else {
-      panel.OnAddGroup();
-    }
+    Fire(rename ? groups::kRename : groups::kAdd, ControlEvent::Click);
   }
   std::vector<std::pair<std::string, std::string>> Keys(const std::string& section) {
     return profile.Entries(section);
@@ -106,12 +106,12 @@ TEST_F(Groups, WithoutGroupsOnlyAddingIsPossible) {
     EXPECT_TRUE(view.controls[groups::kList].items.empty()) << file;
     // Nothing to act on: the buttons' handlers do nothing either.
     const std::string before = File();
-    panel.OnDeleteGroup();
-    panel.OnDeleteGroupRecords();
-    panel.OnDeleteErrorRecords();
-    panel.OnRenameGroup();
-    panel.OnMoveUp();
-    panel.OnMoveDown();
+    Fire(groups::kDelete, ControlEvent::Click);
+    Fire(groups::kDeleteRecords, ControlEvent::Click);
+    Fire(groups::kDeleteErrors, ControlEvent::Click);
+    Fire(groups::kRename, ControlEvent::Click);
+    Fire(groups::kMoveUp, ControlEvent::Click);
+    Fire(groups::kMoveDown, ControlEvent::Click);
     EXPECT_EQ(File(), before) << file;
     EXPECT_TRUE(prompts.messages.empty());
   }
@@ -120,7 +120,7 @@ TEST_F(Groups, WithoutGroupsOnlyAddingIsPossible) {
 TEST_F(Groups, AddToAnEmptyFileWritesCountAndName) {
   Open("");
   prompts.inputs = {"  工具"};
-  panel.OnAddGroup();
+  Fire(groups::kAdd, ControlEvent::Click);
   ASSERT_EQ(prompts.input_requests.size(), 1u);
   EXPECT_EQ(prompts.input_requests[0].prompt, "添加组名");
   EXPECT_EQ(prompts.input_requests[0].title, "添加组");
@@ -148,7 +148,7 @@ TEST_F(Groups, AddRefusesNamesThatWouldShareASection) {
     prompts.messages.clear();
     const std::string before = File();
     prompts.inputs = {c.answer};
-    panel.OnAddGroup();
+    Fire(groups::kAdd, ControlEvent::Click);
     EXPECT_EQ(File(), before) << c.answer;
     ASSERT_EQ(prompts.messages.size(), c.refused_with_message ? 1u : 0u) << c.answer;
     if (c.refused_with_message) {
@@ -163,7 +163,7 @@ TEST_F(Groups, OddNamesAreStoredAndFoundAgain) {
   // Brackets, "=", and text outside GBK (stored in GB18030).
   for (const std::string name : {"[a]b]", "x=y", "表情😀", "Ω≠ß"}) {
     prompts.inputs = {name};
-    panel.OnAddGroup();
+    Fire(groups::kAdd, ControlEvent::Click);
     EXPECT_EQ(panel.SelectedGroupName(), name);
     store.WriteRecordTarget(panel.SelectedGroupName(), 1, "C:\\" + name);
   }
@@ -189,7 +189,7 @@ TEST_F(Groups, RenameMovesExactlyTheFilledRecordsInOneWrite) {
   Open(kThree);
   const int writes = fs.writes;
   prompts.inputs = {"软件"};
-  panel.OnRenameGroup();
+  Fire(groups::kRename, ControlEvent::Click);
   ASSERT_EQ(prompts.input_requests.size(), 1u);
   EXPECT_EQ(prompts.input_requests[0].default_text, "工具");
   EXPECT_EQ(prompts.input_requests[0].title, "重命名");
@@ -219,7 +219,7 @@ TEST_F(Groups, RenameThatChangesNothing) {
     Open(kThree);
     const std::string before = File();
     prompts.inputs = {c.answer};
-    panel.OnRenameGroup();
+    Fire(groups::kRename, ControlEvent::Click);
     EXPECT_EQ(File(), before) << c.answer;
     EXPECT_EQ(prompts.messages.size(), c.message ? 1u : 0u) << c.answer;
   }
@@ -230,33 +230,33 @@ TEST_F(Groups, RenameToACaseVariantOfItsOwnNameKeepsItsRecords) {
       "[统计]\nb=2\n[组名]\n1=Tools\n2=Games\n[Tools]\n1=C:\\a.exe\ncount=1\n[Games]\n1=C:\\g."
       "exe\n");
   prompts.inputs = {"TOOLS"};
-  panel.OnRenameGroup();
+  Fire(groups::kRename, ControlEvent::Click);
   EXPECT_EQ(Read("组名", "1"), "TOOLS");
   EXPECT_EQ(Read("TOOLS", "1"), "C:\\a.exe");
   EXPECT_EQ(Read("Games", "1"), "C:\\g.exe");
   // Renaming to the other group's name in any case is refused.
   prompts.inputs = {"games"};
-  panel.OnRenameGroup();
+  Fire(groups::kRename, ControlEvent::Click);
   EXPECT_EQ(Read("组名", "1"), "TOOLS");
   EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
 TEST_F(Groups, MoveUpAndDownSwapNamesOnly) {
   Open(kThree);
-  panel.OnMoveUp();  // the first group: nothing
+  Fire(groups::kMoveUp, ControlEvent::Click);  // the first group: nothing
   Click(2);
-  panel.OnMoveDown();  // the last group: nothing
+  Fire(groups::kMoveDown, ControlEvent::Click);  // the last group: nothing
   EXPECT_EQ(Read("组名", "3"), "文档");
-  panel.OnMoveUp();
+  Fire(groups::kMoveUp, ControlEvent::Click);
   EXPECT_EQ(Read("组名", "2"), "文档");
   EXPECT_EQ(Read("组名", "3"), "游戏");
   EXPECT_EQ(panel.SelectedPosition(), 2);
   EXPECT_EQ(panel.SelectedGroupName(), "文档");
-  panel.OnMoveUp();
+  Fire(groups::kMoveUp, ControlEvent::Click);
   EXPECT_EQ(Read("组名", "1"), "文档");
   EXPECT_EQ(Read("组名", "2"), "工具");
   EXPECT_EQ(panel.SelectedPosition(), 1);
-  panel.OnMoveDown();
+  Fire(groups::kMoveDown, ControlEvent::Click);
   EXPECT_EQ(Read("组名", "1"), "工具");
   EXPECT_EQ(Read("组名", "2"), "文档");
   EXPECT_EQ(Read("文档", "2"), "D:\\doc");  // sections untouched
@@ -268,7 +268,7 @@ TEST_F(Groups, DeleteTheSecondOfThree) {
   Click(1);
   const int writes = fs.writes;
   prompts.answers = {PromptAnswer::Yes};
-  panel.OnDeleteGroup();
+  Fire(groups::kDelete, ControlEvent::Click);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, "是否删除 游戏");
   EXPECT_EQ(prompts.messages[0].title, "组删除");
@@ -289,10 +289,10 @@ TEST_F(Groups, DeleteAnsweredNoAndDeleteOfTheLastGroup) {
   Open("[统计]\nb=1\n[组名]\n1=G\n[G]\n1=C:\\a.exe\ncount=1\n");
   const std::string before = File();
   prompts.answers = {PromptAnswer::No};
-  panel.OnDeleteGroup();
+  Fire(groups::kDelete, ControlEvent::Click);
   EXPECT_EQ(File(), before);
   prompts.answers = {PromptAnswer::Yes};
-  panel.OnDeleteGroup();
+  Fire(groups::kDelete, ControlEvent::Click);
   EXPECT_EQ(Read("统计", "b"), "0");
   EXPECT_TRUE(Keys("组名").empty());
   EXPECT_TRUE(Keys("G").empty());
@@ -304,7 +304,7 @@ TEST_F(Groups, DeleteAnsweredNoAndDeleteOfTheLastGroup) {
 TEST_F(Groups, DeletingOneOfTwoCaseVariantsLeavesTheSharedRecords) {
   Open("[统计]\nb=2\n[组名]\n1=Tools\n2=tools\n[Tools]\n1=C:\\a.exe\ncount=1\n");
   prompts.answers = {PromptAnswer::Yes};
-  panel.OnDeleteGroup();
+  Fire(groups::kDelete, ControlEvent::Click);
   EXPECT_EQ(Keys("组名"), (Entries{{"1", "tools"}}));
   EXPECT_EQ(Read("tools", "1"), "C:\\a.exe");
 }
@@ -318,7 +318,7 @@ TEST_F(Groups, DeleteErrorsKeepsFilesFoldersAndWebAddresses) {
       "7=C:\\gone2.exe\n7e=2\ncount=7\n");
   const int writes = fs.writes;
   prompts.answers = {PromptAnswer::Yes};
-  panel.OnDeleteErrorRecords();
+  Fire(groups::kDeleteErrors, ControlEvent::Click);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, "是否删除 G 组错误记录图标");
   EXPECT_EQ(prompts.messages[0].title, "提示 ");
@@ -337,12 +337,12 @@ TEST_F(Groups, DeleteGroupRecordsEmptiesTheGroupButKeepsIt) {
   Open(kThree);
   prompts.answers = {PromptAnswer::No};
   const std::string before = File();
-  panel.OnDeleteGroupRecords();
+  Fire(groups::kDeleteRecords, ControlEvent::Click);
   EXPECT_EQ(File(), before);
   EXPECT_EQ(prompts.messages[0].text, "是否删除 工具 组所有记录图标");
   const int writes = fs.writes;
   prompts.answers = {PromptAnswer::Yes};
-  panel.OnDeleteGroupRecords();
+  Fire(groups::kDeleteRecords, ControlEvent::Click);
   EXPECT_EQ(fs.writes, writes + 2);  // the backup copy, then the file once
   EXPECT_TRUE(Keys("工具").empty());
   EXPECT_EQ(Read("组名", "1"), "工具");
@@ -379,10 +379,10 @@ TEST_F(Groups, AFileChangedByAnotherProgramTurnsNoOperationOntoAnotherGroup) {
       "[统计]\nb=2\n[组名]\n1=工具\n2=文档\n"
       "[工具]\n1=C:\\a.exe\ncount=1\n[游戏]\n1=C:\\g.exe\ncount=1\n[文档]\n2=D:\\doc\ncount=1\n";
   const std::function<void()> operations[] = {
-      [&] { panel.OnDeleteGroup(); },
-      [&] { panel.OnRenameGroup(); },
-      [&] { panel.OnMoveUp(); },
-      [&] { panel.OnMoveDown(); },
+      [&] { Fire(groups::kDelete, ControlEvent::Click); },
+      [&] { Fire(groups::kRename, ControlEvent::Click); },
+      [&] { Fire(groups::kMoveUp, ControlEvent::Click); },
+      [&] { Fire(groups::kMoveDown, ControlEvent::Click); },
   };
   for (const auto& operation : operations) {
     Open(kThree);
@@ -418,7 +418,7 @@ TEST_F(Groups, AddAndRenameRefuseTheNamesOfTheProgramsOwnSections) {
   // A name that only contains one of them is free.
   Open(kThree);
   prompts.inputs = {"HOT 工具"};
-  panel.OnAddGroup();
+  Fire(groups::kAdd, ControlEvent::Click);
   EXPECT_EQ(Read("组名", "4"), "HOT 工具");
 }
 
@@ -437,7 +437,7 @@ TEST_F(Groups, AddAndRenameRefuseANameTheFileWouldGiveBackCut) {
   // 127 of them fit, and the group reads back under the name it was given.
   Open(kThree);
   prompts.inputs = {name.substr(0, 127 * 3)};
-  panel.OnAddGroup();
+  Fire(groups::kAdd, ControlEvent::Click);
   EXPECT_EQ(Read("组名", "4"), name.substr(0, 127 * 3));
 }
 
@@ -462,10 +462,10 @@ TEST_F(Groups, AGroupNamedLikeAProgramSectionNeverTouchesTheOwnersKeys) {
       const char* name;
       std::function<void()> run;
     } operations[] = {
-        {"删除组记录", [&] { panel.OnDeleteGroupRecords(); }},
-        {"删除错误", [&] { panel.OnDeleteErrorRecords(); }},
-        {"删除组", [&] { panel.OnDeleteGroup(); }},
-        {"重命名", [&] { panel.OnRenameGroup(); }},
+        {"删除组记录", [&] { Fire(groups::kDeleteRecords, ControlEvent::Click); }},
+        {"删除错误", [&] { Fire(groups::kDeleteErrors, ControlEvent::Click); }},
+        {"删除组", [&] { Fire(groups::kDelete, ControlEvent::Click); }},
+        {"重命名", [&] { Fire(groups::kRename, ControlEvent::Click); }},
     };
     for (const auto& operation : operations) {
       Open(file);
@@ -495,7 +495,7 @@ TEST_F(Groups, AGroupNamedLikeAProgramSectionNeverTouchesTheOwnersKeys) {
   Open(file);
   Click(1);
   prompts.inputs = {"热键组"};
-  panel.OnRenameGroup();
+  Fire(groups::kRename, ControlEvent::Click);
   EXPECT_EQ(Read("热键组", "1"), "C:\\by-hand.exe");
   EXPECT_EQ(Read("HOT", "1"), "C:\\by-hand.exe");
 }
@@ -519,7 +519,7 @@ TEST_F(Groups, EntriesWhoseNameReadsBackEmptyCanBeDeletedAndRenamed) {
     ASSERT_EQ(panel.SelectedGroupName(), "") << c.file;
     EXPECT_TRUE(host.title.ends_with("  组共有 0 个记录")) << host.title;
     prompts.inputs = {"新组"};
-    panel.OnRenameGroup();
+    Fire(groups::kRename, ControlEvent::Click);
     EXPECT_EQ(Read("组名", std::to_string(c.index + 1)), "新组") << c.file;
     EXPECT_EQ(view.controls[groups::kList].items[c.index], "新组") << c.file;
     EXPECT_TRUE(Keys("新组").empty()) << c.file;
@@ -529,7 +529,7 @@ TEST_F(Groups, EntriesWhoseNameReadsBackEmptyCanBeDeletedAndRenamed) {
     Open(top + c.file + "[工具]\n1=C:\\a.exe\n[游戏]\n1=C:\\g.exe\n");
     Click(c.index);
     prompts.answers = {PromptAnswer::Yes};
-    panel.OnDeleteGroup();
+    Fire(groups::kDelete, ControlEvent::Click);
     EXPECT_EQ(Keys("组名"), (Entries{{"1", "工具"}, {"2", "游戏"}})) << c.file;
     EXPECT_EQ(Read("统计", "b"), "2") << c.file;
     EXPECT_EQ(view.controls[groups::kList].items, (std::vector<std::string>{"工具", "游戏"}));

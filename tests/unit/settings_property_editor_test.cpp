@@ -57,9 +57,13 @@ class Editor : public ::testing::Test {
                        shell_icons.Load(record.target)};
     editor.Fill(icon);
   }
+  // An event of a control, routed as the dialog routes it: through the editor's event rows.
+  void Fire(int id, ControlEvent event) {
+    ASSERT_TRUE(DispatchEvent(PropertyEditorEvents(), editor, view, id, event)) << id;
+  }
   void Tick(int id, bool ticked) {
     view.SetChecked(id, ticked);
-    editor.OnCheckBoxClicked(id, ticked);
+    Fire(id, ControlEvent::Click);
   }
   bool HasKey(const std::string& key) {
     for (const auto& [name, value] : profile.Entries("G")) {
@@ -149,7 +153,7 @@ TEST_F(Editor, ChangeIconWritesNothingUntilSave) {
   OpenOn(3, 3);
   const std::string before = File();
   prompts.files = {std::string("C:\\Ico\\new.ico")};
-  editor.OnPictureClicked();
+  Fire(kPicture, ControlEvent::Click);
   ASSERT_EQ(prompts.file_requests.size(), 1u);
   EXPECT_EQ(prompts.file_requests[0].title, "更换图标");
   EXPECT_EQ(prompts.file_requests[0].initial_folder, "Ico");
@@ -166,10 +170,10 @@ TEST_F(Editor, SaveWritesTheRecordRefreshesTheSlotAndCloses) {
   Seed("[G]\n3=C:\\a.exe\n3m=甲\n5=C:\\e.exe\ncount=9\n");
   OpenOn(3, 3);
   prompts.files = {std::string("C:\\Ico\\new.ico")};
-  editor.OnPictureClicked();
+  Fire(kPicture, ControlEvent::Click);
   view.SetText(kNameBox, "新 名 ");
   const int writes = fs.writes;
-  editor.OnSave();
+  Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(fs.writes, writes + 1);
   EXPECT_NE(File().find("3m=新 名 \n"), std::string::npos);  // as typed
   EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{"C:\\a.exe", "新 名", "C:\\Ico\\new.ico", ""}));
@@ -194,18 +198,18 @@ TEST_F(Editor, ValuesTheFileWouldCutAreRefusedAndNothingIsWritten) {
 
   // An icon file chosen: refused at once, the picture stays.
   prompts.files = {too_long};
-  editor.OnPictureClicked();
+  Fire(kPicture, ControlEvent::Click);
   EXPECT_EQ(editor.NewIconPath(), "");
   EXPECT_EQ(host.editor_picture, "C:\\a.exe");
 
   // 保存 with a path or a caption that would come back cut: the dialog stays, the box has the
   // focus, and nothing of the record is written.
   view.SetText(kPathBox, too_long);
-  editor.OnSave();
+  Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(view.focused, kPathBox);
   view.SetText(kPathBox, longest);
   view.SetText(kNameBox, std::string(255, 'n'));
-  editor.OnSave();
+  Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(view.focused, kNameBox);
   EXPECT_EQ(File(), before);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"leave topmost"}));
@@ -220,7 +224,7 @@ TEST_F(Editor, ValuesTheFileWouldCutAreRefusedAndNothingIsWritten) {
 
   // What fits in the file's bytes is saved whole.
   view.SetText(kNameBox, std::string(254, 'n'));
-  editor.OnSave();
+  Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{longest, std::string(254, 'n'), "", ""}));
   EXPECT_EQ(host.calls.back(), "close");
 }
@@ -237,7 +241,7 @@ TEST_F(Editor, ASaveThatIsNotWrittenLeavesTheSlotShowingWhatTheFileHolds) {
     SCOPED_TRACE("save " + std::to_string(attempt));
     OpenOn(3, 3);
     view.SetText(kNameBox, "新名");
-    editor.OnSave();
+    Fire(kSave, ControlEvent::Click);
     EXPECT_EQ(host.slot_captions[3], "甲");
     EXPECT_EQ(host.slot_pictures[3], "C:\\a.exe");
     EXPECT_EQ(prompts.messages.size(), 1u);
@@ -251,7 +255,7 @@ TEST_F(Editor, ChangeIconWithAnEmptyPathDoesNothing) {
   OpenOn(3, 3);
   view.SetText(kPathBox, "");
   prompts.files = {std::string("C:\\x.ico")};
-  editor.OnPictureClicked();
+  Fire(kPicture, ControlEvent::Click);
   EXPECT_TRUE(prompts.file_requests.empty());
   EXPECT_EQ(editor.NewIconPath(), "");
 }
@@ -262,9 +266,9 @@ TEST_F(Editor, ACustomIconDeletedBeforeTheRefreshShowsTheTargetsIcon) {
   Seed("[G]\n3=C:\\a.exe\n3m=甲\n");
   OpenOn(3, 3);
   prompts.files = {std::string("C:\\Ico\\new.ico")};
-  editor.OnPictureClicked();
+  Fire(kPicture, ControlEvent::Click);
   shell_icons.Remove("C:\\Ico\\new.ico");
-  editor.OnSave();
+  Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(profile.Read("G", "3g"), "C:\\Ico\\new.ico");  // written all the same
   EXPECT_EQ(host.slot_pictures[3], "C:\\a.exe");
 }
@@ -274,7 +278,7 @@ TEST_F(Editor, SavingAnEmptyPathEmptiesTheRecordButKeepsTheCaption) {
   Seed("[G]\n3=C:\\a.exe\n3m=甲\n4=C:\\d.exe\ncount=2\n");
   OpenOn(3, 3);
   view.SetText(kPathBox, "");
-  editor.OnSave();
+  Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{"", "甲", "", ""}));
   EXPECT_EQ(profile.Read("G", "count"), "1");
   EXPECT_EQ(host.slot_pictures[3], "");
@@ -286,7 +290,7 @@ TEST_F(Editor, SavingWithoutCaptionOrCustomIconClearsTheSlotsPicture) {
   Seed("[G]\n3=C:\\a.exe\n3m=甲\n");
   OpenOn(3, 3);
   view.SetText(kNameBox, "");
-  editor.OnSave();
+  Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(host.slot_pictures[3], "");
   EXPECT_EQ(host.slot_captions[3], "");
 }
@@ -295,7 +299,7 @@ TEST_F(Editor, WithoutAGroupNothingIsWritten) {
   Seed("[TAVO]\nwi=-2\n");
   editor.Fill(IconSelection{"", 3, 3, 3, "C:\\a.exe", "a", "", "1", nullptr});
   view.SetText(kNameBox, "b");
-  editor.OnSave();
+  Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(File(), "[TAVO]\nwi=-2\n");
   EXPECT_EQ(host.calls.back(), "close");
 }

@@ -85,32 +85,7 @@ std::optional<LRESULT> HotkeyEditorPanel::OnMessage(UINT message, WPARAM wparam,
 }
 
 void HotkeyEditorPanel::OnEvent(int id, ControlEvent event) {
-  if (!model_) return;
-  HotkeyEditor& model = *model_;
-  if (event == ControlEvent::Select) {
-    if (id == kFunctionList) model.OnFunctionChosen(controls_.SelectedItem(kFunctionList));
-    if (id == kManageList) model.OnListSelected(controls_.SelectedItem(kManageList));
-    return;
-  }
-  if (event != ControlEvent::Click) return;
-  switch (id) {
-    case kWebButton:
-      return model.OnWebAddressClicked();
-    case kProgramButton:
-      return model.OnProgramClicked();
-    case kPathButton:
-      return model.OnPathClicked();
-    case kManageButton:
-      return model.OnManageClicked();
-    case kDeleteButton:
-      return model.OnDeleteClicked();
-    case kSaveButton:
-      return model.OnSaveClicked();
-    case kCancelButton:
-      return model.OnCancelClicked();
-    default:
-      return;
-  }
+  if (model_) DispatchEvent(HotkeyEditorEvents(), *model_, controls_, id, event);
 }
 
 void HotkeyEditorPanel::MoveMainWindowOutOfTopmost() {

@@ -18,28 +18,7 @@ GroupDialogPanel::GroupDialogPanel(DialogPanelContext& context, EnvironmentPort&
 bool GroupDialogPanel::Create() { return view_.Create(context_.dialog, kDialogGreen); }
 
 void GroupDialogPanel::OnEvent(int id, ControlEvent event) {
-  if (id == groups::kList && event == ControlEvent::Select) return model_.OnListClicked();
-  if (event != ControlEvent::Click) return;
-  switch (id) {
-    case groups::kAdd:
-      return model_.OnAddGroup();
-    case groups::kRename:
-      return model_.OnRenameGroup();
-    case groups::kMoveUp:
-      return model_.OnMoveUp();
-    case groups::kMoveDown:
-      return model_.OnMoveDown();
-    case groups::kDelete:
-      return model_.OnDeleteGroup();
-    case groups::kDeleteRecords:
-      return model_.OnDeleteGroupRecords();
-    case groups::kDeleteErrors:
-      return model_.OnDeleteErrorRecords();
-    case groups::kCloseButton:
-      return model_.OnClose();
-    default:
-      return;
-  }
+  DispatchEvent(GroupPanelEvents(), model_, view_, id, event);
 }
 
 void GroupDialogPanel::SetTitleText(const std::string& text) {

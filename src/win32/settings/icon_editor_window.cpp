@@ -70,18 +70,7 @@ std::optional<LRESULT> IconEditorDialogPanel::OnMessage(UINT message, WPARAM wpa
 }
 
 void IconEditorDialogPanel::OnEvent(int id, ControlEvent event) {
-  if (event != ControlEvent::Click) return;
-  switch (id) {
-    case icon_editor::kPicture:
-      return model_.OnPictureClicked();
-    case icon_editor::kWebMark:
-    case icon_editor::kCustomIcon:
-      return model_.OnCheckBoxClicked(id, view_.Checked(id));
-    case icon_editor::kSave:
-      return model_.OnSave();
-    default:
-      return;
-  }
+  DispatchEvent(PropertyEditorEvents(), model_, view_, id, event);
 }
 
 void IconEditorDialogPanel::ShowEditorPicture(const IconRef& picture) {

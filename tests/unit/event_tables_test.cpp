@@ -1,0 +1,57 @@
+// The event rows of every dialog model against its control table: each control a user acts on
+// has a row, and no control answers the same event twice (the second row would never run).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "hotkeys/hotkey_editor.h"
+#include "scheduler/task_events.h"
+#include "settings/group_panel.h"
+#include "settings/options_panel.h"
+#include "settings/property_editor.h"
+
+namespace zevo::testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+bool ActedOn(ControlKind kind) {
+  return kind == ControlKind::CheckBox || kind == ControlKind::OptionButton ||
+         kind == ControlKind::GraphicalOption || kind == ControlKind::StyledButton ||
+         kind == ControlKind::PushButton || kind == ControlKind::ListBox ||
+         kind == ControlKind::ComboBox || kind == ControlKind::Picture;
+}
+
+// The controls of `table` a user acts on that no row of `rows` names, leaving out `read_later`
+// (controls only read when something else runs).
+template <class Model>
+std::vector<int> WithoutRow(const EventTable<Model>& rows, ControlTable table,
+                            const std::vector<int>& read_later = {}) {
+  std::vector<int> missing;
+  for (const ControlSpec& spec : table) {
+    if (!ActedOn(spec.kind) || std::ranges::count(read_later, spec.id) != 0) continue;
+    const bool named =
+        std::ranges::any_of(rows, [&](const EventRow<Model>& row) { return row.id == spec.id; });
+    if (!named) missing.push_back(spec.id);
+  }
+  return missing;
+}
+
+TEST(EventTables, EveryControlAUserActsOnHasItsRowAndNoRowIsRepeated) {
+  EXPECT_THAT(RepeatedRows<GroupPanel>(GroupPanelEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(GroupPanelEvents(), kGroupPanelControls), IsEmpty());
+
+  EXPECT_THAT(RepeatedRows<PropertyEditor>(PropertyEditorEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(PropertyEditorEvents(), kIconEditorControls), IsEmpty());
+
+  EXPECT_THAT(RepeatedRows<HotkeyEditor>(HotkeyEditorEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(HotkeyEditorEvents(), hotkey_editor::kControls), IsEmpty());
+
+  EXPECT_THAT(RepeatedRows<OptionsPanel>(OptionsEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(OptionsEvents(), kOptionsControls), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zevo::testing
