@@ -19,6 +19,7 @@
 #include "ui/control_spec.h"
 #include "ui/palette.h"
 #include "ui/panel_view.h"
+#include "ui/timer_keys.h"
 
 namespace zevo {
 
@@ -136,7 +137,7 @@ inline constexpr std::array kControls{
 
 // The deferred refresh of the manager list's marks after a delete, once the registration pass
 // it asked for has run.
-inline constexpr int kMarksTimer = 401;
+inline constexpr int kMarksTimer = timer_key::kHotkeyMarks;
 inline constexpr int kMarksDelayMs = 150;
 }  // namespace hotkey_editor
 

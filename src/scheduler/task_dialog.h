@@ -11,6 +11,7 @@
 #include "ui/control_spec.h"
 #include "ui/palette.h"
 #include "ui/panel_view.h"
+#include "ui/timer_keys.h"
 
 namespace zevo {
 
@@ -24,7 +25,7 @@ enum : int {
 inline constexpr int kTaskWindowWidth = 8115;
 inline constexpr int kTaskWindowHeight = 6555;
 inline constexpr Colour kTaskWindowBack = kDialogGreen;
-inline constexpr int kCaptionTimer = 2;  // UiTimers key
+inline constexpr int kCaptionTimer = timer_key::kTaskCaption;
 inline constexpr int kCaptionMs = 900;
 
 // The frame and the two panels' containers; each panel's own table holds its controls.

@@ -21,6 +21,7 @@
 #include "scheduler/task_fields.h"
 #include "ui/control_spec.h"
 #include "ui/panel_view.h"
+#include "ui/timer_keys.h"
 
 namespace zevo {
 
@@ -234,7 +235,7 @@ std::string_view TaskTypeCaption(std::string_view ms);
 // "星期日" for "1" .. "星期六" for "7"; "" otherwise.
 std::string_view WeekdayName(std::string_view number);
 
-inline constexpr int kStepTimer = 1;  // UiTimers key of the +/- stepping
+inline constexpr int kStepTimer = timer_key::kTaskTimeStep;
 inline constexpr int kStepMs = 80;
 inline constexpr std::string_view kTaskTableFull = "计划任务已满 352 个，不能再添加。";
 

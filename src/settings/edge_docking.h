@@ -18,6 +18,7 @@
 #include "ports/window_port.h"
 #include "shell/settings_keys.h"
 #include "ui/panel_view.h"
+#include "ui/timer_keys.h"
 
 namespace zevo {
 
@@ -77,8 +78,8 @@ class DockingHost {
 class EdgeDocking {
  public:
   // Keys of the docking's timers in `timers`.
-  static constexpr int kStartTimer = 3501;
-  static constexpr int kTickTimer = 3502;
+  static constexpr int kStartTimer = timer_key::kDockingStart;
+  static constexpr int kTickTimer = timer_key::kDockingTick;
 
   EdgeDocking(Settings& settings, DockingHost& host, UiTimers& timers);
 

@@ -4,6 +4,7 @@
 // timer may run after the dialog is gone, so the host outlives every dialog.
 #include <string>
 
+#include "ui/timer_keys.h"
 #include "ui/twips.h"
 
 namespace zevo {
@@ -59,11 +60,11 @@ class SettingsHost {
 // must run even when the dialog has closed meanwhile) and in the dialog's own timers (calls on
 // the dialog's controls, gone with the dialog). A call asked for again before it ran runs once.
 enum class DeferredCall : int {
-  ApplyColours = 101,    // 50 ms, main window
-  AddTrayIcon = 102,     // 50 ms, main window
-  ApplyTopmost = 103,    // 100 ms, main window
-  FocusHotkeyBox = 104,  // 300 ms, dialog
-  StepTick = 105,        // every 40 ms while + or - is held, dialog
+  ApplyColours = timer_key::kApplyColours,
+  AddTrayIcon = timer_key::kAddTrayIcon,
+  ApplyTopmost = timer_key::kApplyTopmost,
+  FocusHotkeyBox = timer_key::kFocusHotkeyBox,
+  StepTick = timer_key::kRgbStep,
 };
 
 inline constexpr int kApplyColoursDelayMs = 50;

@@ -9,6 +9,7 @@
 
 #include "launcher/icon_drag.h"
 #include "launcher/icon_editing.h"
+#include "ui/timer_keys.h"
 #include "win32/frame/main_window.h"
 
 namespace zevo {
@@ -18,7 +19,7 @@ class SettingsPart;
 
 class IconEditingPart : public MainWindowPart, private IconEditingHost {
  public:
-  static constexpr int kShowGroupButtonsKey = 31003;
+  static constexpr int kShowGroupButtonsKey = timer_key::kShowGroupButtons;
 
   IconEditingPart(LauncherPart& launcher, SettingsPart& settings);
   ~IconEditingPart() override;

@@ -1,5 +1,6 @@
 #include "win32/settings/appearance_part.h"
 
+#include "ui/timer_keys.h"
 #include "win32/toolkit/colour.h"
 #include "win32/toolkit/wide.h"
 
@@ -7,7 +8,7 @@ namespace zevo {
 namespace {
 
 // The key of the browser maximiser among the main window's deferred calls.
-constexpr int kMaximiserTimer = 201;
+constexpr int kMaximiserTimer = timer_key::kMaximiseWebWindows;
 constexpr int kMaximiserIntervalMs = 200;
 
 }  // namespace

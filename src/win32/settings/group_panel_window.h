@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "settings/group_panel.h"
+#include "ui/timer_keys.h"
 #include "win32/settings/dialog_panel.h"
 #include "win32/toolkit/win32_panel.h"
 
@@ -18,8 +19,8 @@ class GroupDialogPanel : public DialogPanel, private GroupPanelHost {
     std::function<void()> load_group_list;
   };
   // Keys of the main window's deferred calls.
-  static constexpr int kShowGroupButtonsKey = 31001;
-  static constexpr int kLoadGroupListKey = 31002;
+  static constexpr int kShowGroupButtonsKey = timer_key::kShowGroupButtons;
+  static constexpr int kLoadGroupListKey = timer_key::kLoadGroupList;
 
   GroupDialogPanel(DialogPanelContext& context, EnvironmentPort& files, MemoryPort& memory,
                    Links links);
