@@ -5,7 +5,7 @@ own next write keeps every change the other program made."""
 import os
 
 from launcher_dnd import drop_files
-from zevo_e2e import flatten, group_button, run_to_files, wait_for
+from zevo_e2e import flatten, group_button, press_until, run_to_files, wait_for
 
 NOTEPAD = "C:\\windows\\notepad.exe"
 MINES = "winemine.exe"
@@ -35,18 +35,6 @@ def edit_as_another_program(desktop, change):
     temp = path.with_name("TAVO.INI.editor")
     temp.write_bytes(text.encode("gb18030"))
     os.replace(temp, path)
-
-
-def press_until(desktop, keys, condition, message, tries=5, each=3.0):
-    """Presses the keys, then waits for the condition; presses again only when it did not come
-    (a key press can be lost while the desktop is busy)."""
-    for _ in range(tries):
-        desktop.key(keys)
-        try:
-            return wait_for(condition, each, message)
-        except AssertionError:
-            continue
-    raise AssertionError(message)
 
 
 def close_program(desktop, exe):

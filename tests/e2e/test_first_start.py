@@ -3,10 +3,9 @@ web-address icons, and the window coming back where it was left."""
 
 import shutil
 
-from zevo_e2e import (REPO, SCREENS_DIR, BUILD_DIR, E2EError, flatten, run_to_files,
-                      wait_for)
+from zevo_e2e import (BUILD_DIR, MAIN_CLASS, REPO, SCREENS_DIR, E2EError, centre, flatten,
+                      main_window, run_to_files, wait_for)
 
-MAIN_CLASS = "ZevoMainWindow"
 FIRST_SLOT_ID = 1110  # the first slot's picture; its caption is the id after it
 WM_SYSCOMMAND, SC_MINIMIZE = 0x0112, 0xF020
 UNINSTALL_KEY = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZEVO"
@@ -15,18 +14,9 @@ PROGRAM_FILES = REPO / "src" / "win32" / "app" / "files"
 GLOBE_BLUE = (0x1E, 0x6F, 0xD9)
 
 
-def main_window(desktop, pid, **filters):
-    return desktop.wait_window(pid=pid, cls=MAIN_CLASS, timeout=20, **filters)
-
-
 def controls_by_id(desktop, pid):
     window = desktop.windows(pid=pid, cls=MAIN_CLASS)[0]
     return window, {c["id"]: c for c in flatten(window["children"])}
-
-
-def centre(control):
-    left, top, right, bottom = control["rect"]
-    return (left + right) // 2, (top + bottom) // 2
 
 
 def first_caption(desktop, pid):

@@ -3,7 +3,7 @@ test writes the "HOT" section, starts zevo.exe and watches the programs the keys
 
 import time
 
-from zevo_e2e import flatten, wait_for
+from zevo_e2e import flatten, press_until, wait_for
 
 NOTEPAD = "notepad.exe"
 MINES = "winemine.exe"
@@ -31,18 +31,6 @@ def start(desktop, content):
     process = desktop.start_zevo()
     desktop.wait_window(pid=process.pid, title="桌面图标Lumo 1.7")
     return process
-
-
-def press_until(desktop, keys, condition, message, tries=5, each=3.0):
-    """Presses the keys, then waits for the condition; presses again only when it did not come,
-    for keys registered by a timer that may not have fired yet."""
-    for _ in range(tries):
-        desktop.key(keys)
-        try:
-            return wait_for(condition, each, message)
-        except AssertionError:
-            continue
-    raise AssertionError(message)
 
 
 # The program handles a hotkey message some time after xdotool returns, and nothing outside shows

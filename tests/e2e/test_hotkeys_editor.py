@@ -5,9 +5,9 @@ and deleting it; 禁用热键 on the options panel switching every hotkey off an
 import time
 
 from test_launcher import NOTEPAD as NOTEPAD_PATH
-from test_launcher import centre, controls, notepads, settings, slot_id, start
+from test_launcher import controls, notepads, settings, slot_id, start
 from test_settings import DIALOG_CLASS, MENU_CLASS, click_control, control, open_settings
-from zevo_e2e import SCREENS_DIR, flatten, wait_for
+from zevo_e2e import SCREENS_DIR, centre, flatten, wait_for
 
 NOTEPAD = "notepad.exe"
 MESSAGE_BOX_CLASS = "#32770"

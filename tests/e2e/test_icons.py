@@ -2,10 +2,10 @@
 page 1, the group manager's buttons and the icon property editor; TAVO.INI checked afterwards
 and a screenshot of each window."""
 
-from test_launcher import (NOTEPAD, background_point, caption_id, centre, controls, notepads,
-                           settings, slot_id, start)
+from test_launcher import (NOTEPAD, background_point, caption_id, controls, notepads, settings,
+                           slot_id, start)
 from test_settings import DIALOG_CLASS, MENU_CLASS, click_control, control
-from zevo_e2e import SCREENS_DIR, flatten, parse_ini, wait_for
+from zevo_e2e import SCREENS_DIR, centre, flatten, parse_ini, wait_for
 
 INPUT_CLASS = "#32770"
 

@@ -2,7 +2,7 @@
 captions, a click that starts notepad, and files and shortcuts dropped on the window."""
 
 from launcher_dnd import drop_files, write_lnk
-from zevo_e2e import SCREENS_DIR, flatten, group_buttons, run_to_files, wait_for
+from zevo_e2e import SCREENS_DIR, centre, flatten, group_buttons, run_to_files, wait_for
 
 NOTEPAD = "C:\\windows\\notepad.exe"
 CELL = "(windowless)"  # the cells the main window draws itself
@@ -60,11 +60,6 @@ def controls(desktop, pid):
     windows = desktop.windows(pid=pid)
     main = next(w for w in windows if w["class"] != "ZevoMainWindowOwner" and w["children"])
     return main, {c["id"]: c for c in flatten(main["children"])}
-
-
-def centre(control):
-    left, top, right, bottom = control["rect"]
-    return (left + right) // 2, (top + bottom) // 2
 
 
 def background_point(main):

@@ -5,8 +5,8 @@ task with a text brings up the reminder window, which closes the task window."""
 
 import time
 
-from test_launcher import centre, notepads, settings, slot_id, start
-from zevo_e2e import SCREENS_DIR, flatten, wait_for
+from test_launcher import notepads, settings, slot_id, start
+from zevo_e2e import SCREENS_DIR, centre, flatten, wait_for
 
 DIALOG_CLASS = "ZevoTaskDialog"
 MENU_CLASS = "#32768"

@@ -30,6 +30,7 @@ SCREENS_DIR = Path(os.environ.get("ZEVO_E2E_SCREENS", REPO / "build" / "e2e-scre
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 800
 PROGRAM_FOLDER = "ZEVO"  # C:\ZEVO inside the prefix
 MAIN_CAPTION = "桌面图标Lumo 1.7"
+MAIN_CLASS = "ZevoMainWindow"
 
 T = TypeVar("T")
 
@@ -382,3 +383,27 @@ def group_buttons(windows: Iterable[dict]) -> list[dict]:
 def group_button(windows: Iterable[dict], text: str) -> dict | None:
     return next((c for c in group_buttons(windows) if c["text"] == text), None)
 
+
+def centre(control: dict) -> tuple[int, int]:
+    """The middle of a window or control, in screen pixels."""
+    left, top, right, bottom = control["rect"]
+    return (left + right) // 2, (top + bottom) // 2
+
+
+def main_window(desktop, pid: int, timeout: float = 20, **filters) -> dict:
+    """The main window of the zevo.exe with `pid` (filters: visible=True ...)."""
+    return desktop.wait_window(timeout=timeout, pid=pid, cls=MAIN_CLASS, **filters)
+
+
+def press_until(desktop, keys, condition: Callable[[], T], message: str, tries: int = 5,
+                each: float = 3.0) -> T:
+    """Presses the keys, then waits for the condition; presses again only when it did not come:
+    a key press can be lost while the desktop is busy, and a hotkey is registered by a timer that
+    may not have fired yet."""
+    for _ in range(tries):
+        desktop.key(keys)
+        try:
+            return wait_for(condition, each, message)
+        except AssertionError:
+            continue
+    raise AssertionError(message)
