@@ -28,8 +28,8 @@ void Rename(zevo::Profile& profile, long round) {
 void SaveTask(zevo::Profile& profile, long round) {
   zevo::BatchScope batch(profile);
   const std::string version = "v" + std::to_string(round);
-  for (const zevo::TaskFieldSpec& spec : zevo::kTaskFields) {
-    (void)zevo::WriteTaskField(profile, 1, spec.field, version);
+  for (const zevo::TaskFieldSpec& field : zevo::kTaskFields) {
+    (void)zevo::WriteTaskField(profile, 1, field.field, version);
   }
   (void)zevo::WriteProfile(zevo::kTaskSection, zevo::kTaskCountKey, "1", profile);
 }

@@ -25,16 +25,16 @@ bool ActedOn(ControlKind kind) {
 }
 
 // The controls of `table` a user acts on that no row of `rows` names, leaving out `read_later`
-// (controls only read when something else runs).
+// (controls only read when something else runs, or only shown).
 template <class Model>
 std::vector<int> WithoutRow(const EventTable<Model>& rows, ControlTable table,
                             const std::vector<int>& read_later = {}) {
   std::vector<int> missing;
-  for (const ControlSpec& spec : table) {
-    if (!ActedOn(spec.kind) || std::ranges::count(read_later, spec.id) != 0) continue;
+  for (const ControlSpec& control : table) {
+    if (!ActedOn(control.kind) || std::ranges::count(read_later, control.id) != 0) continue;
     const bool named =
-        std::ranges::any_of(rows, [&](const EventRow<Model>& row) { return row.id == spec.id; });
-    if (!named) missing.push_back(spec.id);
+        std::ranges::any_of(rows, [&](const EventRow<Model>& row) { return row.id == control.id; });
+    if (!named) missing.push_back(control.id);
   }
   return missing;
 }
@@ -51,6 +51,15 @@ TEST(EventTables, EveryControlAUserActsOnHasItsRowAndNoRowIsRepeated) {
 
   EXPECT_THAT(RepeatedRows<OptionsPanel>(OptionsEvents()), IsEmpty());
   EXPECT_THAT(WithoutRow(OptionsEvents(), kOptionsControls), IsEmpty());
+
+  // Two boxes only read when the task is saved, and the path's icon, which only shows.
+  const std::vector<int> read_at_save = {task_editor_id::kKeepExistingCheck,
+                                         task_editor_id::kNoProgressCheck,
+                                         task_editor_id::kPathIcon};
+  EXPECT_THAT(RepeatedRows<TaskEditorModel>(TaskEditorEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(TaskEditorEvents(), TaskEditorControls(), read_at_save), IsEmpty());
+  EXPECT_THAT(RepeatedRows<TaskListModel>(TaskListEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(TaskListEvents(), TaskListControls()), IsEmpty());
 }
 
 }  // namespace

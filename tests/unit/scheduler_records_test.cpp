@@ -86,7 +86,7 @@ TEST(TaskRecords, NewTaskIsRefusedWhenEveryNumberIsInUse) {
 
 TEST(TaskRecords, DeleteRemovesExactlyTheTasks31KeysInOneWrite) {
   std::string section = "; tasks\r\n[JH]\r\nALL=2\r\n";
-  for (const TaskFieldSpec& spec : kTaskFields) section += TaskKey(1, spec.field) + "=v\r\n";
+  for (const TaskFieldSpec& field : kTaskFields) section += TaskKey(1, field.field) + "=v\r\n";
   section += "2t=keep\r\n1x=not a task key\r\n[TAVO]\r\n1p=other section\r\n";
   Records r(section);
   const int writes = r.fs.writes;

@@ -395,19 +395,20 @@ namespace {
 TEST(OptionsEventsTest, EveryControlAUserActsOnHasOneRow) {
   const EventTable<OptionsPanel>& rows = OptionsEvents();
   EXPECT_THAT(RepeatedRows<OptionsPanel>(rows), IsEmpty());
-  for (const ControlSpec& spec : kOptionsControls) {
+  for (const ControlSpec& control : kOptionsControls) {
     const bool clickable =
-        spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::OptionButton ||
-        spec.kind == ControlKind::GraphicalOption || spec.kind == ControlKind::StyledButton ||
-        spec.kind == ControlKind::PushButton || spec.kind == ControlKind::Edit;
+        control.kind == ControlKind::CheckBox || control.kind == ControlKind::OptionButton ||
+        control.kind == ControlKind::GraphicalOption || control.kind == ControlKind::StyledButton ||
+        control.kind == ControlKind::PushButton || control.kind == ControlKind::Edit;
     if (!clickable) continue;
     // + and - act while held: a press and a release, no click.
-    const ControlEvent acts_by =
-        spec.id == kStepUp || spec.id == kStepDown ? ControlEvent::Press : ControlEvent::Click;
+    const ControlEvent acts_by = control.id == kStepUp || control.id == kStepDown
+                                     ? ControlEvent::Press
+                                     : ControlEvent::Click;
     const bool has_row = std::ranges::any_of(rows, [&](const EventRow<OptionsPanel>& row) {
-      return row.id == spec.id && row.event == acts_by;
+      return row.id == control.id && row.event == acts_by;
     });
-    EXPECT_TRUE(has_row) << spec.caption << " (" << spec.id << ")";
+    EXPECT_TRUE(has_row) << control.caption << " (" << control.id << ")";
   }
 }
 

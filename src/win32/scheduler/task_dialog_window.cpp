@@ -41,18 +41,18 @@ Win32TaskDialog::Win32TaskDialog(HWND main_window, HICON icon)
 Win32TaskDialog::~Win32TaskDialog() = default;
 
 bool Win32TaskDialog::Create() {
-  WindowSpec spec;
-  spec.class_name = kClassName;
+  WindowSpec design;
+  design.class_name = kClassName;
   // A fixed dialog frame with a close box only; owned by the main window, so no taskbar button.
   // Not clipping its children: the frames draw no inside of their own, the window paints it.
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  spec.ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  spec.owner = main_window_;
-  spec.title = L"计划任务";
-  spec.width_twips = kTaskWindowWidth;
-  spec.height_twips = kTaskWindowHeight;
-  spec.place = WindowSpec::Place::CentreOnOwner;
-  if (!CreateFrame(spec)) return false;
+  design.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  design.ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+  design.owner = main_window_;
+  design.title = L"计划任务";
+  design.width_twips = kTaskWindowWidth;
+  design.height_twips = kTaskWindowHeight;
+  design.place = WindowSpec::Place::CentreOnOwner;
+  if (!CreateFrame(design)) return false;
   SetIcons(icon_);
   if (!panel_.Create(Hwnd(), kTaskWindowBack)) return false;
   panel_.SetKeyFilter([this](int id, int character, const std::string& text) {

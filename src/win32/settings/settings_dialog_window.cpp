@@ -14,18 +14,18 @@ Win32SettingsDialog::Win32SettingsDialog(HWND main_window, HICON icon)
 Win32SettingsDialog::~Win32SettingsDialog() = default;
 
 bool Win32SettingsDialog::Create() {
-  WindowSpec spec;
-  spec.class_name = kClassName;
+  WindowSpec design;
+  design.class_name = kClassName;
   // No border and no title bar; owned by the main window, so it has no taskbar button.
   // Not clipping its children: the frames draw no inside of their own, the dialog paints it.
-  spec.style = WS_POPUP;
-  spec.ex_style = WS_EX_CONTROLPARENT;
-  spec.owner = main_window_;
-  spec.title = Wide(kOptionsTitle);
-  spec.width_twips = kSettingsDialogWidthTwips;
-  spec.height_twips = kSettingsDialogHeightTwips;
-  spec.place = WindowSpec::Place::CentreOnOwner;
-  return CreateFrame(spec) && options_view_.Create(Hwnd(), kSettingsDialogBack);
+  design.style = WS_POPUP;
+  design.ex_style = WS_EX_CONTROLPARENT;
+  design.owner = main_window_;
+  design.title = Wide(kOptionsTitle);
+  design.width_twips = kSettingsDialogWidthTwips;
+  design.height_twips = kSettingsDialogHeightTwips;
+  design.place = WindowSpec::Place::CentreOnOwner;
+  return CreateFrame(design) && options_view_.Create(Hwnd(), kSettingsDialogBack);
 }
 
 void Win32SettingsDialog::CopyMainWindowIcon() { SetIcons(icon_); }

@@ -9,12 +9,12 @@ DialogFrame::DialogFrame(Colour back)
 
 DialogFrame::~DialogFrame() = default;
 
-bool DialogFrame::CreateFrame(const WindowSpec& spec) {
+bool DialogFrame::CreateFrame(const WindowSpec& design) {
   WNDCLASSEXW wc{};
-  wc.lpszClassName = spec.class_name;
+  wc.lpszClassName = design.class_name;
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   if (!RegisterWindowClass(wc)) return false;
-  if (!CreateFromSpec(spec)) return false;
+  if (!CreateFromSpec(design)) return false;
   timers_.Attach(Hwnd());
   return true;
 }

@@ -6,7 +6,7 @@
 //
 //   class MyDialog : public DialogFrame {
 //     MyDialog(HWND owner) : DialogFrame(kBack) {}
-//     bool Create() { return CreateFrame(spec) && panel_.Create(Hwnd(), kBack); }
+//     bool Create() { return CreateFrame(design) && panel_.Create(Hwnd(), kBack); }
 //     std::optional<LRESULT> OnFrameMessage(UINT m, WPARAM w, LPARAM l) override {
 //       return panel_.OnParentMessage(m, w, l);
 //     }
@@ -39,8 +39,8 @@ class DialogFrame : public WindowBase {
  protected:
   explicit DialogFrame(Colour back);
 
-  // Registers spec.class_name (with the arrow cursor) and creates the window hidden.
-  [[nodiscard]] bool CreateFrame(const WindowSpec& spec);
+  // Registers design.class_name (with the arrow cursor) and creates the window hidden.
+  [[nodiscard]] bool CreateFrame(const WindowSpec& design);
   // The close path of the close box and Esc.
   void RequestClose();
   Colour Back() const { return back_colour_; }
