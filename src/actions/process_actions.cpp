@@ -3,25 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "core/text.h"
+
 namespace zevo {
-namespace {
-
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
-// Only blanks, as the classic trim does; tabs belong to the name.
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<ProcessEntry> ListProcesses(ProcessPort& processes) { return processes.List(); }
 
@@ -29,7 +14,8 @@ bool EndProcessByName(ProcessPort& processes, std::string_view name) {
   if (name.empty()) return false;
   const std::string wanted = AsciiLower(name);
   for (const ProcessEntry& entry : processes.List()) {
-    const std::string listed = AsciiLower(TrimBlanks(entry.name));
+    const std::string listed =
+        AsciiLower(Trim(entry.name));  // spaces only: tabs belong to the name
     if (listed.size() < wanted.size()) continue;
     if (std::string_view(listed).substr(0, wanted.size()) != wanted) continue;
     return processes.Terminate(entry.pid);

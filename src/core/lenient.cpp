@@ -6,17 +6,12 @@
 #include <limits>
 #include <system_error>
 
+#include "core/text.h"
+
 namespace zevo {
 namespace {
 
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The decimal exponent of the number's first significant digit, roughly; only its sign matters,
 // to tell an overflow from an underflow. Saturates instead of overflowing on absurd exponents.
@@ -76,7 +71,7 @@ bool IsDecimalBody(std::string_view text) {
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
-  text = TrimBlanks(text);
+  text = Trim(text, kSpacesAndTabs);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "core/text.h"
 #include "core/text_encoding.h"
 
 namespace zevo {
@@ -14,9 +15,8 @@ namespace {
 
 // Blanks as the profile functions trim them around names and values. U+3000 (the ideographic
 // space) is deliberately not among them: a value may begin with it.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a'; }
-
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr std::string_view kFileBlanks = " \t\v\f\x1a";
+bool IsBlank(char c) { return kFileBlanks.find(c) != std::string_view::npos; }
 
 // Names are kept in UTF-8, where every byte of a non-ASCII character is 0x80 or above, so
 // folding ASCII letters byte by byte never touches a Chinese character.
@@ -38,11 +38,7 @@ struct FoldedEqual {
   }
 };
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+std::string_view TrimBlanks(std::string_view s) { return Trim(s, kFileBlanks); }
 
 // The C-string view the profile functions have of a name or value: it ends at a NUL byte.
 std::string_view UpToNul(std::string_view s) {

@@ -1,20 +1,9 @@
 #include "core/stale_temporary_files.h"
 
-#include <cctype>
+#include "core/text.h"
 
 namespace zevo {
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 bool AllHex(std::string_view text) {
   for (const char c : text) {
@@ -29,13 +18,13 @@ bool IsSettingsTemporaryName(std::string_view name, std::string_view settings_fi
   constexpr std::string_view kPrefix = "zvo", kSuffix = ".tmp";
   if (name.size() > kPrefix.size() + kSuffix.size() &&
       name.size() <= kPrefix.size() + 4 + kSuffix.size() &&
-      EqualsIgnoringCase(name.substr(0, kPrefix.size()), kPrefix) &&
-      EqualsIgnoringCase(name.substr(name.size() - kSuffix.size()), kSuffix)) {
+      EqualsNoCase(name.substr(0, kPrefix.size()), kPrefix) &&
+      EqualsNoCase(name.substr(name.size() - kSuffix.size()), kSuffix)) {
     return AllHex(name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size()));
   }
   const std::size_t base = settings_file_name.size() + 1;
-  return name.size() == base + 6 &&
-         EqualsIgnoringCase(name.substr(0, base - 1), settings_file_name) && name[base - 1] == '.';
+  return name.size() == base + 6 && EqualsNoCase(name.substr(0, base - 1), settings_file_name) &&
+         name[base - 1] == '.';
 }
 
 int RemoveStaleTemporaryFiles(const std::string& settings_path, FolderPort& folder,

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "core/text.h"
+
 namespace zevo {
 
 namespace {
@@ -94,8 +96,7 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 }
 
 std::optional<std::uint16_t> KeyWordCode(std::string_view word) {
-  std::string upper(word);
-  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string upper = AsciiUpper(word);
   for (const auto& key : kKeyWords) {
     if (key.name == upper) return key.code;
   }

@@ -1,30 +1,12 @@
 #include "hotkeys/system_functions.h"
 
-#include <cctype>
-
+#include "core/text.h"
 #include "hotkeys/send_keys.h"
 #include "shell/web_browser.h"
 
 namespace zevo {
 
 namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n";
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
 
 // One argument for the browser: a quote inside would end it early and let the rest of the
 // text pass as further arguments, so it travels in its URL-escaped form.
@@ -44,7 +26,7 @@ std::string QuotedArgument(std::string_view address) {
 }  // namespace
 
 std::optional<std::string> DefaultBrowserAddress(std::string_view text) {
-  const std::string_view address = Trimmed(text);
+  const std::string_view address = Trim(text, kSpacesAndLineBreaks);
   if (address.empty()) return std::nullopt;
   for (std::string_view scheme : {"http://", "https://", "ftp://"}) {
     if (StartsWithNoCase(address, scheme)) return std::string(address);
@@ -193,7 +175,7 @@ void SystemFunctions::MoveCursor(int dx, int dy) {
 void SystemFunctions::OpenClipboard() {
   const auto text = ports_.clipboard.Text();
   if (!text) return;
-  const std::string_view address = Trimmed(*text);
+  const std::string_view address = Trim(*text, kSpacesAndLineBreaks);
   if (address.empty()) return;
   OpenWebAddress(address, true);
 }

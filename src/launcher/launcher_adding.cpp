@@ -1,5 +1,6 @@
 #include "launcher/launcher_adding.h"
 
+#include "core/text.h"
 #include "launcher/launcher_model.h"
 #include "launcher/path_names.h"
 #include "launcher/topmost_pause.h"
@@ -9,13 +10,6 @@ namespace {
 
 // A shortcut may point at another shortcut; a ring of them must not recurse forever.
 constexpr int kMaxShortcutDepth = 8;
-
-std::string TrimSpaces(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // The file's own name: the last component of the path.
 std::string LastComponent(std::string_view path) {
@@ -193,7 +187,7 @@ void LauncherAdding::AddByDialog() {
   if (chosen && !chosen->empty()) AddPath(*chosen);
 }
 
-void LauncherAdding::OnDropHookFile(const std::string& path) { AddPath(TrimSpaces(path)); }
+void LauncherAdding::OnDropHookFile(const std::string& path) { AddPath(std::string(Trim(path))); }
 
 void LauncherAdding::OnFilesDropped(const std::vector<std::string>& paths) {
   drop_queue_ = paths;

@@ -19,6 +19,7 @@
 #include "ports/shell_icon_port.h"
 #include "ports/shortcut_port.h"
 #include "scheduler/task_fields.h"
+#include "scheduler/task_form.h"
 #include "ui/control_spec.h"
 #include "ui/panel_view.h"
 #include "ui/timer_keys.h"
@@ -142,6 +143,10 @@ enum : int {
 // Every control of the editing panel once: the window creates them from these rows.
 ControlTable TaskEditorControls();
 
+// The interval button's back colour, plain and while 间隔执行 is on.
+inline constexpr Colour kIntervalButtonNormal = BgrColour(12230304);
+inline constexpr Colour kIntervalButtonMarked = BgrColour(8421631);
+
 // What a panel shows besides PanelView's vocabulary.
 class TaskEditorExtras {
  public:
@@ -180,60 +185,6 @@ struct TaskEditorPorts {
   // Where the program choosers open.
   std::string program_folder;
 };
-
-enum class TaskType { Daily, Weekday, MonthDay, DayOfMonth, AfterStartup };
-enum class TimePart { Hour = 1, Minute = 2 };
-
-// Everything 确定 writes, as read from the controls and the panel's state.
-struct TaskForm {
-  std::string path, name, time;
-  bool new_window_ticked = false;
-  std::string new_window_flag;
-  std::string end_process_name;
-  bool interval_mode = false;
-  bool web_address_chosen = false;
-  std::string repeat_count;
-  bool music_ticked = false;
-  std::string music_file, play_count;
-  int volume = -1;
-  bool reminder_text_ticked = false;
-  std::string reminder_text;
-  TaskType type = TaskType::Daily;
-  std::string day_of_month = "1", weekday = "2", month_day;
-  std::string window_mode = "1";
-  bool delete_after_run = false, disable_after_run = false;
-  bool when_absent = false;
-  std::string checked_process, absent_program;
-  bool when_present = false;
-  std::string present_program;
-  std::string interval_value;
-  int interval_unit = 1;  // 0 秒钟, 1 分钟, 2 小时, 3 天
-  std::string startup_days, startup_hours, startup_minutes, startup_seconds;
-  bool countdown_ticked = false;
-  std::string countdown;
-  std::string source, destination;
-  std::string delete_mode = "0";
-  bool keep_existing = false, no_progress = false;
-};
-
-struct TaskWrite {
-  TaskField field;
-  std::string value;
-  bool operator==(const TaskWrite&) const = default;
-};
-
-// The keys 确定 writes for the form, in the order it writes them; a later write of the same
-// field replaces the earlier one.
-std::vector<TaskWrite> PlanTaskWrites(const TaskForm& form);
-
-// Whole non-negative decimal texts, of any length (the boxes take digits without a limit).
-std::string MultiplyDecimal(std::string_view digits, unsigned factor);
-std::string AddDecimal(std::string_view a, std::string_view b);
-
-// The captions of the type options, by "ms" value; "" for an unknown value.
-std::string_view TaskTypeCaption(std::string_view ms);
-// "星期日" for "1" .. "星期六" for "7"; "" otherwise.
-std::string_view WeekdayName(std::string_view number);
 
 inline constexpr int kStepTimer = timer_key::kTaskTimeStep;
 inline constexpr int kStepMs = 80;

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "core/text.h"
 #include "scheduler/task_editor.h"
 #include "scheduler/task_fields.h"
 #include "scheduler/task_records.h"
@@ -23,25 +24,17 @@ constexpr auto kControls = std::to_array<ControlSpec>({
     Row(kDeleteButton, K::StyledButton, "删除", {5995, 4815, 1100, 390}),
 });
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 // The section read once: a refresh looks at up to 352 tasks with a dozen keys each.
 class SectionValues {
  public:
   explicit SectionValues(Profile& profile) {
     for (auto& [key, value] : profile.Entries(kTaskSection)) {
-      values_.try_emplace(Lower(key), std::move(value));  // the first of duplicates wins
+      values_.try_emplace(AsciiLower(key), std::move(value));  // the first of duplicates wins
     }
   }
   const std::string& Get(int task, TaskField field) const {
     static const std::string kEmpty;
-    const auto it = values_.find(Lower(TaskKey(task, field)));
+    const auto it = values_.find(AsciiLower(TaskKey(task, field)));
     return it == values_.end() ? kEmpty : it->second;
   }
 

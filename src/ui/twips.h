@@ -21,4 +21,10 @@ struct Colour {
   bool operator==(const Colour&) const = default;
 };
 
+// A colour as the windows' designers wrote it: 0x00BBGGRR.
+constexpr Colour BgrColour(std::uint32_t bgr) {
+  return {static_cast<std::uint8_t>(bgr & 0xFF), static_cast<std::uint8_t>((bgr >> 8) & 0xFF),
+          static_cast<std::uint8_t>((bgr >> 16) & 0xFF)};
+}
+
 }  // namespace zevo

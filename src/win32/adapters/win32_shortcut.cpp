@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/text.h"
 #include "launcher/path_names.h"
 #include "win32/toolkit/com_ptr.h"
 #include "win32/toolkit/wide.h"
@@ -44,8 +45,7 @@ std::string InternetShortcutAddress(const std::wstring& path) {
 std::string Win32Shortcuts::Target(const std::string& shortcut_path) {
   if (shortcut_path.empty()) return {};
   const std::wstring wide = Wide(shortcut_path);
-  std::string extension = ExtensionOf(shortcut_path);
-  for (char& c : extension) c = static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+  const std::string extension = AsciiLower(ExtensionOf(shortcut_path));
   if (extension == "url") return InternetShortcutAddress(wide);
   return LinkTarget(wide);
 }
