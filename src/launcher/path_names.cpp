@@ -42,4 +42,12 @@ bool HasUrlScheme(std::string_view text) {
   return true;
 }
 
+std::string NameWithoutExtension(std::string_view path) {
+  const std::size_t slash = path.find_last_of("\\/");
+  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
+}
+
 }  // namespace zevo

@@ -8,6 +8,9 @@ namespace zevo {
 // The text after the last "." when no "\" follows it; "" otherwise.
 std::string ExtensionOf(std::string_view path);
 
+// The file's name without its last extension: "C:\Music\a.b.mp3" gives "a.b".
+std::string NameWithoutExtension(std::string_view path);
+
 // The caption an added path gets: its name as the directory listing shows it, with every
 // ".extension" removed (a name without an extension loses all its dots). "" when the listing
 // does not know the path.
