@@ -149,6 +149,8 @@ class Win32Panel : public PanelView {
   std::optional<LRESULT> OnControlMessage(const Entry& entry, UINT message, WPARAM wparam,
                                           LPARAM lparam);
   std::optional<LRESULT> OnListNotify(const Entry& entry, LPARAM lparam);
+  // `drop`: the HDROP of WM_DROPFILES.
+  void OnDroppedFiles(int id, WPARAM drop);
   std::optional<LRESULT> OnBoxColour(UINT message, WPARAM wparam, LPARAM lparam);
   KeyFilter key_filter_;
   DropHandler drop_handler_;
