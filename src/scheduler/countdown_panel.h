@@ -19,8 +19,9 @@ enum Id : int { kNumber = 1, kCancel, kConfirm };
 inline constexpr int kTickTimer = timer_key::kCountdownTick;
 }  // namespace countdown
 
-// The whole window, frame included, in the middle of the screen; the places below are in its
-// client area (2790 x 1380 twips inside the frame), the buttons a third of the spare width apart.
+// The whole window, frame included, in the middle of the screen. The places below are in its
+// client area (2790 x 1410 twips inside the usual frame), the buttons a third of the spare width
+// apart.
 inline constexpr int kCountdownWidthTwips = 2880;
 inline constexpr int kCountdownHeightTwips = 1785;
 
