@@ -74,9 +74,9 @@ inline constexpr std::array kIconEditorControls = {
                 .font = kEditorBoxFont,
                 .centred = true,
                 .accepts_dropped_text = true},
-    // The icon itself is drawn by the window into this place; a click changes it.
+    // The icon itself; a click changes it.
     ControlSpec{.id = icon_editor::kPicture,
-                .kind = ControlKind::Label,
+                .kind = ControlKind::Picture,
                 .place = {3720, 1080, 495, 495},
                 .container = icon_editor::kPanel,
                 .back = kDialogGreen},

@@ -24,4 +24,10 @@ inline constexpr int kHotkeyMarks = 401;     // the hotkey list's registration m
 inline constexpr int kTaskTimeStep = 1;  // every 80 ms while + or - is held
 inline constexpr int kTaskCaption = 2;   // the clock in the caption, every 900 ms
 
+// The countdown's and the reminder's own calls. The tick shares its number with the task
+// window's step, which never runs on the countdown's window.
+inline constexpr int kCountdownTick = 1;         // every 1000 ms while counting
+inline constexpr int kReminderShakeDelay = 301;  // 150 ms after a new text
+inline constexpr int kReminderShakeStep = 302;   // every 40 ms while the window shakes
+
 }  // namespace zevo::timer_key

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "actions/process_actions.h"
+#include "actions/process_picker_panel.h"
+#include "fakes/fake_panel_view.h"
 #include "fakes/fake_ports.h"
 
 namespace zevo::testing {
@@ -76,6 +78,39 @@ TEST(ProcessActions, ListAndPickerKeepEveryProcessInOrderWithDuplicates) {
   EXPECT_EQ(picker.Choose(1), "app2.exe");
   EXPECT_EQ(picker.Choose(450), std::nullopt);
   EXPECT_EQ(picker.Choose(-1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zevo::testing
+
+namespace zevo::testing {
+namespace {
+
+TEST(ProcessPickerPanelTest, ListsTheTableAndADoubleClickedNamePicksAndClosesOnce) {
+  FakePanelView view;
+  CreateControls(view, kProcessPickerControls);
+  ProcessPickerPanel picker(view);
+  int closed = 0;
+  picker.SetCloseHandler([&closed] { ++closed; });
+  picker.Open({{1, "a.exe"}, {2, "b.exe"}, {3, "a.exe"}});
+  EXPECT_THAT(view.controls[process_picker::kList].items, ElementsAre("a.exe", "b.exe", "a.exe"));
+  const auto double_click = [&](int row) {
+    view.controls[process_picker::kList].selected = row;
+    return DispatchEvent(ProcessPickerEvents(), picker, view, process_picker::kList,
+                         ControlEvent::DoubleClick);
+  };
+  // A double-click on empty space leaves nothing selected, or a row past the end.
+  for (const int empty : {-1, 3}) {
+    ASSERT_TRUE(double_click(empty));
+    EXPECT_EQ(picker.Chosen(), std::nullopt) << empty;
+    EXPECT_EQ(closed, 0) << empty;
+  }
+  ASSERT_TRUE(double_click(1));
+  EXPECT_EQ(picker.Chosen(), "b.exe");
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(DispatchEvent(ProcessPickerEvents(), picker, view, process_picker::kList,
+                             ControlEvent::Select))
+      << "choosing a row with the keys picks nothing";
 }
 
 }  // namespace

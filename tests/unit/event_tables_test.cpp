@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "actions/process_picker_panel.h"
 #include "hotkeys/hotkey_editor.h"
+#include "scheduler/countdown_panel.h"
 #include "scheduler/task_events.h"
 #include "settings/group_panel.h"
 #include "settings/options_panel.h"
@@ -60,6 +62,11 @@ TEST(EventTables, EveryControlAUserActsOnHasItsRowAndNoRowIsRepeated) {
   EXPECT_THAT(WithoutRow(TaskEditorEvents(), TaskEditorControls(), read_at_save), IsEmpty());
   EXPECT_THAT(RepeatedRows<TaskListModel>(TaskListEvents()), IsEmpty());
   EXPECT_THAT(WithoutRow(TaskListEvents(), TaskListControls()), IsEmpty());
+
+  EXPECT_THAT(RepeatedRows<CountdownPanel>(CountdownEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(CountdownEvents(), kCountdownControls), IsEmpty());
+  EXPECT_THAT(RepeatedRows<ProcessPickerPanel>(ProcessPickerEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(ProcessPickerEvents(), kProcessPickerControls), IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "fakes/fake_panel_view.h"
+#include "scheduler/reminder_panel.h"
 #include "scheduler/reminders.h"
 
 namespace zevo::testing {
@@ -51,6 +53,90 @@ TEST(ReminderWindow, ShakeEndsWhereItStarted) {
   }
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
+}
+
+}  // namespace
+}  // namespace zevo::testing
+
+namespace zevo::testing {
+namespace {
+
+class FakeReminderHost : public ReminderWindowHost {
+ public:
+  std::string caption;
+  std::vector<ShakeStep> moves;
+  void SetCaption(const std::string& text) override { caption = text; }
+  void MoveBy(int dx, int dy) override { moves.push_back({dx, dy}); }
+};
+
+class ReminderPanelTest : public ::testing::Test {
+ protected:
+  ReminderPanelTest() { CreateControls(view, kReminderControls); }
+  // Runs the shake timer's ticks while it is pending; returns how many ran.
+  int RunShake() {
+    int ticks = 0;
+    while (timers.Fire(reminder::kShakeStepTimer) && ticks < 100) ++ticks;
+    return ticks;
+  }
+  const FakePanelView::Control& History() { return view.controls[reminder::kHistory]; }
+
+  FakePanelView view;
+  FakeUiTimers timers;
+  FakeReminderHost host;
+  ReminderPanel panel{view, timers, host};
+};
+
+TEST_F(ReminderPanelTest, ANewTextShowsAtOnceAndShakesTheWindow150MsLaterBackToWhereItWas) {
+  panel.SetText("喝水", "08:30");
+  EXPECT_EQ(view.controls[reminder::kLabel].text, "喝水");
+  EXPECT_THAT(History().items, ElementsAre("喝水  ***  08:30"));
+  EXPECT_EQ(History().selected, 0);
+  EXPECT_EQ(host.caption, "文字提醒  08:30");
+  ASSERT_TRUE(timers.IsPending(reminder::kShakeDelayTimer));
+  EXPECT_EQ(timers.pending[reminder::kShakeDelayTimer].milliseconds, 150);
+  EXPECT_TRUE(host.moves.empty()) << "nothing moves before the delay";
+
+  ASSERT_TRUE(timers.Fire(reminder::kShakeDelayTimer));
+  EXPECT_FALSE(History().visible) << "one line shows no history";
+  EXPECT_TRUE(panel.Shaking());
+  EXPECT_EQ(host.moves.size(), 1u) << "the first move comes at once";
+  EXPECT_EQ(timers.pending[reminder::kShakeStepTimer].milliseconds, 40);
+  EXPECT_EQ(RunShake(), 27);
+  EXPECT_FALSE(panel.Shaking());
+  EXPECT_FALSE(timers.IsPending(reminder::kShakeStepTimer));
+  EXPECT_EQ(host.moves, ReminderWindowModel::ShakeSteps());
+}
+
+TEST_F(ReminderPanelTest, ASecondTextShowsTheHistoryAndDuringAShakeStartsNoSecondShake) {
+  panel.SetText("喝水", "08:30");
+  timers.Fire(reminder::kShakeDelayTimer);
+  timers.Fire(reminder::kShakeStepTimer);  // two moves of the first shake
+  panel.SetText("开会", "09:00");
+  EXPECT_THAT(History().items, ElementsAre("喝水  ***  08:30", "开会  ***  09:00"));
+  EXPECT_EQ(History().selected, 1);
+  EXPECT_EQ(host.caption, "文字提醒  09:00");
+  timers.Fire(reminder::kShakeDelayTimer);
+  EXPECT_TRUE(History().visible);
+  EXPECT_EQ(host.moves.size(), 2u) << "the running shake goes on from where it was";
+  RunShake();
+  EXPECT_EQ(host.moves, ReminderWindowModel::ShakeSteps());
+
+  const auto log = view.log.size();
+  panel.SetText("开会", "09:01");
+  EXPECT_EQ(view.log.size(), log) << "the same text again changes nothing";
+  EXPECT_FALSE(timers.IsPending(reminder::kShakeDelayTimer));
+}
+
+TEST_F(ReminderPanelTest, AFreshWindowForgetsTheHistoryAndAnyPendingShake) {
+  panel.SetText("喝水", "08:30");
+  timers.Fire(reminder::kShakeDelayTimer);
+  panel.Reset();
+  EXPECT_TRUE(panel.Model().History().empty());
+  EXPECT_FALSE(panel.Shaking());
+  EXPECT_TRUE(timers.pending.empty());
+  panel.SetText("喝水", "08:40");
+  EXPECT_THAT(panel.Model().History(), ElementsAre("喝水  ***  08:40"))
+      << "the old label is gone too, so the same text shows again";
 }
 
 }  // namespace

@@ -416,6 +416,40 @@ TEST(ToolkitPanel, TheIconEditorsBoxesCentreTheirTextAndTheNameBoxTakesDroppedTe
   EXPECT_EQ(panel.Text(icon_editor::kPathBox), "C:\\Windows\\notepad.exe");
 }
 
+TEST(ToolkitPanel, TheIconEditorsPictureIsAnIconAtItsPlaceThatReportsAClick) {
+  Owner owner;
+  TestWindow window;
+  std::vector<std::pair<int, ControlEvent>> events;
+  Win32Panel panel(kIconEditorControls, 100, [&events](int id, ControlEvent e) {
+    events.push_back({id, e});
+  });
+  ASSERT_TRUE(window.Create(owner.hwnd, kIconEditorWidthTwips, kIconEditorHeightTwips));
+  ASSERT_TRUE(panel.Create(window.Hwnd(), kDialogGreen));
+  window.panel = &panel;
+  const HWND picture = panel.Control(icon_editor::kPicture);
+  ASSERT_NE(picture, nullptr);
+  const LONG_PTR style = ::GetWindowLongPtrW(picture, GWL_STYLE);
+  EXPECT_EQ(style & SS_TYPEMASK, SS_ICON);
+  EXPECT_TRUE(style & SS_CENTERIMAGE) << "the icon is centred, the control not sized to it";
+
+  const RECT before = panel.ControlRect(icon_editor::kPicture);
+  const HICON icon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  panel.SetPicture(icon_editor::kPicture, icon);
+  EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(picture, STM_GETICON, 0, 0)), icon);
+  const RECT after = panel.ControlRect(icon_editor::kPicture);
+  EXPECT_TRUE(::EqualRect(&before, &after)) << "the picture keeps its row's place";
+  // The panel at 240,120, the picture at 3720,1080 in it, 495 twips square.
+  EXPECT_EQ(after.left, TwipsToPixels(240 + 3720, 96));
+  EXPECT_EQ(after.bottom, TwipsToPixels(120 + 1080 + 495, 96));
+
+  ::SendMessageW(picture, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  ::SendMessageW(picture, WM_LBUTTONUP, 0, 0);
+  EXPECT_NE(std::find(events.begin(), events.end(),
+                      std::make_pair(static_cast<int>(icon_editor::kPicture), ControlEvent::Click)),
+            events.end())
+      << "a click on the picture changes the icon";
+}
+
 // The main window with the launcher's part, on a settings file of one group.
 struct LauncherApp : testing::MainWindowRig {
   explicit LauncherApp(const testing::ScratchFolder& scratch) : MainWindowRig(scratch) {

@@ -1,76 +1,65 @@
 #include "win32/actions/process_picker.h"
 
-#include "core/units.h"
-#include "win32/toolkit/unique_resource.h"
-#include "win32/toolkit/wide.h"
-#include "win32/toolkit/window_base.h"
+#include "actions/process_picker_panel.h"
+#include "win32/toolkit/colour.h"
+#include "win32/toolkit/dialog_frame.h"
+#include "win32/toolkit/win32_panel.h"
 
 namespace zevo {
 namespace {
 
-constexpr wchar_t kClass[] = L"ZevoProcessPicker";
-constexpr int kListId = 1;
+Colour ButtonFace() {
+  const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+  return Colour{GetRValue(face), GetGValue(face), GetBValue(face)};
+}
 
-class PickerWindow : public WindowBase {
+WindowSpec Design(HWND owner) {
+  WindowSpec spec;
+  spec.class_name = L"ZevoProcessPicker";
+  spec.ex_style = WS_EX_DLGMODALFRAME;
+  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  spec.owner = owner;
+  spec.title = L"选择进程";
+  // The list fills the window, so the window is sized around it.
+  spec.width_twips = kProcessPickerWidthTwips;
+  spec.height_twips = kProcessPickerHeightTwips;
+  spec.client_size = true;
+  spec.place = WindowSpec::Place::CentreOnScreen;
+  return spec;
+}
+
+class PickerWindow : public DialogFrame {
  public:
+  PickerWindow()
+      : DialogFrame(ButtonFace()),
+        panel_(kProcessPickerControls, 0,
+               [this](int id, ControlEvent event) {
+                 DispatchEvent(ProcessPickerEvents(), picker_, panel_, id, event);
+               }),
+        picker_(panel_) {
+    picker_.SetCloseHandler([this] { Finish(); });
+  }
+
   bool Create(HWND owner, HICON icon, const std::vector<ProcessEntry>& table) {
-    WNDCLASSEXW wc{};
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.lpszClassName = kClass;
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    if (!RegisterWindowClass(wc)) return false;
-    model_.Fill(table);
-    WindowSpec spec;
-    spec.class_name = kClass;
-    spec.ex_style = WS_EX_DLGMODALFRAME;
-    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    spec.owner = owner;
-    spec.title = L"选择进程";
-    spec.width_twips = 3525;
-    spec.height_twips = 3105;
-    spec.place = WindowSpec::Place::CentreOnScreen;
-    if (!CreateFromSpec(spec)) return false;
+    if (!CreateFrame(Design(owner)) || !panel_.Create(Hwnd(), Back())) return false;
     if (icon) ::SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    RECT client{};
-    ::GetClientRect(Hwnd(), &client);
-    list_ = ::CreateWindowExW(
-        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-        WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0, client.right,
-        client.bottom, Hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), wc.hInstance,
-        nullptr);
-    ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
-                   TRUE);
-    for (const std::string& name : model_.Names()) {
-      ::SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
-    }
+    picker_.Open(table);
     return true;
   }
 
-  const std::optional<std::string>& chosen() const { return chosen_; }
+  const std::optional<std::string>& chosen() const { return picker_.Chosen(); }
   void Finish() { EndModal(0); }
 
  private:
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept override {
-    switch (message) {
-      case WM_COMMAND:
-        if (LOWORD(wparam) == kListId && HIWORD(wparam) == LBN_DBLCLK) {
-          const auto index = static_cast<int>(::SendMessageW(list_, LB_GETCURSEL, 0, 0));
-          chosen_ = model_.Choose(index);
-          if (chosen_) Finish();
-        }
-        return 0;
-      case WM_CLOSE:
-        Finish();
-        return 0;
-      default:
-        return WindowBase::HandleMessage(message, wparam, lparam);
-    }
+  std::optional<LRESULT> OnFrameMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
+    // Only the close box and a double-click close the picker: Esc leaves it open.
+    if (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL && lparam == 0) return 0;
+    return panel_.OnParentMessage(message, wparam, lparam);
   }
+  void Relayout(UINT dpi) override { panel_.Layout(dpi); }
 
-  ProcessPickerModel model_;
-  HWND list_ = nullptr;
-  std::optional<std::string> chosen_;
+  Win32Panel panel_;
+  ProcessPickerPanel picker_;
 };
 
 PickerWindow* g_open = nullptr;
@@ -84,9 +73,13 @@ std::optional<std::string> PickProcess(HWND owner, HICON icon,
   PickerWindow picker;
   if (!picker.Create(owner, icon, table)) return std::nullopt;
   g_open = &picker;
-  if (registry) registry->Opened(ProgramWindow::ProcessPicker, [&picker] { picker.Finish(); });
-  picker.RunModal();
-  if (registry) registry->Closed(ProgramWindow::ProcessPicker);
+  const auto close = [&picker] { picker.Finish(); };
+  const auto run = [&picker] { picker.RunModal(); };
+  if (registry) {
+    RunProgramWindow(picker, *registry, ProgramWindow::ProcessPicker, close, run);
+  } else {
+    run();
+  }
   g_open = nullptr;
   return picker.chosen();
 }

@@ -1,22 +1,25 @@
 #pragma once
 // The countdown before a scheduled shutdown, restart or log-off: a small topmost window in the
-// middle of the screen with the seconds left, "取消" and "确定".
+// middle of the screen with the seconds left, "取消" and "确定". It is not modal: the task runner
+// opens it and goes on.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
-#include "actions/power_actions.h"
-#include "win32/toolkit/unique_resource.h"
-#include "win32/toolkit/window_base.h"
+#include "scheduler/countdown_panel.h"
+#include "win32/toolkit/dialog_frame.h"
+#include "win32/toolkit/win32_panel.h"
 
 namespace zevo {
 
-class CountdownWindow : public WindowBase {
+class CountdownWindow : public DialogFrame {
  public:
-  static constexpr int kCancelId = 1;
-  static constexpr int kConfirmId = 2;
+  static constexpr int kIdBase = 100;
+  static constexpr int kCancelId = kIdBase + countdown::kCancel;
+  static constexpr int kConfirmId = kIdBase + countdown::kConfirm;
 
-  explicit CountdownWindow(PowerPort& power) : model_(power) {}
+  explicit CountdownWindow(PowerPort& power);
 
   // Opens the count with the task's stored countdown text and returns at once. A count already
   // open is dropped and starts anew.
@@ -24,20 +27,14 @@ class CountdownWindow : public WindowBase {
   // Drops the count and closes the window, as "取消" does.
   void Close();
   bool IsOpen() const { return Hwnd() != nullptr; }
-  const CountdownModel& Model() const { return model_; }
+  const CountdownModel& Model() const { return countdown_.Model(); }
 
  private:
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept override;
-  void CreateControls();
-  void ShowNumber();
-  void SyncTimer();
+  std::optional<LRESULT> OnFrameMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void Relayout(UINT dpi) override { panel_.Layout(dpi); }
 
-  CountdownModel model_;
-  HWND number_ = nullptr;
-  UniqueFont number_font_;
-  UniqueFont button_font_;
-  UniqueBrush back_;
-  bool timer_running_ = false;
+  Win32Panel panel_;
+  CountdownPanel countdown_;
 };
 
 }  // namespace zevo

@@ -1,19 +1,22 @@
 #pragma once
 // The text reminder: "文字提醒" with the latest text, a history of the texts shown while it stays
-// open, and a short shake whenever a new text arrives.
+// open, and a short shake whenever a new text arrives. It is not modal and stays loaded, hidden
+// or shown, until it is closed.
 #include <windows.h>
 
-#include <cstddef>
+#include <optional>
 #include <string>
 
-#include "scheduler/reminders.h"
-#include "win32/toolkit/unique_resource.h"
-#include "win32/toolkit/window_base.h"
+#include "scheduler/reminder_panel.h"
+#include "win32/toolkit/dialog_frame.h"
+#include "win32/toolkit/win32_panel.h"
 
 namespace zevo {
 
-class ReminderWindow : public WindowBase {
+class ReminderWindow : public DialogFrame, private ReminderWindowHost {
  public:
+  ReminderWindow();
+
   // Loads the window if needed (hidden) and puts it at the top of the topmost band.
   void Raise(HICON icon);
   // A new text adds a history line and shakes the window 150 ms later.
@@ -22,22 +25,20 @@ class ReminderWindow : public WindowBase {
   // Closing discards the history.
   void Close();
   bool IsOpen() const { return Hwnd() != nullptr; }
-  const ReminderWindowModel& Model() const { return model_; }
-  bool Shaking() const { return shake_step_ < kShakeSteps; }
+  const ReminderWindowModel& Model() const { return reminder_.Model(); }
+  bool Shaking() const { return reminder_.Shaking(); }
 
  private:
-  static constexpr std::size_t kShakeSteps = 28;
-  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) noexcept override;
-  void Load(HICON icon);
-  void ShakeOnce();
+  std::optional<LRESULT> OnFrameMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
+    return panel_.OnParentMessage(message, wparam, lparam);
+  }
+  void Relayout(UINT dpi) override { panel_.Layout(dpi); }
+  // ReminderWindowHost
+  void SetCaption(const std::string& caption) override;
+  void MoveBy(int dx_twips, int dy_twips) override;
 
-  ReminderWindowModel model_;
-  HWND label_ = nullptr;
-  HWND history_ = nullptr;
-  UniqueFont label_font_;
-  UniqueFont list_font_;
-  UniqueBrush back_;
-  std::size_t shake_step_ = kShakeSteps;
+  Win32Panel panel_;
+  ReminderPanel reminder_;
 };
 
 }  // namespace zevo

@@ -18,16 +18,7 @@ IconEditorDialogPanel::IconEditorDialogPanel(DialogPanelContext& context, ShellI
   model_.SetCloseHandler(context.close);
 }
 
-bool IconEditorDialogPanel::Create() {
-  if (!view_.Create(context_.dialog, kDialogGreen)) return false;
-  // The picture's place is a static that shows an icon, centred and not resized to it.
-  if (HWND picture = view_.Control(icon_editor::kPicture)) {
-    LONG_PTR style = ::GetWindowLongPtrW(picture, GWL_STYLE);
-    style = (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | SS_ICON | SS_CENTERIMAGE | SS_NOTIFY;
-    ::SetWindowLongPtrW(picture, GWL_STYLE, style);
-  }
-  return true;
-}
+bool IconEditorDialogPanel::Create() { return view_.Create(context_.dialog, kDialogGreen); }
 
 void IconEditorDialogPanel::SetShown(bool shown) {
   shown_ = shown;
@@ -75,9 +66,7 @@ void IconEditorDialogPanel::OnEvent(int id, ControlEvent event) {
 
 void IconEditorDialogPanel::ShowEditorPicture(const IconRef& picture) {
   shown_picture_ = picture;
-  if (HWND control = view_.Control(icon_editor::kPicture)) {
-    ::SendMessageW(control, STM_SETICON, reinterpret_cast<WPARAM>(IconHandleOf(picture)), 0);
-  }
+  view_.SetPicture(icon_editor::kPicture, IconHandleOf(shown_picture_));
 }
 
 void IconEditorDialogPanel::SetSlotPicture(int slot, const IconRef& picture) {

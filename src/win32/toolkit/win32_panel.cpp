@@ -336,6 +336,7 @@ std::optional<LRESULT> Win32Panel::OnCommand(WORD command_id, WORD code, HWND co
       return 0;
     case ControlKind::Label:
     case ControlKind::Panel:
+    case ControlKind::Picture:
       if (code == STN_CLICKED) Report(id, ControlEvent::Click);
       return 0;
     case ControlKind::Edit:
