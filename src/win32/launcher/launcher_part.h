@@ -14,7 +14,7 @@
 #include "win32/adapters/win32_shortcut.h"
 #include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_drop.h"
-#include "win32/launcher/launcher_view.h"
+#include "win32/launcher/launcher_cells.h"
 
 namespace zevo {
 
@@ -33,7 +33,7 @@ class LauncherPart : public MainWindowPart {
   // Null before the window is created.
   LauncherModel* Model() { return model_.get(); }
   DropHook& Drop() { return drop_hook_; }
-  Win32LauncherView& View() { return view_; }
+  LauncherCells& Cells() { return cells_; }
 
  private:
   class Host;
@@ -42,7 +42,7 @@ class LauncherPart : public MainWindowPart {
   Win32FileListing listing_;
   Win32Shortcuts shortcuts_;
   Win32Sound sound_;
-  Win32LauncherView view_;
+  LauncherCells cells_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<LauncherModel> model_;
   DropHook drop_hook_;

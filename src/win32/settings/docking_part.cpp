@@ -59,7 +59,7 @@ class DockingPart::Host : public DockingHost {
 };
 
 // The main window's size and state as the proportional layout reads them; its controls are
-// the launcher's, at their places in twips, which the launcher view keeps across DPI changes.
+// the launcher's, at their places in twips, which the launcher's cells keep across DPI changes.
 class DockingPart::Controls : public MainWindowControls {
  public:
   Controls(HWND hwnd, LauncherModel& launcher) : MainWindowControls(launcher), hwnd_(hwnd) {}
@@ -106,9 +106,9 @@ void DockingPart::ContributeStartup(MainWindow&, StartupHooks& hooks) {
 
 void DockingPart::ScaleControls() {
   if (!controls_) return;
-  launcher_.View().BeginPlacing();
+  launcher_.Cells().BeginPlacing();
   scaling_.ScaleControls(*controls_);
-  launcher_.View().EndPlacing();
+  launcher_.Cells().EndPlacing();
 }
 
 void DockingPart::SwitchDockingOn() {

@@ -27,7 +27,7 @@ namespace zevo {
 
 class Win32ShellIcon;
 
-class Win32LauncherView : public LauncherView {
+class LauncherCells : public LauncherView {
  public:
   enum class CellKind { Button, Slot, Caption, Tab, Status, Line };
   // One drawn cell: its place in client pixels and what it shows.
@@ -50,11 +50,11 @@ class Win32LauncherView : public LauncherView {
   static constexpr int kGroupListOffset = 20;
   static constexpr int kMenuOffset = 500;
 
-  Win32LauncherView(int id_base, Win32ShellIcon& icons);
-  ~Win32LauncherView() override;
+  LauncherCells(int id_base, Win32ShellIcon& icons);
+  ~LauncherCells() override;
   // The layout and the mouse keep pointers to the cells.
-  Win32LauncherView(const Win32LauncherView&) = delete;
-  Win32LauncherView& operator=(const Win32LauncherView&) = delete;
+  LauncherCells(const LauncherCells&) = delete;
+  LauncherCells& operator=(const LauncherCells&) = delete;
 
   // Places the cells on the main window; the group list is made when it is first shown.
   bool Create(HWND main_window);

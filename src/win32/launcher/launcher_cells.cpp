@@ -1,4 +1,4 @@
-#include "win32/launcher/launcher_view.h"
+#include "win32/launcher/launcher_cells.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -39,7 +39,7 @@ RECT WithSize(int x, int y, int w, int h) {
 
 }  // namespace
 
-Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
+LauncherCells::LauncherCells(int id_base, Win32ShellIcon& icons)
     : id_base_(id_base), icons_(icons) {
   for (int k = 1; k <= 10; ++k) {
     buttons_[k - 1] = Cell{CellKind::Button, k, {}, false};
@@ -55,15 +55,15 @@ Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
   for (int i = 0; i < 4; ++i) lines_[i] = Cell{CellKind::Line, i, {}, false};
 }
 
-Win32LauncherView::~Win32LauncherView() = default;
+LauncherCells::~LauncherCells() = default;
 
-int Win32LauncherView::Px(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
+int LauncherCells::Px(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
 
-RECT Win32LauncherView::PixelRect(const TwipsRect& r) const {
+RECT LauncherCells::PixelRect(const TwipsRect& r) const {
   return {Px(r.left), Px(r.top), Px(r.Right()), Px(r.Bottom())};
 }
 
-bool Win32LauncherView::Create(HWND main_window) {
+bool LauncherCells::Create(HWND main_window) {
   main_ = main_window;
   dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
   fonts_.SetDpi(dpi_);
@@ -71,7 +71,7 @@ bool Win32LauncherView::Create(HWND main_window) {
   return true;
 }
 
-void Win32LauncherView::PlaceCells() {
+void LauncherCells::PlaceCells() {
   for (Cell* cells : {buttons_.data(), tabs_.data()}) {
     for (int k = 0; k < 10; ++k) cells[k].px = PixelRect(PlaceOf(cells[k]));
   }
@@ -83,7 +83,7 @@ void Win32LauncherView::PlaceCells() {
   icons_.SetPixelSize(Px(SlotRect(1).width));
 }
 
-void Win32LauncherView::Layout(UINT dpi) {
+void LauncherCells::Layout(UINT dpi) {
   dpi_ = dpi ? dpi : 96;
   fonts_.SetDpi(dpi_);
   PlaceCells();
@@ -92,12 +92,12 @@ void Win32LauncherView::Layout(UINT dpi) {
   if (main_) ::InvalidateRect(main_, nullptr, TRUE);
 }
 
-const LauncherPlaces& Win32LauncherView::Places() const {
+const LauncherPlaces& LauncherCells::Places() const {
   static const LauncherPlaces kDesign;
   return model_ ? model_->Places() : kDesign;
 }
 
-TwipsRect Win32LauncherView::PlaceOf(const Cell& cell) const {
+TwipsRect LauncherCells::PlaceOf(const Cell& cell) const {
   switch (cell.kind) {
     case CellKind::Button:
       return Places().Of(LauncherControl::GroupButton, cell.index);
@@ -115,7 +115,7 @@ TwipsRect Win32LauncherView::PlaceOf(const Cell& cell) const {
   return {};
 }
 
-void Win32LauncherView::PlaceControl(LauncherControl control, int index, const TwipsRect& place) {
+void LauncherCells::PlaceControl(LauncherControl control, int index, const TwipsRect& place) {
   switch (control) {
     case LauncherControl::GroupButton:
       MoveCell(buttons_.at(index - 1), PixelRect(place));
@@ -138,7 +138,7 @@ void Win32LauncherView::PlaceControl(LauncherControl control, int index, const T
   }
 }
 
-void Win32LauncherView::MoveList(const RECT& r) {
+void LauncherCells::MoveList(const RECT& r) {
   if (batch_) {
     batch_ =
         ::DeferWindowPos(batch_, list_, nullptr, r.left, r.top, std::max<int>(r.right - r.left, 1),
@@ -148,13 +148,13 @@ void Win32LauncherView::MoveList(const RECT& r) {
   MoveTo(list_, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-RECT Win32LauncherView::ListPixels(const TwipsRect& place) const {
+RECT LauncherCells::ListPixels(const TwipsRect& place) const {
   // A drop-down list's height includes its open list.
   const int left = Px(place.left), top = Px(place.top);
   return RECT{left, top, left + Px(place.width), top + Px(place.height) * 8};
 }
 
-bool Win32LauncherView::EnsureList() {
+bool LauncherCells::EnsureList() {
   if (list_) return true;
   if (!main_) return false;
   // Made when first shown: most users have ten groups or fewer and never see it, and under
@@ -169,14 +169,14 @@ bool Win32LauncherView::EnsureList() {
   return list_ != nullptr;
 }
 
-void Win32LauncherView::BeginPlacing() {
+void LauncherCells::BeginPlacing() {
   if (!main_ || placing_) return;
   placing_ = true;
   redraw_paused_ = PauseRedraw(main_);
   batch_ = list_ ? ::BeginDeferWindowPos(1) : nullptr;
 }
 
-void Win32LauncherView::EndPlacing() {
+void LauncherCells::EndPlacing() {
   if (!placing_) return;
   placing_ = false;
   if (batch_) ::EndDeferWindowPos(batch_);
@@ -186,13 +186,13 @@ void Win32LauncherView::EndPlacing() {
   ::RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_twips) {
+void LauncherCells::PlaceAboveBottom(int status_line_twips, int group_list_twips) {
   bottom_offsets_ = std::make_pair(status_line_twips, group_list_twips);
   // Every resize comes here: only these two move, the rest of the layout stays as it is.
   PlaceBottomControls();
 }
 
-TwipsRect Win32LauncherView::AboveBottom(TwipsRect place, bool list) const {
+TwipsRect LauncherCells::AboveBottom(TwipsRect place, bool list) const {
   if (!bottom_offsets_ || !main_) return place;
   // Kept at their distance above the bottom of the inner area, whatever its size.
   RECT client{};
@@ -202,41 +202,41 @@ TwipsRect Win32LauncherView::AboveBottom(TwipsRect place, bool list) const {
   return place;
 }
 
-TwipsRect Win32LauncherView::ListPlace() const {
+TwipsRect LauncherCells::ListPlace() const {
   return AboveBottom(Places().Of(LauncherControl::GroupList, 0), true);
 }
 
-void Win32LauncherView::PlaceBottomControls() {
+void LauncherCells::PlaceBottomControls() {
   if (list_) MoveList(ListPixels(ListPlace()));
   MoveCell(status_, PixelRect(AboveBottom(PlaceOf(status_), false)));
 }
 
-void Win32LauncherView::Redraw(const Cell& cell) const {
+void LauncherCells::Redraw(const Cell& cell) const {
   // A hidden window is drawn whole when it is shown: start-up fills the page before that.
   if (main_ && ::IsWindowVisible(main_)) ::InvalidateRect(main_, &cell.px, FALSE);
 }
 
-void Win32LauncherView::MoveCell(Cell& cell, const RECT& px) {
+void LauncherCells::MoveCell(Cell& cell, const RECT& px) {
   if (::EqualRect(&cell.px, &px)) return;
   if (cell.visible) Redraw(cell);
   cell.px = px;
   if (cell.visible) Redraw(cell);
 }
 
-void Win32LauncherView::SetCellVisible(Cell& cell, bool visible) {
+void LauncherCells::SetCellVisible(Cell& cell, bool visible) {
   if (cell.visible == visible) return;
   cell.visible = visible;
   Redraw(cell);
   Announce(cell, visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
 }
 
-void Win32LauncherView::SetCellBorder(Cell& cell, bool border) {
+void LauncherCells::SetCellBorder(Cell& cell, bool border) {
   if (cell.border == border) return;
   cell.border = border;
   if (cell.visible) Redraw(cell);
 }
 
-void Win32LauncherView::SetCellText(Cell& cell, const std::string& text) {
+void LauncherCells::SetCellText(Cell& cell, const std::string& text) {
   std::wstring wide = Wide(text);
   if (wide == cell.text) return;
   cell.text = std::move(wide);
@@ -247,7 +247,7 @@ void Win32LauncherView::SetCellText(Cell& cell, const std::string& text) {
   if (cell.kind == CellKind::Caption) Announce(slots_.at(cell.index - 1), EVENT_OBJECT_NAMECHANGE);
 }
 
-void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
+void LauncherCells::SetGroupButtonsColour(COLORREF colour) {
   for (Cell& button : buttons_) {
     if (button.colour == colour) continue;
     button.colour = colour;
@@ -255,17 +255,17 @@ void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
   }
 }
 
-void Win32LauncherView::SetTitle(const std::string& title) {
+void LauncherCells::SetTitle(const std::string& title) {
   if (main_) ::SetWindowTextW(main_, Wide(title).c_str());
 }
 
-void Win32LauncherView::SetGroupButton(int k, const std::string& caption, bool visible) {
+void LauncherCells::SetGroupButton(int k, const std::string& caption, bool visible) {
   Cell& button = buttons_.at(k - 1);
   SetCellText(button, caption);
   SetCellVisible(button, visible);
 }
 
-void Win32LauncherView::SetGroupList(const std::vector<std::string>& items, bool visible) {
+void LauncherCells::SetGroupList(const std::vector<std::string>& items, bool visible) {
   if (!list_ && (!visible || !EnsureList())) return;
   list_updating_ = true;
   ::SendMessageW(list_, CB_RESETCONTENT, 0, 0);
@@ -276,7 +276,7 @@ void Win32LauncherView::SetGroupList(const std::vector<std::string>& items, bool
   ::ShowWindow(list_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void Win32LauncherView::SelectGroupListItem(int index) {
+void LauncherCells::SelectGroupListItem(int index) {
   if (!list_) return;
   // Showing the selection only; the model runs the selection itself.
   list_updating_ = true;
@@ -284,34 +284,34 @@ void Win32LauncherView::SelectGroupListItem(int index) {
   list_updating_ = false;
 }
 
-void Win32LauncherView::SetSlotPicture(int slot, const IconRef& picture) {
+void LauncherCells::SetSlotPicture(int slot, const IconRef& picture) {
   Cell& cell = slots_.at(slot - 1);
   if (cell.picture == picture) return;
   cell.picture = picture;
   Redraw(cell);
 }
 
-void Win32LauncherView::SetSlotCaption(int slot, const std::string& caption) {
+void LauncherCells::SetSlotCaption(int slot, const std::string& caption) {
   SetCellText(captions_.at(slot - 1), caption);
 }
 
-void Win32LauncherView::SetSlotPressed(int slot, bool pressed) {
+void LauncherCells::SetSlotPressed(int slot, bool pressed) {
   SetCellBorder(slots_.at(slot - 1), pressed);
 }
 
-void Win32LauncherView::SetTabVisible(int k, bool visible) {
+void LauncherCells::SetTabVisible(int k, bool visible) {
   SetCellVisible(tabs_.at(k - 1), visible);
 }
 
-void Win32LauncherView::SetTabBorder(int k, bool border) { SetCellBorder(tabs_.at(k - 1), border); }
+void LauncherCells::SetTabBorder(int k, bool border) { SetCellBorder(tabs_.at(k - 1), border); }
 
-void Win32LauncherView::SetStatusBorder(bool border) { SetCellBorder(status_, border); }
+void LauncherCells::SetStatusBorder(bool border) { SetCellBorder(status_, border); }
 
-void Win32LauncherView::SetStatusText(const std::string& text) { SetCellText(status_, text); }
+void LauncherCells::SetStatusText(const std::string& text) { SetCellText(status_, text); }
 
-void Win32LauncherView::SetStatusVisible(bool visible) { SetCellVisible(status_, visible); }
+void LauncherCells::SetStatusVisible(bool visible) { SetCellVisible(status_, visible); }
 
-void Win32LauncherView::PlaceFrameLine(int index, const FrameLine& line, bool visible) {
+void LauncherCells::PlaceFrameLine(int index, const FrameLine& line, bool visible) {
   Cell& cell = lines_.at(index);
   const COLORREF colour = ToColorref(line.colour);
   const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
@@ -325,27 +325,27 @@ void Win32LauncherView::PlaceFrameLine(int index, const FrameLine& line, bool vi
   if (cell.visible) Redraw(cell);
 }
 
-void Win32LauncherView::SetFrame(const HoverFrameLines& lines, bool visible) {
+void LauncherCells::SetFrame(const HoverFrameLines& lines, bool visible) {
   PlaceFrameLine(0, lines.top, visible);
   PlaceFrameLine(1, lines.bottom, visible);
   PlaceFrameLine(2, lines.left, visible);
   PlaceFrameLine(3, lines.right, visible);
 }
 
-void Win32LauncherView::SetIconsNaturalSize(bool natural) {
+void LauncherCells::SetIconsNaturalSize(bool natural) {
   if (natural_size_ == natural) return;
   natural_size_ = natural;
   for (const Cell& slot : slots_) Redraw(slot);
 }
 
-void Win32LauncherView::SetPendingCursor(bool pending) {
+void LauncherCells::SetPendingCursor(bool pending) {
   pending_cursor_ = pending;
   ::SetCursor(::LoadCursorW(nullptr, pending ? IDC_CROSS : IDC_ARROW));
 }
 
-void Win32LauncherView::SetMoveCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL)); }
+void LauncherCells::SetMoveCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL)); }
 
-void Win32LauncherView::PaintCell(HDC dc, const Cell& cell) {
+void LauncherCells::PaintCell(HDC dc, const Cell& cell) {
   const RECT& rc = cell.px;
   if (cell.kind == CellKind::Line) {
     const UniqueBrush brush(::CreateSolidBrush(cell.colour));
@@ -377,7 +377,7 @@ void Win32LauncherView::PaintCell(HDC dc, const Cell& cell) {
   if (cell.border) ::FrameRect(dc, &rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
 }
 
-void Win32LauncherView::Paint() {
+void LauncherCells::Paint() {
   PAINTSTRUCT ps{};
   erase_in_paint_ = true;
   const HDC screen = ::BeginPaint(main_, &ps);
@@ -417,7 +417,7 @@ void Win32LauncherView::Paint() {
   ::EndPaint(main_, &ps);
 }
 
-const Win32LauncherView::Cell* Win32LauncherView::CellAt(POINT client) const {
+const LauncherCells::Cell* LauncherCells::CellAt(POINT client) const {
   auto hit = [&](const Cell& c) { return c.visible && ::PtInRect(&c.px, client) != FALSE; };
   for (const Cell& c : buttons_)
     if (hit(c)) return &c;
@@ -431,7 +431,7 @@ const Win32LauncherView::Cell* Win32LauncherView::CellAt(POINT client) const {
   return nullptr;
 }
 
-long Win32LauncherView::AccessibleId(const Cell& cell) const {
+long LauncherCells::AccessibleId(const Cell& cell) const {
   const long first = id_base_ + 100;
   switch (cell.kind) {
     case CellKind::Button:
@@ -450,7 +450,7 @@ long Win32LauncherView::AccessibleId(const Cell& cell) const {
   return 0;
 }
 
-std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
+std::vector<WindowlessItem> LauncherCells::AccessibleItems() const {
   std::vector<WindowlessItem> items;
   auto add = [&](const Cell& c, long role, const std::wstring& name) {
     items.push_back(WindowlessItem{AccessibleId(c), name, role, c.px, c.visible});
@@ -466,14 +466,14 @@ std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
   return items;
 }
 
-void Win32LauncherView::Announce(const Cell& cell, DWORD event) const {
+void LauncherCells::Announce(const Cell& cell, DWORD event) const {
   // A screen reader hears of changes to what a shown window shows, as it would of child
   // windows; a hidden window is read afresh when it is shown.
   if (!main_ || !::IsWindowVisible(main_)) return;
   if (const long id = AccessibleId(cell)) ::NotifyWinEvent(event, main_, OBJID_CLIENT, id);
 }
 
-std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wparam,
+std::optional<LRESULT> LauncherCells::OnMainMessage(UINT message, WPARAM wparam,
                                                         LPARAM lparam) {
   if (!main_) return std::nullopt;
   switch (message) {
@@ -534,7 +534,7 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
   return 0;
 }
 
-void Win32LauncherView::ShowMenu(bool icon_menu) {
+void LauncherCells::ShowMenu(bool icon_menu) {
   if (!model_) return;
   // The two-step edits show their completion caption and a check mark while they wait.
   UniqueMenu menu = BuildPopupMenu(
@@ -556,10 +556,10 @@ void Win32LauncherView::ShowMenu(bool icon_menu) {
   }
 }
 
-void Win32LauncherView::ShowIconMenu() { ShowMenu(true); }
-void Win32LauncherView::ShowGroupMenu() { ShowMenu(false); }
+void LauncherCells::ShowIconMenu() { ShowMenu(true); }
+void LauncherCells::ShowGroupMenu() { ShowMenu(false); }
 
-bool Win32LauncherView::OnCommand(UINT id, UINT code) {
+bool LauncherCells::OnCommand(UINT id, UINT code) {
   if (!model_) return false;
   const int offset = static_cast<int>(id) - id_base_;
   if (offset == kGroupListOffset) {
@@ -575,7 +575,7 @@ bool Win32LauncherView::OnCommand(UINT id, UINT code) {
   return false;
 }
 
-void Win32LauncherView::OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at) {
+void LauncherCells::OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at) {
   if (!model_) return;
   if (message == WM_MOUSEMOVE && pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
   const int index = cell.index;
@@ -639,7 +639,7 @@ void Win32LauncherView::OnCellMouse(const Cell& cell, UINT message, WPARAM keys,
   }
 }
 
-void Win32LauncherView::ReleaseCapturedCell() {
+void LauncherCells::ReleaseCapturedCell() {
   if (!capture_cell_) return;
   if (capture_cell_->kind == CellKind::Button) {
     Cell& button = buttons_.at(capture_cell_->index - 1);
@@ -649,7 +649,7 @@ void Win32LauncherView::ReleaseCapturedCell() {
   capture_cell_ = nullptr;
 }
 
-void Win32LauncherView::TrackDragPoint(POINT client) {
+void LauncherCells::TrackDragPoint(POINT client) {
   if (!model_ || !main_) return;
   // What lies under the point: a drawn cell, the group list or the empty area.
   ControlRef under = CellAt(client);
@@ -670,7 +670,7 @@ void Win32LauncherView::TrackDragPoint(POINT client) {
   if (under == nullptr) model_->OnBackgroundMouseMove();
 }
 
-void Win32LauncherView::BeginIconDrag() {
+void LauncherCells::BeginIconDrag() {
   // The press gave the main window the mouse capture for the source slot; it keeps it until
   // the drop, so every move and the release come back here wherever the pointer is. No click
   // follows a drag.
@@ -682,7 +682,7 @@ void Win32LauncherView::BeginIconDrag() {
   if (focus && ::IsChild(main_, focus)) ::SetFocus(main_);
 }
 
-void Win32LauncherView::CancelIconDrag() {
+void LauncherCells::CancelIconDrag() {
   if (!icon_dragging_) return;
   icon_dragging_ = false;
   capture_cell_ = nullptr;
@@ -692,7 +692,7 @@ void Win32LauncherView::CancelIconDrag() {
   if (::GetCapture() == main_) ::ReleaseCapture();
 }
 
-void Win32LauncherView::OnIconDragMouse(UINT message, POINT at) {
+void LauncherCells::OnIconDragMouse(UINT message, POINT at) {
   const Cell* cell = CellAt(at);
   int slot = 0;
   if (cell && cell->kind == CellKind::Slot) slot = cell->index;
