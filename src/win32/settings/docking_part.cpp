@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/units.h"
+#include "launcher/launcher_access.h"
 #include "settings/main_window_scaling.h"
-#include "win32/launcher/launcher_part.h"
 
 namespace zevo {
 namespace {
@@ -84,7 +84,7 @@ class DockingPart::Controls : public MainWindowControls {
   HWND hwnd_;
 };
 
-DockingPart::DockingPart(LauncherPart& launcher) : launcher_(launcher) {}
+DockingPart::DockingPart(LauncherAccess& launcher) : launcher_(launcher) {}
 
 DockingPart::~DockingPart() = default;
 
@@ -106,9 +106,9 @@ void DockingPart::ContributeStartup(MainWindow&, StartupHooks& hooks) {
 
 void DockingPart::ScaleControls() {
   if (!controls_) return;
-  launcher_.Cells().BeginPlacing();
+  launcher_.BeginPlacing();
   scaling_.ScaleControls(*controls_);
-  launcher_.Cells().EndPlacing();
+  launcher_.EndPlacing();
 }
 
 void DockingPart::SwitchDockingOn() {
