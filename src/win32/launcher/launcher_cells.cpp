@@ -299,9 +299,7 @@ void LauncherCells::SetSlotPressed(int slot, bool pressed) {
   SetCellBorder(slots_.at(slot - 1), pressed);
 }
 
-void LauncherCells::SetTabVisible(int k, bool visible) {
-  SetCellVisible(tabs_.at(k - 1), visible);
-}
+void LauncherCells::SetTabVisible(int k, bool visible) { SetCellVisible(tabs_.at(k - 1), visible); }
 
 void LauncherCells::SetTabBorder(int k, bool border) { SetCellBorder(tabs_.at(k - 1), border); }
 
@@ -473,8 +471,7 @@ void LauncherCells::Announce(const Cell& cell, DWORD event) const {
   if (const long id = AccessibleId(cell)) ::NotifyWinEvent(event, main_, OBJID_CLIENT, id);
 }
 
-std::optional<LRESULT> LauncherCells::OnMainMessage(UINT message, WPARAM wparam,
-                                                        LPARAM lparam) {
+std::optional<LRESULT> LauncherCells::OnMainMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (!main_) return std::nullopt;
   switch (message) {
     case WM_PAINT:
@@ -495,42 +492,41 @@ std::optional<LRESULT> LauncherCells::OnMainMessage(UINT message, WPARAM wparam,
     case WM_RBUTTONUP:
       break;
     case WM_CAPTURECHANGED:
-      // The mouse was taken away (a message box, another window, a click elsewhere): a drag
-      // without its mouse would turn the next ordinary click into a drop.
-      if (reinterpret_cast<HWND>(lparam) != main_) {
-        CancelIconDrag();
-        ReleaseCapturedCell();
-      }
+      if (pointer_ && reinterpret_cast<HWND>(lparam) != main_) pointer_->OnMouseTaken();
       return std::nullopt;
     case WM_CANCELMODE:
-      CancelIconDrag();
+      if (pointer_) pointer_->CancelIconDrag();
       return std::nullopt;
     case WM_KEYDOWN:
-      if (wparam != VK_ESCAPE || !icon_dragging_) return std::nullopt;
-      CancelIconDrag();
+      if (wparam != VK_ESCAPE || !pointer_ || !pointer_->OnEscape()) return std::nullopt;
       return 0;
     default:
       return std::nullopt;
   }
-  if (!model_) return std::nullopt;
-  // A double click is two presses to the cells, as it is to a window without double clicks.
-  if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
-  if (message == WM_RBUTTONDBLCLK) message = WM_RBUTTONDOWN;
+  if (!pointer_) return std::nullopt;
+  PointerEvent event = PointerEvent::Move;
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      event = PointerEvent::LeftPress;
+      break;
+    case WM_LBUTTONUP:
+      event = PointerEvent::LeftRelease;
+      break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      event = PointerEvent::RightPress;
+      break;
+    case WM_RBUTTONUP:
+      event = PointerEvent::RightRelease;
+      break;
+    default:
+      break;
+  }
+  const PointerKeys keys{(wparam & MK_CONTROL) != 0, (wparam & MK_SHIFT) != 0,
+                         ::GetKeyState(VK_MENU) < 0};
   const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-  if (icon_dragging_ && icon_drag_ && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)) {
-    OnIconDragMouse(message, at);
-    return 0;
-  }
-  // A pressed slot or group button keeps the mouse, wherever the pointer goes, until its release.
-  if (capture_cell_ && ::GetCapture() == main_) {
-    OnCellMouse(*capture_cell_, message, wparam, at);
-    return 0;
-  }
-  // The mouse captured for the empty area (a window drag, say) stays with it.
-  if (::GetCapture() == main_) return std::nullopt;
-  const Cell* cell = CellAt(at);
-  if (!cell) return std::nullopt;
-  OnCellMouse(*cell, message, wparam, at);
+  if (!pointer_->OnMouse(event, TargetAt(at), keys)) return std::nullopt;
   return 0;
 }
 
@@ -575,149 +571,79 @@ bool LauncherCells::OnCommand(UINT id, UINT code) {
   return false;
 }
 
-void LauncherCells::OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at) {
-  if (!model_) return;
-  if (message == WM_MOUSEMOVE && pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
-  const int index = cell.index;
-  switch (cell.kind) {
-    case CellKind::Button:
-      // Held down, a group button keeps the mouse and comes up where it is released; the click
-      // counts when that is over it.
-      if (message == WM_MOUSEMOVE) model_->OnGroupButtonMouseMove(index);
-      if (message == WM_LBUTTONDOWN) {
-        buttons_.at(index - 1).pressed = true;
-        Redraw(cell);
-        capture_cell_ = &cell;
-        ::SetCapture(main_);
-      }
-      if (message == WM_LBUTTONUP && capture_cell_ == &cell) {
-        const bool click = ::PtInRect(&cell.px, at) != FALSE;
-        ReleaseCapturedCell();
-        if (::GetCapture() == main_) ::ReleaseCapture();
-        if (click) model_->SelectGroupByButton(index);
-      }
-      if (message == WM_RBUTTONDOWN) model_->OnGroupButtonRightPress(index);
-      break;
-    case CellKind::Slot:
-      if (message == WM_MOUSEMOVE) model_->OnSlotMouseMove(index);
-      if (message == WM_LBUTTONDOWN) {
-        const bool ctrl_only =
-            (keys & MK_CONTROL) && !(keys & MK_SHIFT) && ::GetKeyState(VK_MENU) >= 0;
-        pressed_slot_ = index;
-        capture_cell_ = &cell;
-        ::SetCapture(main_);
-        model_->OnSlotPress(index, PointerButton::Left, ctrl_only);
-        // Moving the window or starting an icon drag took the capture; no click follows.
-        if (::GetCapture() != main_ || icon_dragging_) {
-          pressed_slot_ = 0;
-          if (!icon_dragging_) capture_cell_ = nullptr;
-        }
-      }
-      if (message == WM_LBUTTONUP) {
-        // A click is a press and a release over the same slot.
-        const bool click = pressed_slot_ == index && ::PtInRect(&cell.px, at);
-        pressed_slot_ = 0;
-        if (capture_cell_) {
-          ReleaseCapturedCell();
-          if (::GetCapture() == main_) ::ReleaseCapture();
-        }
-        model_->OnSlotRelease(index, PointerButton::Left);
-        if (click) model_->LaunchSlot();
-      }
-      if (message == WM_RBUTTONDOWN) model_->OnSlotPress(index, PointerButton::Right, false);
-      break;
-    case CellKind::Caption:
-      if (message == WM_LBUTTONDOWN) model_->OnCaptionPress(index, PointerButton::Left);
-      break;
-    case CellKind::Tab:
-      if (message == WM_MOUSEMOVE) model_->OnTabMouseMove(index);
-      if (message == WM_LBUTTONUP) model_->OpenPage(index);
-      break;
-    case CellKind::Status:
-    case CellKind::Line:
-      break;
-  }
+void LauncherCells::SetModel(LauncherModel* model) {
+  model_ = model;
+  PointerWindow& window = *this;
+  pointer_ = model ? std::make_unique<IconPointer>(*model, window) : nullptr;
+  if (pointer_) pointer_->SetIconDrag(icon_drag_);
 }
 
-void LauncherCells::ReleaseCapturedCell() {
-  if (!capture_cell_) return;
-  if (capture_cell_->kind == CellKind::Button) {
-    Cell& button = buttons_.at(capture_cell_->index - 1);
-    button.pressed = false;
-    Redraw(button);
-  }
-  capture_cell_ = nullptr;
-}
-
-void LauncherCells::TrackDragPoint(POINT client) {
-  if (!model_ || !main_) return;
-  // What lies under the point: a drawn cell, the group list or the empty area.
-  ControlRef under = CellAt(client);
-  if (!under) {
-    const HWND child =
-        ::ChildWindowFromPointEx(main_, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    under = child == main_ ? nullptr : child;
-  }
-  if (under == drag_hover_ && drag_hover_tracked_) return;
-  drag_hover_ = under;
-  drag_hover_tracked_ = true;
-  for (int s = 1; s <= 32; ++s) {
-    if (under == &slots_[s - 1]) {
-      model_->OnSlotMouseMove(s);
-      return;
-    }
-  }
-  if (under == nullptr) model_->OnBackgroundMouseMove();
+void LauncherCells::SetIconDrag(IconDrag* drag) {
+  icon_drag_ = drag;
+  if (pointer_) pointer_->SetIconDrag(drag);
 }
 
 void LauncherCells::BeginIconDrag() {
-  // The press gave the main window the mouse capture for the source slot; it keeps it until
-  // the drop, so every move and the release come back here wherever the pointer is. No click
-  // follows a drag.
-  pressed_slot_ = 0;
-  icon_dragging_ = true;
-  ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
-  // Esc ends the drag: the keys go to the window, not to the group list.
-  const HWND focus = ::GetFocus();
-  if (focus && ::IsChild(main_, focus)) ::SetFocus(main_);
+  if (pointer_) pointer_->BeginIconDrag();
 }
 
-void LauncherCells::CancelIconDrag() {
-  if (!icon_dragging_) return;
-  icon_dragging_ = false;
-  capture_cell_ = nullptr;
-  if (icon_drag_) icon_drag_->CancelDrag();
-  ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-  // Letting the mouse go reports the capture change back here, when the drag is over.
+PointerTarget LauncherCells::TargetAt(POINT client) const {
+  if (const Cell* cell = CellAt(client)) {
+    switch (cell->kind) {
+      case CellKind::Button:
+        return {PointerPlace::GroupButton, cell->index};
+      case CellKind::Slot:
+        return {PointerPlace::Slot, cell->index};
+      case CellKind::Caption:
+        return {PointerPlace::Caption, cell->index};
+      case CellKind::Tab:
+        return {PointerPlace::PageTab, cell->index};
+      case CellKind::Status:
+        return {PointerPlace::StatusLine, 0};
+      case CellKind::Line:
+        break;
+    }
+  }
+  const HWND child =
+      main_ ? ::ChildWindowFromPointEx(main_, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT)
+            : nullptr;
+  if (child && child != main_) return {PointerPlace::ChildWindow, 0};
+  return {};
+}
+
+void LauncherCells::TrackDragPoint(POINT client) {
+  if (pointer_ && main_) pointer_->TrackDragOver(TargetAt(client));
+}
+
+void LauncherCells::ResetDragTracking() {
+  if (pointer_) pointer_->ResetDragTracking();
+}
+
+void LauncherCells::CaptureMouse() { ::SetCapture(main_); }
+
+void LauncherCells::ReleaseMouse() {
   if (::GetCapture() == main_) ::ReleaseCapture();
 }
 
-void LauncherCells::OnIconDragMouse(UINT message, POINT at) {
-  const Cell* cell = CellAt(at);
-  int slot = 0;
-  if (cell && cell->kind == CellKind::Slot) slot = cell->index;
-  bool background = false;
-  if (!cell) {
-    // Outside the window counts as its empty area, as over it; the group list not.
-    const HWND child = ::ChildWindowFromPointEx(main_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    background = child == main_ || child == nullptr;
-  }
-  if (message == WM_MOUSEMOVE) {
-    ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
-    if (slot) icon_drag_->DragOverSlot(slot);
-    if (background) icon_drag_->DragOverBackground();
-    return;
-  }
-  icon_dragging_ = false;
-  capture_cell_ = nullptr;
-  ::ReleaseCapture();
-  if (slot) {
-    icon_drag_->DragOverSlot(slot);
-    icon_drag_->DropOnSlot(slot);
-  } else if (background) {
-    icon_drag_->DropOnBackground();
-  }
-  // Over a caption, a tab or a group button the drop has no effect.
+bool LauncherCells::HoldsMouse() { return main_ && ::GetCapture() == main_; }
+
+void LauncherCells::ShowGroupButtonPressed(int k, bool pressed) {
+  Cell& button = buttons_.at(k - 1);
+  button.pressed = pressed;
+  Redraw(button);
+}
+
+void LauncherCells::ShowDragCursor(bool dragging) {
+  ::SetCursor(::LoadCursorW(nullptr, dragging ? IDC_SIZEALL : IDC_ARROW));
+}
+
+void LauncherCells::RenewPendingCursor() {
+  if (pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
+}
+
+void LauncherCells::TakeKeyFocus() {
+  const HWND focus = ::GetFocus();
+  if (focus && ::IsChild(main_, focus)) ::SetFocus(main_);
 }
 
 }  // namespace zevo
