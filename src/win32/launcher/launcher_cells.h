@@ -52,7 +52,7 @@ class LauncherCells : public LauncherView, private PointerWindow {
 
   LauncherCells(int id_base, Win32ShellIcon& icons);
   ~LauncherCells() override;
-  // The layout and the mouse keep pointers to the cells.
+  // The pointer rules keep a reference to the cells as their window.
   LauncherCells(const LauncherCells&) = delete;
   LauncherCells& operator=(const LauncherCells&) = delete;
 
