@@ -3,7 +3,8 @@
 // from the icon store, what the mouse over the grid does, and launching a slot. Adding icons is
 // LauncherAdding's job (reached through the model, which owns it); the editing commands and the
 // icon drag (icon_editing.h, icon_drag.h) plug into the menus and the press from outside.
-// The Win32 view forwards its events here and shows what the model tells it (LauncherView).
+// The pointer rules (icon_pointer.h) turn the mouse over the cells into the handlers below; the
+// window shows what the model tells it (LauncherView).
 #include <array>
 #include <functional>
 #include <optional>

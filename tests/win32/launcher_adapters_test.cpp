@@ -20,7 +20,7 @@
 #include "launcher_test_rig.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
-#include "win32/launcher/launcher_view.h"
+#include "win32/launcher/launcher_cells.h"
 #include "win32/toolkit/com_ptr.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
@@ -191,7 +191,7 @@ class Parent {
   ~Parent() { ::DestroyWindow(hwnd); }
   HWND hwnd = nullptr;
   std::vector<std::pair<int, int>> commands;  // id, code
-  Win32LauncherView* view = nullptr;
+  LauncherCells* view = nullptr;
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -239,7 +239,7 @@ TEST(LauncherAdapters, ViewShowsWhatTheModelLoads) {
   Parent parent;
   testing::LauncherRig rig(ini);
   rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
-  Win32LauncherView& view = rig.view;
+  LauncherCells& view = rig.view;
   LauncherModel& model = rig.model;
   const testing::FakeShell& shell = rig.shell;
   parent.view = &view;

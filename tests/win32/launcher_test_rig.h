@@ -9,7 +9,7 @@
 #include "launcher/launcher_model.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
-#include "win32/launcher/launcher_view.h"
+#include "win32/launcher/launcher_cells.h"
 
 namespace zevo::testing {
 
@@ -28,7 +28,7 @@ struct LauncherRig {
   Win32Shortcuts shortcuts;
   Win32Sound sound;
   FakeLauncherHost host;
-  Win32LauncherView view{1000, shell_icons};
+  LauncherCells view{1000, shell_icons};
   LauncherModel model{
       LauncherPorts{profile, shell, windows, prompts, memory, cache, listing, shortcuts, sound},
       view, host};

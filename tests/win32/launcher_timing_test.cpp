@@ -23,7 +23,7 @@ namespace zevo {
 namespace {
 
 // The view draws its cells in the window's paint, as in the main window.
-Win32LauncherView* g_view = nullptr;
+LauncherCells* g_view = nullptr;
 
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (g_view) {
@@ -85,7 +85,7 @@ TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
   ASSERT_NE(window, nullptr);
 
   testing::LauncherRig rig(Narrow(ini.wstring()));
-  Win32LauncherView& view = rig.view;
+  LauncherCells& view = rig.view;
   LauncherModel& model = rig.model;
   ASSERT_TRUE(view.Create(window));
   g_view = &view;

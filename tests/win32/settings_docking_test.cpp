@@ -39,7 +39,7 @@ TEST(DockingPartTest, ScaledControlsKeepTheirPlacesInTwipsAcrossADpiChange) {
   DockingApp app(scratch);
   ASSERT_TRUE(app.window.Create());
   const HWND hwnd = app.window.Hwnd();
-  const auto& slot8 = app.launcher->View().Slot(8);
+  const auto& slot8 = app.launcher->Cells().Slot(8);
   const int dpi = static_cast<int>(app.window.Dpi());
   app.docking->ScaleControls();  // the record, as start-up makes it
   ASSERT_EQ(slot8.px.left, TwipsToPixels(SlotRect(8).left, dpi));
@@ -73,7 +73,7 @@ TEST(DockingPartTest, LayingOutTheControlsOfAWindowNotYetShownLeavesItHidden) {
   ::ShowWindow(app.window.Hwnd(), SW_SHOWNOACTIVATE);
   app.docking->ScaleControls();
   EXPECT_TRUE(::IsWindowVisible(app.window.Hwnd()));
-  EXPECT_TRUE(app.launcher->View().Slot(8).visible);
+  EXPECT_TRUE(app.launcher->Cells().Slot(8).visible);
 }
 
 TEST(DockingPartTest, StartHidesTheWindowAtTheTopOfItsMonitorLeavingTheStrip) {

@@ -65,8 +65,8 @@ struct App {
     auto launcher_owned = std::make_unique<LauncherPart>();
     launcher = launcher_owned.get();
     auto appearance_owned = std::make_unique<AppearancePart>(
-        AppearancePart::Links{[this](COLORREF c) { launcher->View().SetGroupButtonsColour(c); },
-                              [this](int s, int l) { launcher->View().PlaceAboveBottom(s, l); },
+        AppearancePart::Links{[this](COLORREF c) { launcher->Cells().SetGroupButtonsColour(c); },
+                              [this](int s, int l) { launcher->Cells().PlaceAboveBottom(s, l); },
                               {}});
     appearance = appearance_owned.get();
     auto settings_owned =

@@ -466,7 +466,7 @@ TEST(ToolkitDpi, TheLauncherIsLaidOutAgainWhenTheWindowMovesToAMonitorOfAnotherD
   app.window.AddPart(std::move(part));
   ASSERT_TRUE(app.window.Create());
   const auto slot_width = [&launcher] {
-    const RECT& r = launcher.View().Slot(1).px;
+    const RECT& r = launcher.Cells().Slot(1).px;
     return r.right - r.left;
   };
   ASSERT_EQ(slot_width(), TwipsToPixels(SlotRect(1).width, static_cast<int>(app.window.Dpi())));
@@ -476,8 +476,8 @@ TEST(ToolkitDpi, TheLauncherIsLaidOutAgainWhenTheWindowMovesToAMonitorOfAnotherD
   ::SendMessageW(app.window.Hwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                  reinterpret_cast<LPARAM>(&suggested));
   EXPECT_EQ(slot_width(), TwipsToPixels(SlotRect(1).width, 144));
-  EXPECT_EQ(launcher.View().CurrentDpi(), 144u);
-  const HFONT font = launcher.View().CaptionFont();
+  EXPECT_EQ(launcher.Cells().CurrentDpi(), 144u);
+  const HFONT font = launcher.Cells().CaptionFont();
   ASSERT_NE(font, nullptr);
   LOGFONTW log{};
   ASSERT_TRUE(::GetObjectW(font, sizeof log, &log));

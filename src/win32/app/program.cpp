@@ -27,9 +27,9 @@ Program::Program()
              registry_, file_hold_, clock_,   NativeFileSystem()},
       profile_(SettingsPath(environment_), NativeFileSystem()),
       appearance_(AppearancePart::Links{
-          [this](COLORREF colour) { launcher_.View().SetGroupButtonsColour(colour); },
+          [this](COLORREF colour) { launcher_.Cells().SetGroupButtonsColour(colour); },
           [this](int status_line, int group_list) {
-            launcher_.View().PlaceAboveBottom(status_line, group_list);
+            launcher_.Cells().PlaceAboveBottom(status_line, group_list);
           },
           [this] { docking_.ScaleControls(); }}),
       // 热键设置 prefills from the icon the menu was opened on.

@@ -4,6 +4,7 @@
 
 #include "core/stale_temporary_files.h"
 #include "core/units.h"
+#include "launcher/launcher_layout.h"
 #include "launcher/launcher_menus.h"
 #include "shell/about.h"
 #include "shell/app_identity.h"
@@ -112,16 +113,17 @@ bool MainWindow::Create() {
   if (!RegisterWindowClass(wc)) return false;
 
   const int dpi = static_cast<int>(::GetDpiForSystem());
-  const RECT design{TwipsToPixels(kDesignLeft, dpi), TwipsToPixels(kDesignTop, dpi),
-                    TwipsToPixels(kDesignLeft + kDesignWidth, dpi),
-                    TwipsToPixels(kDesignTop + kDesignHeight, dpi)};
+  // The designed size and place are the launcher layout's, which the controls are placed in.
+  const RECT design{TwipsToPixels(kDesignWindowLeft, dpi), TwipsToPixels(kDesignWindowTop, dpi),
+                    TwipsToPixels(kDesignWindowLeft + kDesignWindowWidth, dpi),
+                    TwipsToPixels(kDesignWindowTop + kDesignWindowHeight, dpi)};
   if (!CreateWindowOf(class_name.c_str(), kExStyle, kStyle, Wide(kMainWindowTitle), owner_,
                       design)) {
     return false;
   }
   // The monitor the window landed on may have another DPI than the system's.
-  ::SetWindowPos(Hwnd(), nullptr, Px(kDesignLeft), Px(kDesignTop), Px(kDesignWidth),
-                 Px(kDesignHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(Hwnd(), nullptr, Px(kDesignWindowLeft), Px(kDesignWindowTop),
+                 Px(kDesignWindowWidth), Px(kDesignWindowHeight), SWP_NOZORDER | SWP_NOACTIVATE);
   return true;
 }
 

@@ -93,9 +93,6 @@ class MainWindow : public WindowBase, public MainWindowFrame {
  public:
   static constexpr UINT kTrayClose = command_range::kShell + 1;  // "关闭"
   static constexpr UINT kTrayAbout = command_range::kShell + 2;  // "关于"
-  // The designed size and place, in twips.
-  static constexpr double kDesignLeft = 3615, kDesignTop = 1500;
-  static constexpr double kDesignWidth = 9165, kDesignHeight = 5850;
 
   // `end_process` ends the program (ExitProcess in the real program; tests pass a recorder).
   MainWindow(Profile& profile, AppPorts& ports, std::function<void()> end_process);

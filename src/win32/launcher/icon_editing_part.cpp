@@ -11,7 +11,7 @@ namespace zevo {
 IconEditingPart::IconEditingPart(LauncherPart& launcher, SettingsPart& settings)
     : launcher_(launcher), settings_(settings) {}
 
-IconEditingPart::~IconEditingPart() { launcher_.View().SetIconDrag(nullptr); }
+IconEditingPart::~IconEditingPart() { launcher_.Cells().SetIconDrag(nullptr); }
 
 void IconEditingPart::OnCreate(MainWindow& window) {
   window_ = &window;
@@ -21,8 +21,8 @@ void IconEditingPart::OnCreate(MainWindow& window) {
   editing_ = std::make_unique<IconEditing>(*model, model->Ports(), model->Host(), host);
   editing_->Attach(window.Commands());
   drag_ = std::make_unique<IconDrag>(*model, window.GetProfile());
-  drag_->Attach([this] { launcher_.View().BeginIconDrag(); });
-  launcher_.View().SetIconDrag(drag_.get());
+  drag_->Attach([this] { launcher_.Cells().BeginIconDrag(); });
+  launcher_.Cells().SetIconDrag(drag_.get());
   window.Commands().Register(Command::GroupManagement, [this] { OpenGroupManager(); });
 
   AppPorts& ports = window.Ports();

@@ -34,7 +34,7 @@ class LauncherPart::Host : public LauncherHost {
   zevo::MainWindow& window_;
 };
 
-LauncherPart::LauncherPart() : view_(static_cast<int>(command_range::kLauncher), shell_icons_) {}
+LauncherPart::LauncherPart() : cells_(static_cast<int>(command_range::kLauncher), shell_icons_) {}
 
 LauncherPart::~LauncherPart() {
   if (hwnd_ && drop_target_) ::RevokeDragDrop(hwnd_);
@@ -48,22 +48,22 @@ void LauncherPart::OnCreate(MainWindow& window) {
   model_ = std::make_unique<LauncherModel>(
       LauncherPorts{window.GetProfile(), ports.shell, ports.windows, ports.prompts, ports.memory,
                     icon_cache_, listing_, shortcuts_, sound_},
-      view_, *host_);
-  view_.SetModel(model_.get());
-  view_.Create(hwnd_);
+      cells_, *host_);
+  cells_.SetModel(model_.get());
+  cells_.Create(hwnd_);
   model_->UseCommands(window.Commands());
   window.Commands().Register(Command::About, [&window] { window.ShowAbout(); });
 
   drop_hook_.GetFileName = [this](const std::string& file) { model_->OnDropHookFile(file); };
   drop_hook_.DropPoint = [this](POINT at) {
-    view_.ResetDragTracking();
-    view_.TrackDragPoint(at);
+    cells_.ResetDragTracking();
+    cells_.TrackDragPoint(at);
   };
   // The OLE drag-and-drop interface needs OLE itself, not only COM.
   ole_ = SUCCEEDED(::OleInitialize(nullptr));
   drop_target_ = std::make_unique<LauncherDropTarget>(hwnd_);
-  drop_target_->OnEnter = [this] { view_.ResetDragTracking(); };
-  drop_target_->OnOver = [this](POINT at) { view_.TrackDragPoint(at); };
+  drop_target_->OnEnter = [this] { cells_.ResetDragTracking(); };
+  drop_target_->OnOver = [this](POINT at) { cells_.TrackDragPoint(at); };
   drop_target_->OnText = [this](const std::string& text) { model_->OnTextDropped(text); };
   drop_target_->OnFiles = [this](const std::vector<std::string>& files) {
     model_->OnFilesDropped(files);
@@ -98,19 +98,19 @@ void LauncherPart::ContributeStartup(MainWindow& window, StartupHooks& hooks) {
 std::optional<LRESULT> LauncherPart::OnMessage(MainWindow&, UINT message, WPARAM wparam,
                                                LPARAM lparam) {
   if (!model_) return std::nullopt;
-  if (auto handled = view_.OnMainMessage(message, wparam, lparam)) return handled;
+  if (auto handled = cells_.OnMainMessage(message, wparam, lparam)) return handled;
   return drop_hook_.OnMessage(message, wparam, lparam);
 }
 
 void LauncherPart::OnDpiChanged(MainWindow&, UINT dpi) {
   if (!model_) return;
-  view_.Layout(dpi);
+  cells_.Layout(dpi);
   icon_cache_.Clear();
   model_->ReloadPage();
 }
 
 bool LauncherPart::OnCommand(MainWindow&, UINT id, UINT notification, HWND) {
-  return view_.OnCommand(id, notification);
+  return cells_.OnCommand(id, notification);
 }
 
 }  // namespace zevo

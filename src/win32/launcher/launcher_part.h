@@ -8,17 +8,18 @@
 #include <memory>
 #include <optional>
 
+#include "launcher/launcher_access.h"
 #include "launcher/launcher_model.h"
 #include "launcher/shell_icon_cache.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
 #include "win32/frame/main_window.h"
+#include "win32/launcher/launcher_cells.h"
 #include "win32/launcher/launcher_drop.h"
-#include "win32/launcher/launcher_view.h"
 
 namespace zevo {
 
-class LauncherPart : public MainWindowPart {
+class LauncherPart : public MainWindowPart, public LauncherAccess {
  public:
   LauncherPart();
   ~LauncherPart() override;
@@ -30,10 +31,13 @@ class LauncherPart : public MainWindowPart {
   bool OnCommand(MainWindow& window, UINT id, UINT notification, HWND control) override;
   void OnDpiChanged(MainWindow& window, UINT dpi) override;
 
-  // Null before the window is created.
-  LauncherModel* Model() { return model_.get(); }
+  // LauncherAccess
+  LauncherModel* Model() override { return model_.get(); }
+  void BeginPlacing() override { cells_.BeginPlacing(); }
+  void EndPlacing() override { cells_.EndPlacing(); }
+
   DropHook& Drop() { return drop_hook_; }
-  Win32LauncherView& View() { return view_; }
+  LauncherCells& Cells() { return cells_; }
 
  private:
   class Host;
@@ -42,7 +46,7 @@ class LauncherPart : public MainWindowPart {
   Win32FileListing listing_;
   Win32Shortcuts shortcuts_;
   Win32Sound sound_;
-  Win32LauncherView view_;
+  LauncherCells cells_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<LauncherModel> model_;
   DropHook drop_hook_;

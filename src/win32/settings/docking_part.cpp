@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/units.h"
+#include "launcher/launcher_access.h"
 #include "settings/main_window_scaling.h"
-#include "win32/launcher/launcher_part.h"
 
 namespace zevo {
 namespace {
@@ -59,7 +59,7 @@ class DockingPart::Host : public DockingHost {
 };
 
 // The main window's size and state as the proportional layout reads them; its controls are
-// the launcher's, at their places in twips, which the launcher view keeps across DPI changes.
+// the launcher's, at their places in twips, which the launcher's cells keep across DPI changes.
 class DockingPart::Controls : public MainWindowControls {
  public:
   Controls(HWND hwnd, LauncherModel& launcher) : MainWindowControls(launcher), hwnd_(hwnd) {}
@@ -84,7 +84,7 @@ class DockingPart::Controls : public MainWindowControls {
   HWND hwnd_;
 };
 
-DockingPart::DockingPart(LauncherPart& launcher) : launcher_(launcher) {}
+DockingPart::DockingPart(LauncherAccess& launcher) : launcher_(launcher) {}
 
 DockingPart::~DockingPart() = default;
 
@@ -106,9 +106,9 @@ void DockingPart::ContributeStartup(MainWindow&, StartupHooks& hooks) {
 
 void DockingPart::ScaleControls() {
   if (!controls_) return;
-  launcher_.View().BeginPlacing();
+  launcher_.BeginPlacing();
   scaling_.ScaleControls(*controls_);
-  launcher_.View().EndPlacing();
+  launcher_.EndPlacing();
 }
 
 void DockingPart::SwitchDockingOn() {

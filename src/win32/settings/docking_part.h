@@ -19,11 +19,11 @@
 
 namespace zevo {
 
-class LauncherPart;
+class LauncherAccess;
 
 class DockingPart : public MainWindowPart {
  public:
-  explicit DockingPart(LauncherPart& launcher);
+  explicit DockingPart(LauncherAccess& launcher);
   ~DockingPart() override;
 
   void OnCreate(MainWindow& window) override;
@@ -43,7 +43,7 @@ class DockingPart : public MainWindowPart {
   class Host;
   class Controls;
 
-  LauncherPart& launcher_;
+  LauncherAccess& launcher_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<Controls> controls_;
   std::unique_ptr<EdgeDocking> docking_;

@@ -2,14 +2,14 @@
 
 #include <list>
 
+#include "launcher/launcher_access.h"
 #include "settings/options_panel.h"
-#include "win32/launcher/launcher_part.h"
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/settings_dialog_window.h"
 
 namespace zevo {
 
-SettingsPart::SettingsPart(LauncherPart& launcher, AppearancePart& appearance, Links links)
+SettingsPart::SettingsPart(LauncherAccess& launcher, AppearancePart& appearance, Links links)
     : launcher_(launcher), appearance_(appearance), links_(std::move(links)) {}
 
 void SettingsPart::OnCreate(MainWindow& window) {

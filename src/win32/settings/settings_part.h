@@ -18,7 +18,7 @@
 namespace zevo {
 
 class AppearancePart;
-class LauncherPart;
+class LauncherAccess;
 
 class SettingsPart : public MainWindowPart, public SettingsHost {
  public:
@@ -31,7 +31,7 @@ class SettingsPart : public MainWindowPart, public SettingsHost {
     std::function<void()> end_editing_existing;
   };
 
-  SettingsPart(LauncherPart& launcher, AppearancePart& appearance, Links links);
+  SettingsPart(LauncherAccess& launcher, AppearancePart& appearance, Links links);
 
   void OnCreate(MainWindow& window) override;
 
@@ -70,7 +70,7 @@ class SettingsPart : public MainWindowPart, public SettingsHost {
     if (link) link();
   }
 
-  LauncherPart& launcher_;
+  LauncherAccess& launcher_;
   AppearancePart& appearance_;
   Links links_;
   MainWindow* window_ = nullptr;

@@ -1,4 +1,4 @@
-#include "win32/launcher/launcher_view.h"
+#include "win32/launcher/launcher_cells.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -39,7 +39,7 @@ RECT WithSize(int x, int y, int w, int h) {
 
 }  // namespace
 
-Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
+LauncherCells::LauncherCells(int id_base, Win32ShellIcon& icons)
     : id_base_(id_base), icons_(icons) {
   for (int k = 1; k <= 10; ++k) {
     buttons_[k - 1] = Cell{CellKind::Button, k, {}, false};
@@ -55,15 +55,15 @@ Win32LauncherView::Win32LauncherView(int id_base, Win32ShellIcon& icons)
   for (int i = 0; i < 4; ++i) lines_[i] = Cell{CellKind::Line, i, {}, false};
 }
 
-Win32LauncherView::~Win32LauncherView() = default;
+LauncherCells::~LauncherCells() = default;
 
-int Win32LauncherView::Px(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
+int LauncherCells::Px(int twips) const { return TwipsToPixels(twips, static_cast<int>(dpi_)); }
 
-RECT Win32LauncherView::PixelRect(const TwipsRect& r) const {
+RECT LauncherCells::PixelRect(const TwipsRect& r) const {
   return {Px(r.left), Px(r.top), Px(r.Right()), Px(r.Bottom())};
 }
 
-bool Win32LauncherView::Create(HWND main_window) {
+bool LauncherCells::Create(HWND main_window) {
   main_ = main_window;
   dpi_ = ::GetDpiForWindow(main_) ? ::GetDpiForWindow(main_) : 96;
   fonts_.SetDpi(dpi_);
@@ -71,7 +71,7 @@ bool Win32LauncherView::Create(HWND main_window) {
   return true;
 }
 
-void Win32LauncherView::PlaceCells() {
+void LauncherCells::PlaceCells() {
   for (Cell* cells : {buttons_.data(), tabs_.data()}) {
     for (int k = 0; k < 10; ++k) cells[k].px = PixelRect(PlaceOf(cells[k]));
   }
@@ -83,7 +83,7 @@ void Win32LauncherView::PlaceCells() {
   icons_.SetPixelSize(Px(SlotRect(1).width));
 }
 
-void Win32LauncherView::Layout(UINT dpi) {
+void LauncherCells::Layout(UINT dpi) {
   dpi_ = dpi ? dpi : 96;
   fonts_.SetDpi(dpi_);
   PlaceCells();
@@ -92,12 +92,12 @@ void Win32LauncherView::Layout(UINT dpi) {
   if (main_) ::InvalidateRect(main_, nullptr, TRUE);
 }
 
-const LauncherPlaces& Win32LauncherView::Places() const {
+const LauncherPlaces& LauncherCells::Places() const {
   static const LauncherPlaces kDesign;
   return model_ ? model_->Places() : kDesign;
 }
 
-TwipsRect Win32LauncherView::PlaceOf(const Cell& cell) const {
+TwipsRect LauncherCells::PlaceOf(const Cell& cell) const {
   switch (cell.kind) {
     case CellKind::Button:
       return Places().Of(LauncherControl::GroupButton, cell.index);
@@ -115,7 +115,7 @@ TwipsRect Win32LauncherView::PlaceOf(const Cell& cell) const {
   return {};
 }
 
-void Win32LauncherView::PlaceControl(LauncherControl control, int index, const TwipsRect& place) {
+void LauncherCells::PlaceControl(LauncherControl control, int index, const TwipsRect& place) {
   switch (control) {
     case LauncherControl::GroupButton:
       MoveCell(buttons_.at(index - 1), PixelRect(place));
@@ -138,7 +138,7 @@ void Win32LauncherView::PlaceControl(LauncherControl control, int index, const T
   }
 }
 
-void Win32LauncherView::MoveList(const RECT& r) {
+void LauncherCells::MoveList(const RECT& r) {
   if (batch_) {
     batch_ =
         ::DeferWindowPos(batch_, list_, nullptr, r.left, r.top, std::max<int>(r.right - r.left, 1),
@@ -148,13 +148,13 @@ void Win32LauncherView::MoveList(const RECT& r) {
   MoveTo(list_, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-RECT Win32LauncherView::ListPixels(const TwipsRect& place) const {
+RECT LauncherCells::ListPixels(const TwipsRect& place) const {
   // A drop-down list's height includes its open list.
   const int left = Px(place.left), top = Px(place.top);
   return RECT{left, top, left + Px(place.width), top + Px(place.height) * 8};
 }
 
-bool Win32LauncherView::EnsureList() {
+bool LauncherCells::EnsureList() {
   if (list_) return true;
   if (!main_) return false;
   // Made when first shown: most users have ten groups or fewer and never see it, and under
@@ -169,14 +169,14 @@ bool Win32LauncherView::EnsureList() {
   return list_ != nullptr;
 }
 
-void Win32LauncherView::BeginPlacing() {
+void LauncherCells::BeginPlacing() {
   if (!main_ || placing_) return;
   placing_ = true;
   redraw_paused_ = PauseRedraw(main_);
   batch_ = list_ ? ::BeginDeferWindowPos(1) : nullptr;
 }
 
-void Win32LauncherView::EndPlacing() {
+void LauncherCells::EndPlacing() {
   if (!placing_) return;
   placing_ = false;
   if (batch_) ::EndDeferWindowPos(batch_);
@@ -186,13 +186,13 @@ void Win32LauncherView::EndPlacing() {
   ::RedrawWindow(main_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void Win32LauncherView::PlaceAboveBottom(int status_line_twips, int group_list_twips) {
+void LauncherCells::PlaceAboveBottom(int status_line_twips, int group_list_twips) {
   bottom_offsets_ = std::make_pair(status_line_twips, group_list_twips);
   // Every resize comes here: only these two move, the rest of the layout stays as it is.
   PlaceBottomControls();
 }
 
-TwipsRect Win32LauncherView::AboveBottom(TwipsRect place, bool list) const {
+TwipsRect LauncherCells::AboveBottom(TwipsRect place, bool list) const {
   if (!bottom_offsets_ || !main_) return place;
   // Kept at their distance above the bottom of the inner area, whatever its size.
   RECT client{};
@@ -202,41 +202,41 @@ TwipsRect Win32LauncherView::AboveBottom(TwipsRect place, bool list) const {
   return place;
 }
 
-TwipsRect Win32LauncherView::ListPlace() const {
+TwipsRect LauncherCells::ListPlace() const {
   return AboveBottom(Places().Of(LauncherControl::GroupList, 0), true);
 }
 
-void Win32LauncherView::PlaceBottomControls() {
+void LauncherCells::PlaceBottomControls() {
   if (list_) MoveList(ListPixels(ListPlace()));
   MoveCell(status_, PixelRect(AboveBottom(PlaceOf(status_), false)));
 }
 
-void Win32LauncherView::Redraw(const Cell& cell) const {
+void LauncherCells::Redraw(const Cell& cell) const {
   // A hidden window is drawn whole when it is shown: start-up fills the page before that.
   if (main_ && ::IsWindowVisible(main_)) ::InvalidateRect(main_, &cell.px, FALSE);
 }
 
-void Win32LauncherView::MoveCell(Cell& cell, const RECT& px) {
+void LauncherCells::MoveCell(Cell& cell, const RECT& px) {
   if (::EqualRect(&cell.px, &px)) return;
   if (cell.visible) Redraw(cell);
   cell.px = px;
   if (cell.visible) Redraw(cell);
 }
 
-void Win32LauncherView::SetCellVisible(Cell& cell, bool visible) {
+void LauncherCells::SetCellVisible(Cell& cell, bool visible) {
   if (cell.visible == visible) return;
   cell.visible = visible;
   Redraw(cell);
   Announce(cell, visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
 }
 
-void Win32LauncherView::SetCellBorder(Cell& cell, bool border) {
+void LauncherCells::SetCellBorder(Cell& cell, bool border) {
   if (cell.border == border) return;
   cell.border = border;
   if (cell.visible) Redraw(cell);
 }
 
-void Win32LauncherView::SetCellText(Cell& cell, const std::string& text) {
+void LauncherCells::SetCellText(Cell& cell, const std::string& text) {
   std::wstring wide = Wide(text);
   if (wide == cell.text) return;
   cell.text = std::move(wide);
@@ -247,7 +247,7 @@ void Win32LauncherView::SetCellText(Cell& cell, const std::string& text) {
   if (cell.kind == CellKind::Caption) Announce(slots_.at(cell.index - 1), EVENT_OBJECT_NAMECHANGE);
 }
 
-void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
+void LauncherCells::SetGroupButtonsColour(COLORREF colour) {
   for (Cell& button : buttons_) {
     if (button.colour == colour) continue;
     button.colour = colour;
@@ -255,17 +255,17 @@ void Win32LauncherView::SetGroupButtonsColour(COLORREF colour) {
   }
 }
 
-void Win32LauncherView::SetTitle(const std::string& title) {
+void LauncherCells::SetTitle(const std::string& title) {
   if (main_) ::SetWindowTextW(main_, Wide(title).c_str());
 }
 
-void Win32LauncherView::SetGroupButton(int k, const std::string& caption, bool visible) {
+void LauncherCells::SetGroupButton(int k, const std::string& caption, bool visible) {
   Cell& button = buttons_.at(k - 1);
   SetCellText(button, caption);
   SetCellVisible(button, visible);
 }
 
-void Win32LauncherView::SetGroupList(const std::vector<std::string>& items, bool visible) {
+void LauncherCells::SetGroupList(const std::vector<std::string>& items, bool visible) {
   if (!list_ && (!visible || !EnsureList())) return;
   list_updating_ = true;
   ::SendMessageW(list_, CB_RESETCONTENT, 0, 0);
@@ -276,7 +276,7 @@ void Win32LauncherView::SetGroupList(const std::vector<std::string>& items, bool
   ::ShowWindow(list_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void Win32LauncherView::SelectGroupListItem(int index) {
+void LauncherCells::SelectGroupListItem(int index) {
   if (!list_) return;
   // Showing the selection only; the model runs the selection itself.
   list_updating_ = true;
@@ -284,34 +284,32 @@ void Win32LauncherView::SelectGroupListItem(int index) {
   list_updating_ = false;
 }
 
-void Win32LauncherView::SetSlotPicture(int slot, const IconRef& picture) {
+void LauncherCells::SetSlotPicture(int slot, const IconRef& picture) {
   Cell& cell = slots_.at(slot - 1);
   if (cell.picture == picture) return;
   cell.picture = picture;
   Redraw(cell);
 }
 
-void Win32LauncherView::SetSlotCaption(int slot, const std::string& caption) {
+void LauncherCells::SetSlotCaption(int slot, const std::string& caption) {
   SetCellText(captions_.at(slot - 1), caption);
 }
 
-void Win32LauncherView::SetSlotPressed(int slot, bool pressed) {
+void LauncherCells::SetSlotPressed(int slot, bool pressed) {
   SetCellBorder(slots_.at(slot - 1), pressed);
 }
 
-void Win32LauncherView::SetTabVisible(int k, bool visible) {
-  SetCellVisible(tabs_.at(k - 1), visible);
-}
+void LauncherCells::SetTabVisible(int k, bool visible) { SetCellVisible(tabs_.at(k - 1), visible); }
 
-void Win32LauncherView::SetTabBorder(int k, bool border) { SetCellBorder(tabs_.at(k - 1), border); }
+void LauncherCells::SetTabBorder(int k, bool border) { SetCellBorder(tabs_.at(k - 1), border); }
 
-void Win32LauncherView::SetStatusBorder(bool border) { SetCellBorder(status_, border); }
+void LauncherCells::SetStatusBorder(bool border) { SetCellBorder(status_, border); }
 
-void Win32LauncherView::SetStatusText(const std::string& text) { SetCellText(status_, text); }
+void LauncherCells::SetStatusText(const std::string& text) { SetCellText(status_, text); }
 
-void Win32LauncherView::SetStatusVisible(bool visible) { SetCellVisible(status_, visible); }
+void LauncherCells::SetStatusVisible(bool visible) { SetCellVisible(status_, visible); }
 
-void Win32LauncherView::PlaceFrameLine(int index, const FrameLine& line, bool visible) {
+void LauncherCells::PlaceFrameLine(int index, const FrameLine& line, bool visible) {
   Cell& cell = lines_.at(index);
   const COLORREF colour = ToColorref(line.colour);
   const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
@@ -325,27 +323,27 @@ void Win32LauncherView::PlaceFrameLine(int index, const FrameLine& line, bool vi
   if (cell.visible) Redraw(cell);
 }
 
-void Win32LauncherView::SetFrame(const HoverFrameLines& lines, bool visible) {
+void LauncherCells::SetFrame(const HoverFrameLines& lines, bool visible) {
   PlaceFrameLine(0, lines.top, visible);
   PlaceFrameLine(1, lines.bottom, visible);
   PlaceFrameLine(2, lines.left, visible);
   PlaceFrameLine(3, lines.right, visible);
 }
 
-void Win32LauncherView::SetIconsNaturalSize(bool natural) {
+void LauncherCells::SetIconsNaturalSize(bool natural) {
   if (natural_size_ == natural) return;
   natural_size_ = natural;
   for (const Cell& slot : slots_) Redraw(slot);
 }
 
-void Win32LauncherView::SetPendingCursor(bool pending) {
+void LauncherCells::SetPendingCursor(bool pending) {
   pending_cursor_ = pending;
   ::SetCursor(::LoadCursorW(nullptr, pending ? IDC_CROSS : IDC_ARROW));
 }
 
-void Win32LauncherView::SetMoveCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL)); }
+void LauncherCells::SetMoveCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL)); }
 
-void Win32LauncherView::PaintCell(HDC dc, const Cell& cell) {
+void LauncherCells::PaintCell(HDC dc, const Cell& cell) {
   const RECT& rc = cell.px;
   if (cell.kind == CellKind::Line) {
     const UniqueBrush brush(::CreateSolidBrush(cell.colour));
@@ -377,7 +375,7 @@ void Win32LauncherView::PaintCell(HDC dc, const Cell& cell) {
   if (cell.border) ::FrameRect(dc, &rc, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
 }
 
-void Win32LauncherView::Paint() {
+void LauncherCells::Paint() {
   PAINTSTRUCT ps{};
   erase_in_paint_ = true;
   const HDC screen = ::BeginPaint(main_, &ps);
@@ -417,7 +415,7 @@ void Win32LauncherView::Paint() {
   ::EndPaint(main_, &ps);
 }
 
-const Win32LauncherView::Cell* Win32LauncherView::CellAt(POINT client) const {
+const LauncherCells::Cell* LauncherCells::CellAt(POINT client) const {
   auto hit = [&](const Cell& c) { return c.visible && ::PtInRect(&c.px, client) != FALSE; };
   for (const Cell& c : buttons_)
     if (hit(c)) return &c;
@@ -431,7 +429,7 @@ const Win32LauncherView::Cell* Win32LauncherView::CellAt(POINT client) const {
   return nullptr;
 }
 
-long Win32LauncherView::AccessibleId(const Cell& cell) const {
+long LauncherCells::AccessibleId(const Cell& cell) const {
   const long first = id_base_ + 100;
   switch (cell.kind) {
     case CellKind::Button:
@@ -450,7 +448,7 @@ long Win32LauncherView::AccessibleId(const Cell& cell) const {
   return 0;
 }
 
-std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
+std::vector<WindowlessItem> LauncherCells::AccessibleItems() const {
   std::vector<WindowlessItem> items;
   auto add = [&](const Cell& c, long role, const std::wstring& name) {
     items.push_back(WindowlessItem{AccessibleId(c), name, role, c.px, c.visible});
@@ -466,15 +464,14 @@ std::vector<WindowlessItem> Win32LauncherView::AccessibleItems() const {
   return items;
 }
 
-void Win32LauncherView::Announce(const Cell& cell, DWORD event) const {
+void LauncherCells::Announce(const Cell& cell, DWORD event) const {
   // A screen reader hears of changes to what a shown window shows, as it would of child
   // windows; a hidden window is read afresh when it is shown.
   if (!main_ || !::IsWindowVisible(main_)) return;
   if (const long id = AccessibleId(cell)) ::NotifyWinEvent(event, main_, OBJID_CLIENT, id);
 }
 
-std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wparam,
-                                                        LPARAM lparam) {
+std::optional<LRESULT> LauncherCells::OnMainMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (!main_) return std::nullopt;
   switch (message) {
     case WM_PAINT:
@@ -495,46 +492,45 @@ std::optional<LRESULT> Win32LauncherView::OnMainMessage(UINT message, WPARAM wpa
     case WM_RBUTTONUP:
       break;
     case WM_CAPTURECHANGED:
-      // The mouse was taken away (a message box, another window, a click elsewhere): a drag
-      // without its mouse would turn the next ordinary click into a drop.
-      if (reinterpret_cast<HWND>(lparam) != main_) {
-        CancelIconDrag();
-        ReleaseCapturedCell();
-      }
+      if (pointer_ && reinterpret_cast<HWND>(lparam) != main_) pointer_->OnMouseTaken();
       return std::nullopt;
     case WM_CANCELMODE:
-      CancelIconDrag();
+      if (pointer_) pointer_->CancelIconDrag();
       return std::nullopt;
     case WM_KEYDOWN:
-      if (wparam != VK_ESCAPE || !icon_dragging_) return std::nullopt;
-      CancelIconDrag();
+      if (wparam != VK_ESCAPE || !pointer_ || !pointer_->OnEscape()) return std::nullopt;
       return 0;
     default:
       return std::nullopt;
   }
-  if (!model_) return std::nullopt;
-  // A double click is two presses to the cells, as it is to a window without double clicks.
-  if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
-  if (message == WM_RBUTTONDBLCLK) message = WM_RBUTTONDOWN;
+  if (!pointer_) return std::nullopt;
+  PointerEvent event = PointerEvent::Move;
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      event = PointerEvent::LeftPress;
+      break;
+    case WM_LBUTTONUP:
+      event = PointerEvent::LeftRelease;
+      break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      event = PointerEvent::RightPress;
+      break;
+    case WM_RBUTTONUP:
+      event = PointerEvent::RightRelease;
+      break;
+    default:
+      break;
+  }
+  const PointerKeys keys{(wparam & MK_CONTROL) != 0, (wparam & MK_SHIFT) != 0,
+                         ::GetKeyState(VK_MENU) < 0};
   const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-  if (icon_dragging_ && icon_drag_ && (message == WM_MOUSEMOVE || message == WM_LBUTTONUP)) {
-    OnIconDragMouse(message, at);
-    return 0;
-  }
-  // A pressed slot or group button keeps the mouse, wherever the pointer goes, until its release.
-  if (capture_cell_ && ::GetCapture() == main_) {
-    OnCellMouse(*capture_cell_, message, wparam, at);
-    return 0;
-  }
-  // The mouse captured for the empty area (a window drag, say) stays with it.
-  if (::GetCapture() == main_) return std::nullopt;
-  const Cell* cell = CellAt(at);
-  if (!cell) return std::nullopt;
-  OnCellMouse(*cell, message, wparam, at);
+  if (!pointer_->OnMouse(event, TargetAt(at), keys)) return std::nullopt;
   return 0;
 }
 
-void Win32LauncherView::ShowMenu(bool icon_menu) {
+void LauncherCells::ShowMenu(bool icon_menu) {
   if (!model_) return;
   // The two-step edits show their completion caption and a check mark while they wait.
   UniqueMenu menu = BuildPopupMenu(
@@ -556,10 +552,10 @@ void Win32LauncherView::ShowMenu(bool icon_menu) {
   }
 }
 
-void Win32LauncherView::ShowIconMenu() { ShowMenu(true); }
-void Win32LauncherView::ShowGroupMenu() { ShowMenu(false); }
+void LauncherCells::ShowIconMenu() { ShowMenu(true); }
+void LauncherCells::ShowGroupMenu() { ShowMenu(false); }
 
-bool Win32LauncherView::OnCommand(UINT id, UINT code) {
+bool LauncherCells::OnCommand(UINT id, UINT code) {
   if (!model_) return false;
   const int offset = static_cast<int>(id) - id_base_;
   if (offset == kGroupListOffset) {
@@ -575,149 +571,79 @@ bool Win32LauncherView::OnCommand(UINT id, UINT code) {
   return false;
 }
 
-void Win32LauncherView::OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at) {
-  if (!model_) return;
-  if (message == WM_MOUSEMOVE && pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
-  const int index = cell.index;
-  switch (cell.kind) {
-    case CellKind::Button:
-      // Held down, a group button keeps the mouse and comes up where it is released; the click
-      // counts when that is over it.
-      if (message == WM_MOUSEMOVE) model_->OnGroupButtonMouseMove(index);
-      if (message == WM_LBUTTONDOWN) {
-        buttons_.at(index - 1).pressed = true;
-        Redraw(cell);
-        capture_cell_ = &cell;
-        ::SetCapture(main_);
-      }
-      if (message == WM_LBUTTONUP && capture_cell_ == &cell) {
-        const bool click = ::PtInRect(&cell.px, at) != FALSE;
-        ReleaseCapturedCell();
-        if (::GetCapture() == main_) ::ReleaseCapture();
-        if (click) model_->SelectGroupByButton(index);
-      }
-      if (message == WM_RBUTTONDOWN) model_->OnGroupButtonRightPress(index);
-      break;
-    case CellKind::Slot:
-      if (message == WM_MOUSEMOVE) model_->OnSlotMouseMove(index);
-      if (message == WM_LBUTTONDOWN) {
-        const bool ctrl_only =
-            (keys & MK_CONTROL) && !(keys & MK_SHIFT) && ::GetKeyState(VK_MENU) >= 0;
-        pressed_slot_ = index;
-        capture_cell_ = &cell;
-        ::SetCapture(main_);
-        model_->OnSlotPress(index, PointerButton::Left, ctrl_only);
-        // Moving the window or starting an icon drag took the capture; no click follows.
-        if (::GetCapture() != main_ || icon_dragging_) {
-          pressed_slot_ = 0;
-          if (!icon_dragging_) capture_cell_ = nullptr;
-        }
-      }
-      if (message == WM_LBUTTONUP) {
-        // A click is a press and a release over the same slot.
-        const bool click = pressed_slot_ == index && ::PtInRect(&cell.px, at);
-        pressed_slot_ = 0;
-        if (capture_cell_) {
-          ReleaseCapturedCell();
-          if (::GetCapture() == main_) ::ReleaseCapture();
-        }
-        model_->OnSlotRelease(index, PointerButton::Left);
-        if (click) model_->LaunchSlot();
-      }
-      if (message == WM_RBUTTONDOWN) model_->OnSlotPress(index, PointerButton::Right, false);
-      break;
-    case CellKind::Caption:
-      if (message == WM_LBUTTONDOWN) model_->OnCaptionPress(index, PointerButton::Left);
-      break;
-    case CellKind::Tab:
-      if (message == WM_MOUSEMOVE) model_->OnTabMouseMove(index);
-      if (message == WM_LBUTTONUP) model_->OpenPage(index);
-      break;
-    case CellKind::Status:
-    case CellKind::Line:
-      break;
-  }
+void LauncherCells::SetModel(LauncherModel* model) {
+  model_ = model;
+  PointerWindow& window = *this;
+  pointer_ = model ? std::make_unique<IconPointer>(*model, window) : nullptr;
+  if (pointer_) pointer_->SetIconDrag(icon_drag_);
 }
 
-void Win32LauncherView::ReleaseCapturedCell() {
-  if (!capture_cell_) return;
-  if (capture_cell_->kind == CellKind::Button) {
-    Cell& button = buttons_.at(capture_cell_->index - 1);
-    button.pressed = false;
-    Redraw(button);
-  }
-  capture_cell_ = nullptr;
+void LauncherCells::SetIconDrag(IconDrag* drag) {
+  icon_drag_ = drag;
+  if (pointer_) pointer_->SetIconDrag(drag);
 }
 
-void Win32LauncherView::TrackDragPoint(POINT client) {
-  if (!model_ || !main_) return;
-  // What lies under the point: a drawn cell, the group list or the empty area.
-  ControlRef under = CellAt(client);
-  if (!under) {
-    const HWND child =
-        ::ChildWindowFromPointEx(main_, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    under = child == main_ ? nullptr : child;
-  }
-  if (under == drag_hover_ && drag_hover_tracked_) return;
-  drag_hover_ = under;
-  drag_hover_tracked_ = true;
-  for (int s = 1; s <= 32; ++s) {
-    if (under == &slots_[s - 1]) {
-      model_->OnSlotMouseMove(s);
-      return;
+void LauncherCells::BeginIconDrag() {
+  if (pointer_) pointer_->BeginIconDrag();
+}
+
+PointerTarget LauncherCells::TargetAt(POINT client) const {
+  if (const Cell* cell = CellAt(client)) {
+    switch (cell->kind) {
+      case CellKind::Button:
+        return {PointerPlace::GroupButton, cell->index};
+      case CellKind::Slot:
+        return {PointerPlace::Slot, cell->index};
+      case CellKind::Caption:
+        return {PointerPlace::Caption, cell->index};
+      case CellKind::Tab:
+        return {PointerPlace::PageTab, cell->index};
+      case CellKind::Status:
+        return {PointerPlace::StatusLine, 0};
+      case CellKind::Line:
+        break;
     }
   }
-  if (under == nullptr) model_->OnBackgroundMouseMove();
+  const HWND child =
+      main_ ? ::ChildWindowFromPointEx(main_, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT)
+            : nullptr;
+  if (child && child != main_) return {PointerPlace::ChildWindow, 0};
+  return {};
 }
 
-void Win32LauncherView::BeginIconDrag() {
-  // The press gave the main window the mouse capture for the source slot; it keeps it until
-  // the drop, so every move and the release come back here wherever the pointer is. No click
-  // follows a drag.
-  pressed_slot_ = 0;
-  icon_dragging_ = true;
-  ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
-  // Esc ends the drag: the keys go to the window, not to the group list.
-  const HWND focus = ::GetFocus();
-  if (focus && ::IsChild(main_, focus)) ::SetFocus(main_);
+void LauncherCells::TrackDragPoint(POINT client) {
+  if (pointer_ && main_) pointer_->TrackDragOver(TargetAt(client));
 }
 
-void Win32LauncherView::CancelIconDrag() {
-  if (!icon_dragging_) return;
-  icon_dragging_ = false;
-  capture_cell_ = nullptr;
-  if (icon_drag_) icon_drag_->CancelDrag();
-  ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-  // Letting the mouse go reports the capture change back here, when the drag is over.
+void LauncherCells::ResetDragTracking() {
+  if (pointer_) pointer_->ResetDragTracking();
+}
+
+void LauncherCells::CaptureMouse() { ::SetCapture(main_); }
+
+void LauncherCells::ReleaseMouse() {
   if (::GetCapture() == main_) ::ReleaseCapture();
 }
 
-void Win32LauncherView::OnIconDragMouse(UINT message, POINT at) {
-  const Cell* cell = CellAt(at);
-  int slot = 0;
-  if (cell && cell->kind == CellKind::Slot) slot = cell->index;
-  bool background = false;
-  if (!cell) {
-    // Outside the window counts as its empty area, as over it; the group list not.
-    const HWND child = ::ChildWindowFromPointEx(main_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    background = child == main_ || child == nullptr;
-  }
-  if (message == WM_MOUSEMOVE) {
-    ::SetCursor(::LoadCursorW(nullptr, IDC_SIZEALL));
-    if (slot) icon_drag_->DragOverSlot(slot);
-    if (background) icon_drag_->DragOverBackground();
-    return;
-  }
-  icon_dragging_ = false;
-  capture_cell_ = nullptr;
-  ::ReleaseCapture();
-  if (slot) {
-    icon_drag_->DragOverSlot(slot);
-    icon_drag_->DropOnSlot(slot);
-  } else if (background) {
-    icon_drag_->DropOnBackground();
-  }
-  // Over a caption, a tab or a group button the drop has no effect.
+bool LauncherCells::HoldsMouse() { return main_ && ::GetCapture() == main_; }
+
+void LauncherCells::ShowGroupButtonPressed(int k, bool pressed) {
+  Cell& button = buttons_.at(k - 1);
+  button.pressed = pressed;
+  Redraw(button);
+}
+
+void LauncherCells::ShowDragCursor(bool dragging) {
+  ::SetCursor(::LoadCursorW(nullptr, dragging ? IDC_SIZEALL : IDC_ARROW));
+}
+
+void LauncherCells::RenewPendingCursor() {
+  if (pending_cursor_) ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
+}
+
+void LauncherCells::TakeKeyFocus() {
+  const HWND focus = ::GetFocus();
+  if (focus && ::IsChild(main_, focus)) ::SetFocus(main_);
 }
 
 }  // namespace zevo

@@ -1,7 +1,8 @@
 #pragma once
 // The launcher's share of the main window: group buttons, group list, page tabs, 32 icon slots
 // with captions, the status line and the four lines of the highlight frame, laid out from the
-// design twips at the window's DPI. It shows what the model says and passes the mouse back.
+// design twips at the window's DPI. It shows what the model says, and passes the mouse to the
+// pointer rules (launcher/icon_pointer.h) as the cell under it.
 //
 // Only the group list is a child window; the group buttons, tabs, slots, captions, status line
 // and frame are cells the main window draws itself. Under Wine every child window costs about
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "launcher/icon_drag.h"
+#include "launcher/icon_pointer.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_view.h"
 #include "win32/toolkit/fonts.h"
@@ -27,7 +29,7 @@ namespace zevo {
 
 class Win32ShellIcon;
 
-class Win32LauncherView : public LauncherView {
+class LauncherCells : public LauncherView, private PointerWindow {
  public:
   enum class CellKind { Button, Slot, Caption, Tab, Status, Line };
   // One drawn cell: its place in client pixels and what it shows.
@@ -42,23 +44,21 @@ class Win32LauncherView : public LauncherView {
     bool pressed = false;            // a group button held down
     COLORREF colour = RGB(0, 0, 0);  // a frame line's colour, a group button's back colour
   };
-  // What a drag's pointer is over: a cell or a child window.
-  using ControlRef = const void*;
   // Control ids above `base`: the list base+20; the cells' accessible ids: group buttons
   // base+1..10, base+100... tabs, then slot and caption pairs, then the status line.
   static constexpr int kGroupButtonOffset = 0;
   static constexpr int kGroupListOffset = 20;
   static constexpr int kMenuOffset = 500;
 
-  Win32LauncherView(int id_base, Win32ShellIcon& icons);
-  ~Win32LauncherView() override;
-  // The layout and the mouse keep pointers to the cells.
-  Win32LauncherView(const Win32LauncherView&) = delete;
-  Win32LauncherView& operator=(const Win32LauncherView&) = delete;
+  LauncherCells(int id_base, Win32ShellIcon& icons);
+  ~LauncherCells() override;
+  // The pointer rules keep a reference to the cells as their window.
+  LauncherCells(const LauncherCells&) = delete;
+  LauncherCells& operator=(const LauncherCells&) = delete;
 
   // Places the cells on the main window; the group list is made when it is first shown.
   bool Create(HWND main_window);
-  void SetModel(LauncherModel* model) { model_ = model; }
+  void SetModel(LauncherModel* model);
   // Places every control for the DPI and recreates the fonts.
   void Layout(UINT dpi);
   // The status line and the group list, each so many twips above the bottom of the inner area
@@ -69,22 +69,13 @@ class Win32LauncherView : public LauncherView {
   bool OnCommand(UINT id, UINT code);
   // Where a drag over the window is now, in client pixels: the hover rules of the mouse apply.
   void TrackDragPoint(POINT client);
-  void ResetDragTracking() {
-    drag_hover_ = nullptr;
-    drag_hover_tracked_ = false;
-  }
+  void ResetDragTracking();
   // Ctrl-dragging an icon: the drag the press starts, and its start.
-  void SetIconDrag(IconDrag* drag) { icon_drag_ = drag; }
+  void SetIconDrag(IconDrag* drag);
   void BeginIconDrag();
   // The main window's paint, mouse and accessibility messages that concern the cells; nullopt
   // for the rest (the empty area's mouse belongs to other parts).
   std::optional<LRESULT> OnMainMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  // `at`: the pointer in client pixels.
-  void OnCellMouse(const Cell& cell, UINT message, WPARAM keys, POINT at);
-  // `at`: the pointer in client pixels, inside the window or not (the drag holds the mouse).
-  void OnIconDragMouse(UINT message, POINT at);
-  // The icon drag ends without a drop and lets the mouse go; nothing is written.
-  void CancelIconDrag();
 
   // LauncherView
   void SetTitle(const std::string& title) override;
@@ -121,7 +112,7 @@ class Win32LauncherView : public LauncherView {
   // The highlight frame's lines: top, bottom, left, right.
   const Cell& FrameCell(int i) const { return lines_.at(i); }
   // From a Ctrl press on an icon until its drop or until the drag is cancelled.
-  bool IconDragging() const { return icon_dragging_; }
+  bool IconDragging() const { return pointer_ && pointer_->IconDragging(); }
   // 宋体 9 pt for captions and buttons, 10.5 pt bold for the page tabs.
   HFONT CaptionFont() { return fonts_.Get(FontSpec{"宋体", 9, false}); }
   HFONT TabFont() { return fonts_.Get(FontSpec{"宋体", 10.5, true}); }
@@ -130,12 +121,21 @@ class Win32LauncherView : public LauncherView {
 
  private:
   void ShowMenu(bool icon_menu);
-  // The cell holding the mouse lets it go: a group button comes up again.
-  void ReleaseCapturedCell();
+  // PointerWindow
+  void CaptureMouse() override;
+  void ReleaseMouse() override;
+  bool HoldsMouse() override;
+  void ShowGroupButtonPressed(int k, bool pressed) override;
+  void ShowDragCursor(bool dragging) override;
+  void RenewPendingCursor() override;
+  void TakeKeyFocus() override;
   void Paint();
   void PaintCell(HDC dc, const Cell& cell);
   // The visible cell under a client point that takes the mouse (never a frame line).
   const Cell* CellAt(POINT client) const;
+  // What lies under a client point for the pointer rules: a cell, a child window or the empty
+  // area (outside the window too).
+  PointerTarget TargetAt(POINT client) const;
   // A cell's area needs drawing again.
   void Redraw(const Cell& cell) const;
   void MoveCell(Cell& cell, const RECT& px);
@@ -181,16 +181,11 @@ class Win32LauncherView : public LauncherView {
   FontCache fonts_;
   bool natural_size_ = false;
   bool pending_cursor_ = false;
-  int pressed_slot_ = 0;
-  // The slot or group button that holds the main window's mouse capture, from its press to the
-  // release.
-  const Cell* capture_cell_ = nullptr;
   // Set while BeginPaint erases: the paint draws the background itself, off screen.
   bool erase_in_paint_ = false;
-  ControlRef drag_hover_ = nullptr;  // a cell, a child window or null for the empty area
-  bool drag_hover_tracked_ = false;
   IconDrag* icon_drag_ = nullptr;
-  bool icon_dragging_ = false;  // from the Ctrl press to the release or a cancel
+  // Made with the model.
+  std::unique_ptr<IconPointer> pointer_;
   bool list_updating_ = false;
   std::optional<std::pair<int, int>> bottom_offsets_;
   HDWP batch_ = nullptr;
