@@ -6,6 +6,7 @@
 
 #include "core/text_encoding.h"
 #include "fakes/fake_file_listing.h"
+#include "fakes/fake_hotkey_editor_host.h"
 #include "fakes/fake_panel_view.h"
 #include "hotkeys/hotkey_editor.h"
 #include "hotkeys_fixture.h"
@@ -14,6 +15,7 @@ namespace zevo {
 namespace {
 
 using namespace hotkey_editor;
+using testing::FakeHotkeyEditorHost;
 using testing::HotkeysFixture;
 using Lines = std::vector<std::string>;
 
@@ -38,26 +40,13 @@ class RecordingPrompts : public testing::FakePrompts {
   }
 };
 
-class FakeEditorHost : public HotkeyEditorHost {
- public:
-  Lines calls;  // "out of topmost", "pick N", "hide", "close"
-  std::optional<std::string> picked;
-  void MoveMainWindowOutOfTopmost() override { calls.push_back("out of topmost"); }
-  std::optional<std::string> PickProcess(const std::vector<ProcessEntry>& table) override {
-    calls.push_back("pick " + std::to_string(table.size()));
-    return picked;
-  }
-  void HideDialog() override { calls.push_back("hide"); }
-  void CloseDialog() override { calls.push_back("close"); }
-};
-
 // The hotkey panel over the main window's hotkeys, on one in-memory settings file.
 struct EditorRig : HotkeysFixture {
   FakePanelView view;
   FakeUiTimers timers;
   RecordingPrompts prompts;
   testing::FakeFileListing listing;
-  FakeEditorHost host;
+  FakeHotkeyEditorHost host;
   HotkeyEditor editor{profile,
                       service.Registration(),
                       HotkeyEditorPorts{prompts, listing, processes, environment},

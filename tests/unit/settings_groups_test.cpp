@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "fakes/fake_group_panel_host.h"
 #include "fakes/fake_panel_view.h"
 #include "fakes/fake_ports.h"
 #include "fakes/settings_file_rig.h"
@@ -14,16 +15,6 @@
 
 namespace zevo::testing {
 namespace {
-
-class FakeGroupHost : public GroupPanelHost {
- public:
-  std::string title;
-  std::vector<std::string> calls;
-  void SetTitleText(const std::string& text) override { title = text; }
-  void ShowGroupButtonsNow() override { calls.push_back("buttons now"); }
-  void ScheduleShowGroupButtons() override { calls.push_back("buttons later"); }
-  void ScheduleLoadGroupList() override { calls.push_back("group list later"); }
-};
 
 class Groups : public ::testing::Test, protected SettingsFileRig {
  protected:
@@ -50,7 +41,7 @@ class Groups : public ::testing::Test, protected SettingsFileRig {
 
   IconStore store{profile};
   FakePanelView view;
-  FakeGroupHost host;
+  FakeGroupPanelHost host;
   FakePrompts prompts;
   FakeEnvironment files;
   FakeMemory memory;

@@ -6,6 +6,7 @@
 
 #include "fakes/fake_panel_view.h"
 #include "fakes/fake_ports.h"
+#include "fakes/fake_property_editor_host.h"
 #include "fakes/fake_shell_icon.h"
 #include "fakes/settings_file_rig.h"
 #include "settings/property_editor.h"
@@ -15,20 +16,6 @@ namespace zevo::testing {
 namespace {
 
 using namespace icon_editor;
-
-class FakeEditorHost : public PropertyEditorHost {
- public:
-  std::string editor_picture = "(none)";
-  std::map<int, std::string> slot_pictures;  // slot -> icon path ("" = cleared)
-  std::map<int, std::string> slot_captions;
-  std::vector<std::string> calls;
-  void ShowEditorPicture(const IconRef& p) override { editor_picture = IconPath(p); }
-  void SetSlotPicture(int slot, const IconRef& p) override { slot_pictures[slot] = IconPath(p); }
-  void SetSlotCaption(int slot, const std::string& c) override { slot_captions[slot] = c; }
-  void LeaveTopmost() override { calls.push_back("leave topmost"); }
-  void HideDialog() override { calls.push_back("hide"); }
-  void ClearLastHoveredGroupName() override { calls.push_back("forget hovered group"); }
-};
 
 class Editor : public ::testing::Test, protected SettingsFileRig {
  protected:
@@ -66,7 +53,7 @@ class Editor : public ::testing::Test, protected SettingsFileRig {
 
   IconStore store{profile};
   FakePanelView view;
-  FakeEditorHost host;
+  FakePropertyEditorHost host;
   FakePrompts prompts;
   FakeShellIcon shell_icons;
   ShellIconCache icons{shell_icons};
