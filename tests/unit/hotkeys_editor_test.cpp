@@ -98,7 +98,7 @@ struct EditorRig : HotkeysFixture {
   Lines HotLines() {
     Lines lines;
     bool in_hot = false;
-    const std::string bytes = AnsiToUtf8(fs.Bytes(testing::kSettingsPath));
+    const std::string bytes = File();
     std::size_t start = 0;
     while (start < bytes.size()) {
       std::size_t end = bytes.find('\n', start);
@@ -595,11 +595,11 @@ TEST(HotkeyEditorDeleteTest, DeletingAMiddleRecordMovesTheLastIntoItsNumber) {
   rig.StartAndTick();
   rig.Fire(kManageButton, ControlEvent::Click);
   rig.Choose(kManageList, 1);
-  const std::string before = rig.fs.Bytes(testing::kSettingsPath);
+  const std::string before = rig.Bytes();
   rig.prompts.answers = {PromptAnswer::Yes};
   rig.Fire(kDeleteButton, ControlEvent::Click);
   // The file as it was before the Yes is kept as the newest backup copy.
-  EXPECT_EQ(rig.fs.Bytes(std::string(testing::kSettingsPath) + ".1"), before);
+  EXPECT_EQ(rig.fs.Bytes(std::string(testing::kSettingsFilePath) + ".1"), before);
 
   ASSERT_EQ(rig.prompts.messages.size(), 1u);
   EXPECT_EQ(rig.prompts.messages[0].text, "是否删除 “乙“ 快捷键 “Ctrl + B“");
@@ -629,11 +629,11 @@ TEST(HotkeyEditorDeleteTest, DeletingAMiddleRecordMovesTheLastIntoItsNumber) {
 TEST(HotkeyEditorDeleteTest, AnswerNoDeletesNothing) {
   EditorRig rig(kThree);
   rig.Fire(kManageButton, ControlEvent::Click);
-  const std::string before = rig.fs.Bytes(testing::kSettingsPath);
+  const std::string before = rig.Bytes();
   rig.prompts.answers = {PromptAnswer::No};
   rig.Fire(kDeleteButton, ControlEvent::Click);
-  EXPECT_EQ(rig.fs.Bytes(testing::kSettingsPath), before);
-  EXPECT_EQ(rig.fs.files.count(std::string(testing::kSettingsPath) + ".1"), 0u);
+  EXPECT_EQ(rig.Bytes(), before);
+  EXPECT_EQ(rig.fs.files.count(std::string(testing::kSettingsFilePath) + ".1"), 0u);
   EXPECT_FALSE(rig.service.Registration().TimerArmed());
 }
 

@@ -14,8 +14,6 @@
 
 namespace zevo::testing {
 
-inline constexpr const char* kSettingsPath = kSettingsFilePath;
-
 struct HotkeysFixture : SettingsFileRig {
   FakeHotkeyPort hotkeys;
   FakeShell shell;

@@ -15,8 +15,6 @@
 
 namespace zevo::testing {
 
-inline constexpr const char* kRigIni = kSettingsFilePath;
-
 class LauncherRig : public ::testing::Test, protected SettingsFileRig {
  protected:
   // A group "G" (and "H") with records given as "n=target" lines, selected like at start-up.

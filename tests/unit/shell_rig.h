@@ -16,7 +16,6 @@
 
 namespace zevo::testing {
 
-inline constexpr const char* kSettingsFile = kSettingsFilePath;
 inline constexpr const char* kMarkerFile = "C:\\Temp\\tavorin.ini";
 // The help page beside the program (FakeEnvironment's program folder is C:\ZEVO).
 inline constexpr const char* kHomePage = "C:\\ZEVO\\help\\index.html";
