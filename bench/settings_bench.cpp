@@ -65,7 +65,7 @@ BENCHMARK(BM_ScaleTwoHundredControls);
 
 void BM_IdleDockingTick(benchmark::State& state) {
   testing::SettingsFileRig file;
-  FakeDockingHost host;  // the pointer rests below the window
+  testing::FakeDockingHost host;  // the pointer rests below the window
   host.monitors.push_back({1280, 0, 2560, 800});
   FakeUiTimers timers;
   EdgeDocking docking(file.settings, host, timers);

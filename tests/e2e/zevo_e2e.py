@@ -31,6 +31,9 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 800
 PROGRAM_FOLDER = "ZEVO"  # C:\ZEVO inside the prefix
 MAIN_CAPTION = "桌面图标Lumo 1.7"
 MAIN_CLASS = "ZevoMainWindow"
+SETTINGS_DIALOG_CLASS = "ZevoSettingsDialog"  # also the group manager's and the hotkey panel's
+MENU_CLASS = "#32768"  # every popup menu window
+MESSAGE_BOX_CLASS = "#32770"  # the system's dialog boxes: message boxes and input boxes
 
 T = TypeVar("T")
 
@@ -388,6 +391,11 @@ def centre(control: dict) -> tuple[int, int]:
     """The middle of a window or control, in screen pixels."""
     left, top, right, bottom = control["rect"]
     return (left + right) // 2, (top + bottom) // 2
+
+
+def dialog_now(desktop, process, cls: str = SETTINGS_DIALOG_CLASS) -> dict:
+    """The program's visible dialog of that class as it is now, once it shows."""
+    return desktop.wait_window(cls=cls, visible=True, pid=process.pid)
 
 
 def main_window(desktop, pid: int, timeout: float = 20, **filters) -> dict:
