@@ -8,6 +8,7 @@
 #include "fakes/fake_file_listing.h"
 #include "fakes/fake_hotkey_editor_host.h"
 #include "fakes/fake_panel_view.h"
+#include "fakes/fake_recording_prompts.h"
 #include "hotkeys/hotkey_editor.h"
 #include "hotkeys_fixture.h"
 
@@ -17,28 +18,8 @@ namespace {
 using namespace hotkey_editor;
 using testing::FakeHotkeyEditorHost;
 using testing::HotkeysFixture;
+using testing::RecordingPrompts;
 using Lines = std::vector<std::string>;
-
-// Prompts that also remember what the input box and the file chooser were asked with.
-class RecordingPrompts : public testing::FakePrompts {
- public:
-  Lines asked;  // "input PROMPT|TITLE|PRESET", "file FILTER|TITLE"
-  std::string Input(const std::string& prompt, const std::string& title,
-                    const std::string& preset) override {
-    asked.push_back("input " + prompt + "|" + title + "|" + preset);
-    return FakePrompts::Input(prompt, title, preset);
-  }
-  std::optional<std::string> ChooseFile(const std::string& filter,
-                                        const std::string& title) override {
-    asked.push_back("file " + filter + "|" + title);
-    return FakePrompts::ChooseFile(filter, title);
-  }
-  Lines Texts() const {
-    Lines texts;
-    for (const auto& m : messages) texts.push_back(m.text);
-    return texts;
-  }
-};
 
 // The hotkey panel over the main window's hotkeys, on one in-memory settings file.
 struct EditorRig : HotkeysFixture {
