@@ -209,7 +209,6 @@ def test_tray_mode_hides_on_minimise_and_a_tray_click_brings_it_back(desktop):
 
 def test_at_150_percent_scaling_the_dialog_and_the_window_keep_their_twips(desktop):
     # 144 DPI, as on a laptop at 150 %: the prefix's display scaling, set before the start.
-    from test_launcher import FIRST_RUN_KEY
     from zevo_e2e import run_to_files
     result = run_to_files(["wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v",
                            "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f"], timeout=60,
