@@ -84,7 +84,7 @@ void BM_EditorSaveAndRegistrationPass(benchmark::State& state) {
     if (rig.hotkeys.registered.count(records + 1) == 0) {
       state.SkipWithError("the new hotkey was not registered");
     }
-    rig.fs.Put(kSettingsPath, ini);
+    rig.Put(ini);
     benchmark::DoNotOptimize(rig.profile.Read("HOT", "ALL"));  // parsed again, untimed
     rig.hotkeys.calls.clear();
     view.log.clear();

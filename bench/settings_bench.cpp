@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "core/profile.h"
+#include "fakes/fake_docking_host.h"
 #include "fakes/fake_panel_view.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "settings/edge_docking.h"
 #include "settings/layout_scaling.h"
 
@@ -62,25 +63,12 @@ void BM_ScaleTwoHundredControls(benchmark::State& state) {
 }
 BENCHMARK(BM_ScaleTwoHundredControls);
 
-class StillHost : public DockingHost {
- public:
-  Point CursorPos() override { return {100, 700}; }
-  Rect WindowRect() override { return window; }
-  FrameInsets FrameInset() override { return {}; }
-  bool IsMinimised() override { return false; }
-  int Dpi() override { return 96; }
-  std::vector<Rect> Monitors() override { return {{0, 0, 1280, 800}, {1280, 0, 2560, 800}}; }
-  void MoveTo(Point p) override { window = {p.x, p.y, p.x + 600, p.y + 390}; }
-  Rect window{300, 100, 900, 490};
-};
-
 void BM_IdleDockingTick(benchmark::State& state) {
-  testing::MemoryFileSystem fs;
-  Profile profile("C:\\ZEVO\\TAVO.INI", fs);
-  Settings settings(profile);
-  StillHost host;
+  testing::SettingsFileRig file;
+  testing::FakeDockingHost host;  // the pointer rests below the window
+  host.monitors.push_back({1280, 0, 2560, 800});
   FakeUiTimers timers;
-  EdgeDocking docking(settings, host, timers);
+  EdgeDocking docking(file.settings, host, timers);
   docking.StartEdgeDocking();
   for (auto _ : state) docking.Tick();
 }

@@ -5,12 +5,11 @@ own next write keeps every change the other program made."""
 import os
 
 from launcher_dnd import drop_files
-from zevo_e2e import flatten, group_button, press_until, run_to_files, wait_for
+from zevo_e2e import (caption_id, flatten, group_button, press_until, skip_first_run_page,
+                      wait_for)
 
 NOTEPAD = "C:\\windows\\notepad.exe"
 MINES = "winemine.exe"
-FIRST_SLOT_ID = 1110
-FIRST_RUN_KEY = "HKCU\\Software\\Classes\\CLSID\\{6C1E3B52-8F4A-4D2B-9A7E-3F5D0B1C2A97}\\Lumo"
 
 
 def settings():
@@ -48,12 +47,11 @@ def close_program(desktop, exe):
 def caption(desktop, pid, slot):
     main = next(w for w in desktop.windows(pid=pid) if w["children"] and w["visible"])
     by_id = {c["id"]: c for c in flatten(main["children"])}
-    return main, by_id, by_id[FIRST_SLOT_ID + 2 * (slot - 1) + 1]["text"]
+    return main, by_id, by_id[caption_id(slot)]["text"]
 
 
 def test_changes_by_another_program_are_read_and_never_written_over(desktop):
-    run_to_files(["wine", "reg", "add", FIRST_RUN_KEY, "/ve", "/d", "1.7", "/f"], timeout=60,
-                 cwd=desktop.root, env=desktop.wine_env())
+    skip_first_run_page(desktop)
     desktop.write_ini(settings())
     zevo = desktop.start_zevo()
     desktop.wait_window(pid=zevo.pid, visible=True, title="常用", timeout=20)

@@ -3,13 +3,11 @@ web-address icons, and the window coming back where it was left."""
 
 import shutil
 
-from zevo_e2e import (BUILD_DIR, MAIN_CLASS, REPO, SCREENS_DIR, E2EError, centre, flatten,
-                      main_window, run_to_files, wait_for)
+from zevo_e2e import (BUILD_DIR, MAIN_CLASS, REPO, SCREENS_DIR, E2EError, caption_id, centre,
+                      flatten, main_window, run_to_files, skip_first_run_page, slot_id, wait_for)
 
-FIRST_SLOT_ID = 1110  # the first slot's picture; its caption is the id after it
 WM_SYSCOMMAND, SC_MINIMIZE = 0x0112, 0xF020
 UNINSTALL_KEY = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZEVO"
-FIRST_RUN_KEY = "HKCU\\Software\\Classes\\CLSID\\{6C1E3B52-8F4A-4D2B-9A7E-3F5D0B1C2A97}\\Lumo"
 PROGRAM_FILES = REPO / "src" / "win32" / "app" / "files"
 GLOBE_BLUE = (0x1E, 0x6F, 0xD9)
 
@@ -21,7 +19,7 @@ def controls_by_id(desktop, pid):
 
 def first_caption(desktop, pid):
     _, by_id = controls_by_id(desktop, pid)
-    return by_id.get(FIRST_SLOT_ID + 1, {}).get("text")
+    return by_id.get(caption_id(1), {}).get("text")
 
 
 def wine(desktop, *args, timeout=120):
@@ -34,11 +32,6 @@ def user_folder(desktop):
              if p.name != "Public" and p.is_dir() and not p.is_symlink()]
     assert len(users) == 1, users
     return users[0]
-
-
-def no_first_run_page(desktop):
-    result = wine(desktop, "reg", "add", FIRST_RUN_KEY, "/ve", "/d", "1.7", "/f")
-    assert result.returncode == 0, result.stderr.decode(errors="replace")
 
 
 def test_first_start_in_an_empty_folder_shows_the_starter_group_and_a_click_starts_it(desktop):
@@ -62,7 +55,7 @@ def test_first_start_in_an_empty_folder_shows_the_starter_group_and_a_click_star
     desktop.probe("focus", "--hwnd", window["hwnd"])
 
     before = desktop.win_pids("notepad.exe")
-    desktop.click(*centre(by_id[FIRST_SLOT_ID]))
+    desktop.click(*centre(by_id[slot_id(1)]))
     wait_for(lambda: desktop.win_pids("notepad.exe") - before, 20, "notepad did not start")
     wait_for(lambda: controls_by_id(desktop, zevo.pid)[0]["iconic"], 10,
              "the window was not minimised after the launch")
@@ -70,7 +63,7 @@ def test_first_start_in_an_empty_folder_shows_the_starter_group_and_a_click_star
 
 def test_a_web_address_icon_shows_the_globe_we_ship(desktop):
     shutil.copytree(PROGRAM_FILES, desktop.program_dir, dirs_exist_ok=True)
-    no_first_run_page(desktop)
+    skip_first_run_page(desktop)
     desktop.write_ini({
         "TAVO": {"S": "0", "windows": "2", "so": "0", "ZEVO": "0", "ZEVO1": "0", "ZEVO2": "0"},
         "统计": {"b": "1"}, "组名": {"1": "网址"},
@@ -81,7 +74,7 @@ def test_a_web_address_icon_shows_the_globe_we_ship(desktop):
     main_window(desktop, zevo.pid, visible=True)
     wait_for(lambda: first_caption(desktop, zevo.pid) == "示例网站", 15, "the icon did not load")
     _, by_id = controls_by_id(desktop, zevo.pid)
-    left, top, right, bottom = by_id[FIRST_SLOT_ID]["rect"]
+    left, top, right, bottom = by_id[slot_id(1)]["rect"]
 
     def globe_blue_pixels():
         rgb = desktop.region_rgb(left, top, right - left, bottom - top)
@@ -93,7 +86,7 @@ def test_a_web_address_icon_shows_the_globe_we_ship(desktop):
 
 
 def test_minimise_close_and_start_again_comes_back_at_the_restored_place(desktop):
-    no_first_run_page(desktop)
+    skip_first_run_page(desktop)
     desktop.write_ini({"TAVO": {"S": "0", "windows": "2", "so": "0"}})
     zevo = desktop.start_zevo()
     window = main_window(desktop, zevo.pid, visible=True)
@@ -138,7 +131,7 @@ def test_the_installer_installs_for_the_user_starts_from_the_start_menu_and_unin
     # Started the way a user starts it: the Start-menu shortcut, through the shell.
     windows_path = "C:\\users\\" + user.name + "\\" + str(shortcut.relative_to(user)).replace(
         "/", "\\")
-    no_first_run_page(desktop)
+    skip_first_run_page(desktop)
     started = wine(desktop, "start", windows_path, timeout=60)
     assert started.returncode == 0, started.stderr.decode(errors="replace")
     window = wait_for(lambda: (desktop.windows(cls=MAIN_CLASS, visible=True) or [None])[0], 30,
@@ -150,7 +143,7 @@ def test_the_installer_installs_for_the_user_starts_from_the_start_menu_and_unin
 
     _, by_id = controls_by_id(desktop, pid)
     before = desktop.win_pids("notepad.exe")
-    desktop.click(*centre(by_id[FIRST_SLOT_ID]))
+    desktop.click(*centre(by_id[slot_id(1)]))
     wait_for(lambda: desktop.win_pids("notepad.exe") - before, 20, "notepad did not start")
     desktop.probe("close", "--hwnd", window["hwnd"])
     wait_for(lambda: not desktop.win_pids("zevo.exe"), 20, "ZEVO did not end")

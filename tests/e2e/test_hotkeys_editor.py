@@ -6,11 +6,12 @@ import time
 
 from test_launcher import NOTEPAD as NOTEPAD_PATH
 from test_launcher import controls, notepads, settings, slot_id, start
-from test_settings import DIALOG_CLASS, MENU_CLASS, click_control, control, open_settings
-from zevo_e2e import SCREENS_DIR, centre, flatten, wait_for
+from test_settings import click_control, control, open_settings
+from zevo_e2e import (MENU_CLASS, MESSAGE_BOX_CLASS, SCREENS_DIR, centre, dialog_now, flatten,
+                      wait_for)
+from zevo_e2e import SETTINGS_DIALOG_CLASS as DIALOG_CLASS
 
 NOTEPAD = "notepad.exe"
-MESSAGE_BOX_CLASS = "#32770"
 # The icon menu's items before 热键设置, separators not counted: 定位图标, 发送桌面, 删除图标,
 # 编辑图标, 修改图标.
 HOTKEY_SETTINGS_DOWNS = 6
@@ -24,7 +25,7 @@ def open_hotkey_settings(desktop, process, slot):
     desktop.click(*centre(slot), button=3)
     desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
     desktop.key(*["Down"] * HOTKEY_SETTINGS_DOWNS, "Return")
-    return desktop.wait_window(cls=DIALOG_CLASS, visible=True, pid=process.pid)
+    return dialog_now(desktop, process)
 
 
 def boxes(dialog):
@@ -42,10 +43,6 @@ def uncover_main(desktop, process):
                                "the notepad showed no window"):
             desktop.probe("move", "--hwnd", window["hwnd"], "--x", 880, "--y", 520)
     return controls(desktop, process.pid)[0]
-
-
-def dialog_now(desktop, process):
-    return desktop.wait_window(cls=DIALOG_CLASS, visible=True, pid=process.pid)
 
 
 def answer_message(desktop, process, text):

@@ -4,10 +4,10 @@ and a screenshot of each window."""
 
 from test_launcher import (NOTEPAD, background_point, caption_id, controls, notepads, settings,
                            slot_id, start)
-from test_settings import DIALOG_CLASS, MENU_CLASS, click_control, control
-from zevo_e2e import SCREENS_DIR, centre, flatten, parse_ini, wait_for
-
-INPUT_CLASS = "#32770"
+from test_settings import click_control, control
+from zevo_e2e import MENU_CLASS, SCREENS_DIR, centre, dialog_now, flatten, parse_ini, wait_for
+from zevo_e2e import MESSAGE_BOX_CLASS as INPUT_CLASS
+from zevo_e2e import SETTINGS_DIALOG_CLASS as DIALOG_CLASS
 
 
 def icon_menu(desktop, process, main_control):
@@ -72,10 +72,6 @@ def answer_input(desktop, process, title, text):
     desktop.key("Return")
     wait_for(lambda: not desktop.windows(cls=INPUT_CLASS, title=title, visible=True,
                                          pid=process.pid), 10, "the input box stayed open")
-
-
-def dialog_now(desktop, process):
-    return desktop.wait_window(cls=DIALOG_CLASS, visible=True, pid=process.pid)
 
 
 def test_group_manager_adds_renames_moves_up_and_deletes(desktop):

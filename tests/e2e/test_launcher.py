@@ -2,20 +2,11 @@
 captions, a click that starts notepad, and files and shortcuts dropped on the window."""
 
 from launcher_dnd import drop_files, write_lnk
-from zevo_e2e import SCREENS_DIR, centre, flatten, group_buttons, run_to_files, wait_for
+from zevo_e2e import (FIRST_SLOT_ID, FIRST_TAB_ID, SCREENS_DIR, caption_id, centre, flatten,
+                      group_buttons, skip_first_run_page, slot_id, wait_for)
 
 NOTEPAD = "C:\\windows\\notepad.exe"
 CELL = "(windowless)"  # the cells the main window draws itself
-# Control ids of the launcher's cells: ten page tabs, then slot and caption of each slot in turn.
-FIRST_TAB_ID, FIRST_SLOT_ID = 1100, 1110
-
-
-def slot_id(slot):
-    return FIRST_SLOT_ID + 2 * (slot - 1)
-
-
-def caption_id(slot):
-    return FIRST_SLOT_ID + 2 * (slot - 1) + 1
 
 
 def settings(groups, windows="2"):
@@ -41,14 +32,8 @@ def notepads(numbers):
     return {n: (NOTEPAD, f"记事本{n}") for n in numbers}
 
 
-FIRST_RUN_KEY = "HKCU\\Software\\Classes\\CLSID\\{6C1E3B52-8F4A-4D2B-9A7E-3F5D0B1C2A97}\\Lumo"
-
-
 def start(desktop, content):
-    # Not the first run: the home page would open in a browser over the window.
-    result = run_to_files(["wine", "reg", "add", FIRST_RUN_KEY, "/ve", "/d", "1.7", "/f"],
-                          timeout=60, cwd=desktop.root, env=desktop.wine_env())
-    assert result.returncode == 0, result.stderr.decode(errors="replace")
+    skip_first_run_page(desktop)
     desktop.write_ini(content)
     process = desktop.start_zevo()
     window = desktop.wait_window(pid=process.pid, visible=True, title=next(

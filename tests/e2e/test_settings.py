@@ -6,10 +6,8 @@ import subprocess
 from launcher_dnd import drop_files
 from test_launcher import background_point, notepads, settings, start
 from test_startup import taskbar_shown, tray_slots
-from zevo_e2e import SCREENS_DIR, flatten, group_button, wait_for
-
-DIALOG_CLASS = "ZevoSettingsDialog"
-MENU_CLASS = "#32768"
+from zevo_e2e import MENU_CLASS, SCREENS_DIR, dialog_now, flatten, group_button, wait_for
+from zevo_e2e import SETTINGS_DIALOG_CLASS as DIALOG_CLASS
 
 
 def open_settings(desktop, process, main):
@@ -17,7 +15,7 @@ def open_settings(desktop, process, main):
     desktop.click(*background_point(main), button=3)
     desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
     desktop.key("Up", "Up", "Return")
-    return desktop.wait_window(cls=DIALOG_CLASS, visible=True, pid=process.pid)
+    return dialog_now(desktop, process)
 
 
 def control(dialog, text):
@@ -49,10 +47,6 @@ def test_settings_dialog_opens_from_the_menu_and_a_preset_colours_the_window(des
     desktop.screenshot(SCREENS_DIR / "settings-preset-blue.png")
 
 
-def dialog_of(desktop, process):
-    return desktop.wait_window(cls=DIALOG_CLASS, visible=True, pid=process.pid)
-
-
 def main_of(desktop, process):
     return next(w for w in desktop.windows(pid=process.pid, cls="ZevoMainWindow"))
 
@@ -68,7 +62,7 @@ def test_custom_rgb_without_stored_values_turns_the_window_black(desktop):
     wait_for(lambda: pixel(desktop, x, y) == (0, 0, 0), 10, "the window did not turn black")
     assert [desktop.ini_value("TAVO", key) for key in ("R", "G", "B", "color1")] == [
         "0", "0", "0", "2"]
-    dialog = dialog_of(desktop, process)
+    dialog = dialog_now(desktop, process)
     boxes = [c["text"] for c in flatten(dialog["children"])
              if c["class"] == "Edit" and c["visible"]]
     assert boxes == ["0", "0", "0"]
@@ -120,9 +114,9 @@ def test_opacity_applied_keeps_dropped_files_and_hotkeys_working(desktop):
     left, top, right, bottom = slider["rect"]
     desktop.click(left + 4, (top + bottom) // 2)  # on the thumb at 7: focus, no move
     keys(desktop, "Home", *["Right"] * 121)
-    wait_for(lambda: any(c["text"] == "128应用" for c in flatten(dialog_of(
+    wait_for(lambda: any(c["text"] == "128应用" for c in flatten(dialog_now(
         desktop, process)["children"])), 10, "the apply button does not read 128应用")
-    click_control(desktop, dialog_of(desktop, process), "128应用")
+    click_control(desktop, dialog_now(desktop, process), "128应用")
     info = desktop.wait_window(title="ZEVO", visible=True, pid=process.pid)
     assert any(c["text"] == "应用成功" for c in flatten(info["children"]))
     desktop.key("Return")
@@ -190,9 +184,9 @@ def test_tray_mode_hides_on_minimise_and_a_tray_click_brings_it_back(desktop):
     dialog = open_settings(desktop, process, main)
     click_control(desktop, dialog, "托盘")
     wait_for(lambda: desktop.ini_value("TAVO", "windows") == "3", 10, "windows was not stored")
-    assert control(dialog_of(desktop, process), "启动时不显示")["visible"], \
+    assert control(dialog_now(desktop, process), "启动时不显示")["visible"], \
         "启动时不显示 shows in tray mode"
-    click_control(desktop, dialog_of(desktop, process), "×")
+    click_control(desktop, dialog_now(desktop, process), "×")
     wait_for(lambda: not desktop.windows(cls=DIALOG_CLASS, pid=process.pid), 10,
              "the close button did not close the dialog")
     wait_for(lambda: taskbar_shown(desktop), 15, "no tray icon appeared")
@@ -215,7 +209,6 @@ def test_tray_mode_hides_on_minimise_and_a_tray_click_brings_it_back(desktop):
 
 def test_at_150_percent_scaling_the_dialog_and_the_window_keep_their_twips(desktop):
     # 144 DPI, as on a laptop at 150 %: the prefix's display scaling, set before the start.
-    from test_launcher import FIRST_RUN_KEY
     from zevo_e2e import run_to_files
     result = run_to_files(["wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v",
                            "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f"], timeout=60,

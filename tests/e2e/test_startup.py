@@ -3,10 +3,9 @@ start while one is running, and the two ways of closing."""
 
 from pathlib import Path
 
-from zevo_e2e import (MAIN_CAPTION, MAIN_CLASS, SCREEN_HEIGHT, SCREEN_WIDTH, built_exe,
+from zevo_e2e import (MAIN_CAPTION, MAIN_CLASS, MENU_CLASS, SCREEN_HEIGHT, SCREEN_WIDTH, built_exe,
                       main_window, parse_ini, wait_for)
 
-MENU_CLASS = "#32768"  # the class of every popup menu window
 TWIPS_PER_PIXEL = 15  # at the 96 DPI of Wine's desktop
 # The designed place and size, 3615, 1500, 9165 x 5850 twips, in pixels.
 DESIGN_RECT = [241, 100, 241 + 611, 100 + 390]

@@ -6,11 +6,10 @@ task with a text brings up the reminder window, which closes the task window."""
 import time
 
 from test_launcher import notepads, settings, slot_id, start
-from zevo_e2e import SCREENS_DIR, centre, flatten, wait_for
+from zevo_e2e import (MENU_CLASS, MESSAGE_BOX_CLASS, SCREENS_DIR, centre, dialog_now, flatten,
+                      wait_for)
 
 DIALOG_CLASS = "ZevoTaskDialog"
-MENU_CLASS = "#32768"
-MESSAGE_BOX_CLASS = "#32770"
 NOTEPAD = "C:\\windows\\notepad.exe"
 # Control ids of the task window (its tables' ids).
 PATH_BOX, TIME_BOX, NAME_BOX, REMINDER_BUTTON, SAVE_BUTTON = 102, 109, 117, 113, 126
@@ -23,11 +22,11 @@ def open_tasks(desktop, process, point):
     desktop.click(*point, button=3)
     desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
     desktop.key(*["Down"] * 7, "Return")
-    return desktop.wait_window(cls=DIALOG_CLASS, visible=True, pid=process.pid)
+    return task_window(desktop, process)
 
 
 def task_window(desktop, process):
-    return desktop.wait_window(cls=DIALOG_CLASS, visible=True, pid=process.pid)
+    return dialog_now(desktop, process, DIALOG_CLASS)
 
 
 def control(dialog, control_id):

@@ -31,6 +31,9 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 800
 PROGRAM_FOLDER = "ZEVO"  # C:\ZEVO inside the prefix
 MAIN_CAPTION = "桌面图标Lumo 1.7"
 MAIN_CLASS = "ZevoMainWindow"
+SETTINGS_DIALOG_CLASS = "ZevoSettingsDialog"  # also the group manager's and the hotkey panel's
+MENU_CLASS = "#32768"  # every popup menu window
+MESSAGE_BOX_CLASS = "#32770"  # the system's dialog boxes: message boxes and input boxes
 
 T = TypeVar("T")
 
@@ -369,6 +372,18 @@ def flatten(windows: Iterable[dict]) -> list[dict]:
     return out
 
 
+# Control ids of the launcher's cells: ten page tabs, then slot and caption of each slot in turn.
+FIRST_TAB_ID, FIRST_SLOT_ID = 1100, 1110
+
+
+def slot_id(slot: int) -> int:
+    return FIRST_SLOT_ID + 2 * (slot - 1)
+
+
+def caption_id(slot: int) -> int:
+    return FIRST_SLOT_ID + 2 * (slot - 1) + 1
+
+
 # The launcher's group buttons as the probe lists them: drawn by the main window, they are its
 # windowless children with these ids (the page tabs, icons and captions follow from 1100).
 GROUP_BUTTON_IDS = range(1001, 1011)
@@ -388,6 +403,22 @@ def centre(control: dict) -> tuple[int, int]:
     """The middle of a window or control, in screen pixels."""
     left, top, right, bottom = control["rect"]
     return (left + right) // 2, (top + bottom) // 2
+
+
+# Where the program notes that its first run, which opens the home page in a browser, is over.
+FIRST_RUN_KEY = "HKCU\\Software\\Classes\\CLSID\\{6C1E3B52-8F4A-4D2B-9A7E-3F5D0B1C2A97}\\Lumo"
+
+
+def skip_first_run_page(desktop) -> None:
+    """Marks the first run as done: no home page opens in a browser over the window."""
+    result = run_to_files(["wine", "reg", "add", FIRST_RUN_KEY, "/ve", "/d", "1.7", "/f"],
+                          timeout=60, cwd=desktop.root, env=desktop.wine_env())
+    assert result.returncode == 0, result.stderr.decode(errors="replace")
+
+
+def dialog_now(desktop, process, cls: str = SETTINGS_DIALOG_CLASS) -> dict:
+    """The program's visible dialog of that class as it is now, once it shows."""
+    return desktop.wait_window(cls=cls, visible=True, pid=process.pid)
 
 
 def main_window(desktop, pid: int, timeout: float = 20, **filters) -> dict:

@@ -11,12 +11,14 @@ class MemoryFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> failing_writes;  // path -> reason
+  int stamps = 0;  // looks at a file's stamp: the engine's check for a change by another process
   int reads = 0;
   int writes = 0;
   int renames = 0;
   std::int64_t clock = 1;
 
   FileStamp Stamp(const std::string& path) override {
+    ++stamps;
     auto it = files.find(path);
     if (it == files.end()) return {};
     return FileStamp{true, false, it->second.size(), stamps_[path]};

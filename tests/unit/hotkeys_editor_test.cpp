@@ -6,7 +6,9 @@
 
 #include "core/text_encoding.h"
 #include "fakes/fake_file_listing.h"
+#include "fakes/fake_hotkey_editor_host.h"
 #include "fakes/fake_panel_view.h"
+#include "fakes/fake_recording_prompts.h"
 #include "hotkeys/hotkey_editor.h"
 #include "hotkeys_fixture.h"
 
@@ -14,42 +16,10 @@ namespace zevo {
 namespace {
 
 using namespace hotkey_editor;
+using testing::FakeHotkeyEditorHost;
 using testing::HotkeysFixture;
+using testing::RecordingPrompts;
 using Lines = std::vector<std::string>;
-
-// Prompts that also remember what the input box and the file chooser were asked with.
-class RecordingPrompts : public testing::FakePrompts {
- public:
-  Lines asked;  // "input PROMPT|TITLE|PRESET", "file FILTER|TITLE"
-  std::string Input(const std::string& prompt, const std::string& title,
-                    const std::string& preset) override {
-    asked.push_back("input " + prompt + "|" + title + "|" + preset);
-    return FakePrompts::Input(prompt, title, preset);
-  }
-  std::optional<std::string> ChooseFile(const std::string& filter,
-                                        const std::string& title) override {
-    asked.push_back("file " + filter + "|" + title);
-    return FakePrompts::ChooseFile(filter, title);
-  }
-  Lines Texts() const {
-    Lines texts;
-    for (const auto& m : messages) texts.push_back(m.text);
-    return texts;
-  }
-};
-
-class FakeEditorHost : public HotkeyEditorHost {
- public:
-  Lines calls;  // "out of topmost", "pick N", "hide", "close"
-  std::optional<std::string> picked;
-  void MoveMainWindowOutOfTopmost() override { calls.push_back("out of topmost"); }
-  std::optional<std::string> PickProcess(const std::vector<ProcessEntry>& table) override {
-    calls.push_back("pick " + std::to_string(table.size()));
-    return picked;
-  }
-  void HideDialog() override { calls.push_back("hide"); }
-  void CloseDialog() override { calls.push_back("close"); }
-};
 
 // The hotkey panel over the main window's hotkeys, on one in-memory settings file.
 struct EditorRig : HotkeysFixture {
@@ -57,7 +27,7 @@ struct EditorRig : HotkeysFixture {
   FakeUiTimers timers;
   RecordingPrompts prompts;
   testing::FakeFileListing listing;
-  FakeEditorHost host;
+  FakeHotkeyEditorHost host;
   HotkeyEditor editor{profile,
                       service.Registration(),
                       HotkeyEditorPorts{prompts, listing, processes, environment},
@@ -109,7 +79,7 @@ struct EditorRig : HotkeysFixture {
   Lines HotLines() {
     Lines lines;
     bool in_hot = false;
-    const std::string bytes = AnsiToUtf8(fs.Bytes(testing::kSettingsPath));
+    const std::string bytes = File();
     std::size_t start = 0;
     while (start < bytes.size()) {
       std::size_t end = bytes.find('\n', start);
@@ -606,11 +576,11 @@ TEST(HotkeyEditorDeleteTest, DeletingAMiddleRecordMovesTheLastIntoItsNumber) {
   rig.StartAndTick();
   rig.Fire(kManageButton, ControlEvent::Click);
   rig.Choose(kManageList, 1);
-  const std::string before = rig.fs.Bytes(testing::kSettingsPath);
+  const std::string before = rig.Bytes();
   rig.prompts.answers = {PromptAnswer::Yes};
   rig.Fire(kDeleteButton, ControlEvent::Click);
   // The file as it was before the Yes is kept as the newest backup copy.
-  EXPECT_EQ(rig.fs.Bytes(std::string(testing::kSettingsPath) + ".1"), before);
+  EXPECT_EQ(rig.fs.Bytes(std::string(testing::kSettingsFilePath) + ".1"), before);
 
   ASSERT_EQ(rig.prompts.messages.size(), 1u);
   EXPECT_EQ(rig.prompts.messages[0].text, "是否删除 “乙“ 快捷键 “Ctrl + B“");
@@ -640,11 +610,11 @@ TEST(HotkeyEditorDeleteTest, DeletingAMiddleRecordMovesTheLastIntoItsNumber) {
 TEST(HotkeyEditorDeleteTest, AnswerNoDeletesNothing) {
   EditorRig rig(kThree);
   rig.Fire(kManageButton, ControlEvent::Click);
-  const std::string before = rig.fs.Bytes(testing::kSettingsPath);
+  const std::string before = rig.Bytes();
   rig.prompts.answers = {PromptAnswer::No};
   rig.Fire(kDeleteButton, ControlEvent::Click);
-  EXPECT_EQ(rig.fs.Bytes(testing::kSettingsPath), before);
-  EXPECT_EQ(rig.fs.files.count(std::string(testing::kSettingsPath) + ".1"), 0u);
+  EXPECT_EQ(rig.Bytes(), before);
+  EXPECT_EQ(rig.fs.files.count(std::string(testing::kSettingsFilePath) + ".1"), 0u);
   EXPECT_FALSE(rig.service.Registration().TimerArmed());
 }
 

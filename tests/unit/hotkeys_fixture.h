@@ -2,7 +2,6 @@
 // A main window's hotkeys over an in-memory settings file and recording fakes of every port.
 #include <string>
 
-#include "core/profile.h"
 #include "fakes/fake_clipboard_port.h"
 #include "fakes/fake_device_control_port.h"
 #include "fakes/fake_hotkey_port.h"
@@ -10,16 +9,12 @@
 #include "fakes/fake_main_window_link.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_window_command_port.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "hotkeys/hotkey_service.h"
 
 namespace zevo::testing {
 
-inline constexpr const char* kSettingsPath = "C:\\ZEVO\\TAVO.INI";
-
-struct HotkeysFixture {
-  MemoryFileSystem fs;
-  Profile profile{kSettingsPath, fs};
+struct HotkeysFixture : SettingsFileRig {
   FakeHotkeyPort hotkeys;
   FakeShell shell;
   FakeProcesses processes;
@@ -36,7 +31,7 @@ struct HotkeysFixture {
                            windows, window_commands, memory, main_window}};
 
   explicit HotkeysFixture(const std::string& ini = "") {
-    if (!ini.empty()) fs.Put(kSettingsPath, ini);
+    if (!ini.empty()) Put(ini);
   }
 
   // A hotkey message as the system posts it, through the main window's message handling.

@@ -3,16 +3,13 @@
 #include <set>
 #include <string>
 
-#include "core/profile.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "hotkeys/hotkey_records.h"
 
 namespace zevo {
 namespace {
 
-using testing::MemoryFileSystem;
-
-constexpr const char* kPath = "C:\\ZEVO\\TAVO.INI";
+using testing::SettingsFileRig;
 
 TEST(HotkeyRecordsTest, KeysAreTheNumberFollowedByTheFieldLetter) {
   EXPECT_EQ(HotkeyKey(12, HotkeyField::ModifierName), "12m");
@@ -26,11 +23,10 @@ TEST(HotkeyRecordsTest, KeysAreTheNumberFollowedByTheFieldLetter) {
 }
 
 TEST(HotkeyRecordsTest, FieldsAndCountAreReadWhateverTheLetterCase) {
-  MemoryFileSystem fs;
-  fs.Put(kPath, "[hot]\nAll=2\n12M=Ctrl\nm12=wrong\n");
-  Profile profile(kPath, fs);
-  EXPECT_EQ(HotkeyCount(profile), 2);
-  EXPECT_EQ(ReadHotkeyField(profile, 12, HotkeyField::ModifierName), "Ctrl");
+  SettingsFileRig rig;
+  rig.Put("[hot]\nAll=2\n12M=Ctrl\nm12=wrong\n");
+  EXPECT_EQ(HotkeyCount(rig.profile), 2);
+  EXPECT_EQ(ReadHotkeyField(rig.profile, 12, HotkeyField::ModifierName), "Ctrl");
 }
 
 TEST(HotkeyRecordsTest, CountIsAWholeNumberWithinWhatCanBeRegistered) {
@@ -49,14 +45,12 @@ TEST(HotkeyRecordsTest, CountIsAWholeNumberWithinWhatCanBeRegistered) {
                         {"49152", 49151},
                         {"99999999999", 0}};
   for (const auto& c : cases) {
-    MemoryFileSystem fs;
-    fs.Put(kPath, std::string("[HOT]\nALL=") + c.value + "\n");
-    Profile profile(kPath, fs);
-    EXPECT_EQ(HotkeyCount(profile), c.count) << "ALL=" << c.value;
+    SettingsFileRig rig;
+    rig.Put(std::string("[HOT]\nALL=") + c.value + "\n");
+    EXPECT_EQ(HotkeyCount(rig.profile), c.count) << "ALL=" << c.value;
   }
-  MemoryFileSystem empty;
-  Profile none(kPath, empty);
-  EXPECT_EQ(HotkeyCount(none), 0);
+  SettingsFileRig none;
+  EXPECT_EQ(HotkeyCount(none.profile), 0);
 }
 
 TEST(HotkeyRecordsTest, KindIsDecidedInTheFixedOrder) {

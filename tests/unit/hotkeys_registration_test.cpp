@@ -43,7 +43,7 @@ TEST(HotkeyRegistrationTest, WithHotkeysSwitchedOffTheTimerKeepsCheckingUntilThe
     EXPECT_FALSE(f.service.Registration().Hooked()) << yj;
 
     // Another process switches them on: the next tick registers and the checking stops.
-    f.fs.Put(testing::kSettingsPath, "[TAVO]\nYJ=1\n[HOT]\nALL=1\n1m=Ctrl\n1c=65\n");
+    f.Put("[TAVO]\nYJ=1\n[HOT]\nALL=1\n1m=Ctrl\n1c=65\n");
     f.service.Registration().Tick();
     EXPECT_EQ(f.hotkeys.registered.size(), 1u) << yj;
     EXPECT_FALSE(f.service.Registration().TimerArmed()) << yj;

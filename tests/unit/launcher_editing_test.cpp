@@ -1,19 +1,12 @@
 // The icon menu's editing commands and the group menu's rename, on a small group.
 #include <gtest/gtest.h>
 
+#include "fakes/fake_icon_editing_host.h"
 #include "launcher/icon_editing.h"
 #include "launcher_rig.h"
 
 namespace zevo::testing {
 namespace {
-
-class FakeEditingHost : public IconEditingHost {
- public:
-  std::vector<IconSelection> editors;
-  int button_refreshes = 0;
-  void OpenPropertyEditor(const IconSelection& selection) override { editors.push_back(selection); }
-  void ScheduleShowGroupButtons() override { ++button_refreshes; }
-};
 
 class Editing : public LauncherRig {
  protected:
@@ -41,7 +34,7 @@ class Editing : public LauncherRig {
   }
 
   IconStore store{profile};
-  FakeEditingHost editing_host;
+  FakeIconEditingHost editing_host;
   IconEditing editing{
       model,
       LauncherPorts{profile, shell, windows, prompts, memory, icons, listing, shortcuts, sound},

@@ -4,29 +4,19 @@
 
 #include <string>
 
-#include "core/profile.h"
-#include "core/text_encoding.h"
 #include "fakes/fake_file_listing.h"
 #include "fakes/fake_launcher_view.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_shell_icon.h"
 #include "fakes/fake_shortcut.h"
 #include "fakes/fake_sound.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "launcher/launcher_model.h"
 
 namespace zevo::testing {
 
-inline constexpr const char* kRigIni = "C:\\ZEVO\\TAVO.INI";
-
-class LauncherRig : public ::testing::Test {
+class LauncherRig : public ::testing::Test, protected SettingsFileRig {
  protected:
-  // Writes the settings file (UTF-8 here, stored as the program stores it).
-  void Seed(const std::string& utf8) {
-    fs.Put(kRigIni, Utf8ToAnsi(utf8));
-    profile.Invalidate();
-  }
-  std::string File() { return AnsiToUtf8(fs.Bytes(kRigIni)); }
   // A group "G" (and "H") with records given as "n=target" lines, selected like at start-up.
   void StartWith(const std::string& sections) {
     Seed("[统计]\nb=2\n[组名]\n1=G\n2=H\n" + sections);
@@ -40,8 +30,6 @@ class LauncherRig : public ::testing::Test {
   }
   std::string SlotIcon(int s) { return IconPath(view.pictures.at(s - 1)); }
 
-  MemoryFileSystem fs;
-  Profile profile{kRigIni, fs};
   FakeShell shell;
   FakeWindows windows;
   FakePrompts prompts;

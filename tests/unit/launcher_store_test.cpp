@@ -6,26 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/profile.h"
-#include "core/text_encoding.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "launcher/icon_store.h"
 
 namespace zevo {
 namespace {
 
-constexpr const char* kIni = "C:\\ZEVO\\TAVO.INI";
-
-class IconStoreTest : public ::testing::Test {
+class IconStoreTest : public ::testing::Test, protected testing::SettingsFileRig {
  protected:
-  void Seed(const std::string& utf8) {
-    fs.Put(kIni, Utf8ToAnsi(utf8));
-    profile.Invalidate();
-  }
-  std::string File() { return AnsiToUtf8(fs.Bytes(kIni)); }
-
-  testing::MemoryFileSystem fs;
-  Profile profile{kIni, fs};
   IconStore store{profile};
 };
 

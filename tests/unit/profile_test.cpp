@@ -6,24 +6,16 @@
 #include <vector>
 
 #include "core/text_encoding.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 
 namespace zevo {
 namespace {
 
-using testing::MemoryFileSystem;
 using namespace std::string_literals;
 
-constexpr const char* kPath = "C:\\ZEVO\\TAVO.INI";
+constexpr const char* kPath = testing::kSettingsFilePath;
 
-class ProfileTest : public ::testing::Test {
- protected:
-  MemoryFileSystem fs;
-  Profile profile{kPath, fs};
-
-  void Put(std::string bytes) { fs.Put(kPath, std::move(bytes)); }
-  const std::string& Bytes() { return fs.Bytes(kPath); }
-};
+class ProfileTest : public ::testing::Test, protected testing::SettingsFileRig {};
 
 TEST_F(ProfileTest, MissingFileReadsEmptyAndIsCreatedByTheFirstWrite) {
   EXPECT_EQ(profile.Read("TAVO", "run"), "");
@@ -337,29 +329,28 @@ TEST_F(ProfileTest, ParsingAheadReadsTheFileOnceAndLosesNoWriteMadeRightAfter) {
 
 TEST_F(ProfileTest, BatchWritesOnceAndReadsLikeSingleWrites) {
   Put("[g]\r\ncount=0\r\n");
-  MemoryFileSystem single_fs;
-  single_fs.Put(kPath, Bytes());
-  Profile single(kPath, single_fs);
+  testing::SettingsFileRig single;
+  single.Put(Bytes());
   const int writes_before = fs.writes;
   {
     BatchScope batch(profile);
     for (int i = 1; i <= 352; ++i) {
       profile.Write("g", std::to_string(i), "C:\\t\\" + std::to_string(i) + ".exe");
-      single.Write("g", std::to_string(i), "C:\\t\\" + std::to_string(i) + ".exe");
+      single.profile.Write("g", std::to_string(i), "C:\\t\\" + std::to_string(i) + ".exe");
       profile.Write("g", "count", std::to_string(i));
-      single.Write("g", "count", std::to_string(i));
+      single.profile.Write("g", "count", std::to_string(i));
       // Inside the scope reads see the pending state.
       EXPECT_EQ(profile.Read("g", "count"), std::to_string(i));
     }
     {
       BatchScope nested(profile);
       profile.Delete("g", "7");
-      single.Delete("g", "7");
+      single.profile.Delete("g", "7");
     }
     EXPECT_EQ(fs.writes, writes_before);
   }
   EXPECT_EQ(fs.writes, writes_before + 1);
-  EXPECT_EQ(Bytes(), single_fs.Bytes(kPath));
+  EXPECT_EQ(Bytes(), single.Bytes());
 }
 
 TEST_F(ProfileTest, BatchKeepsAChangeAnotherProgramMadeMeanwhile) {

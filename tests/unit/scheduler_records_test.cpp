@@ -3,19 +3,14 @@
 
 #include <string>
 
-#include "core/profile.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "scheduler/task_records.h"
 
 namespace zevo::testing {
 namespace {
 
-const std::string kPath = "C:\\ZEVO\\TAVO.INI";
-
-struct Records {
-  MemoryFileSystem fs;
-  Profile profile{kPath, fs};
-  explicit Records(const std::string& section) { fs.Put(kPath, section); }
+struct Records : SettingsFileRig {
+  explicit Records(const std::string& section) { Put(section); }
   std::string All() { return profile.Read("JH", "ALL"); }
   // Numbers a new task, writes its time as the task window does, and updates the count.
   std::optional<int> Add() {
@@ -78,9 +73,9 @@ TEST(TaskRecords, NewTaskIsRefusedWhenEveryNumberIsInUse) {
                std::to_string(n) + "\r\n";
   }
   Records r(section);
-  const std::string before = r.fs.Bytes(kPath);
+  const std::string before = r.Bytes();
   EXPECT_EQ(ChooseNewTaskNumber(r.profile), std::nullopt);
-  EXPECT_EQ(r.fs.Bytes(kPath), before);
+  EXPECT_EQ(r.Bytes(), before);
   EXPECT_EQ(ReadTaskField(r.profile, 352, TaskField::Name), "task352");
 }
 
@@ -94,8 +89,8 @@ TEST(TaskRecords, DeleteRemovesExactlyTheTasks31KeysInOneWrite) {
   // The file once and nothing beside it: a backup copy is the business of a confirmed delete
   // (the task list's), not of every deletion (the scheduler deletes tasks after their run).
   EXPECT_EQ(r.fs.writes, writes + 1);
-  EXPECT_EQ(r.fs.files.count(Profile::BackupPath(kPath, 1)), 0u);
-  EXPECT_EQ(r.fs.Bytes(kPath),
+  EXPECT_EQ(r.fs.files.count(Profile::BackupPath(kSettingsFilePath, 1)), 0u);
+  EXPECT_EQ(r.Bytes(),
             "; tasks\r\n[JH]\r\nALL=2\r\n2t=keep\r\n1x=not a task key\r\n[TAVO]\r\n"
             "1p=other section\r\n");
 }
@@ -103,7 +98,7 @@ TEST(TaskRecords, DeleteRemovesExactlyTheTasks31KeysInOneWrite) {
 TEST(TaskRecords, EnableAndDisableWriteOrRemoveTheFlag) {
   Records r("[JH]\r\nALL=1\r\n1t=08:00\r\n1r=1\r\n");
   DisableTask(r.profile, 1);
-  EXPECT_EQ(r.fs.Bytes(kPath), "[JH]\r\nALL=1\r\n1t=08:00\r\n");
+  EXPECT_EQ(r.Bytes(), "[JH]\r\nALL=1\r\n1t=08:00\r\n");
   EnableTask(r.profile, 1);
   EXPECT_EQ(ReadTaskField(r.profile, 1, TaskField::Enabled), "1");
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "core/profile.h"
 #include "core/text_encoding.h"
 #include "fakes/fake_file_ops_port.h"
 #include "fakes/fake_music_port.h"
@@ -12,27 +11,16 @@
 #include "fakes/fake_power_port.h"
 #include "fakes/fake_task_timer_port.h"
 #include "fakes/fake_task_windows_port.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "scheduler/scheduler.h"
 
 namespace zevo::testing {
 
-// Counts the engine's looks at the file, so a test can prove a scan read nothing.
-class CountingFileSystem : public MemoryFileSystem {
- public:
-  int stamps = 0;
-  FileStamp Stamp(const std::string& path) override {
-    ++stamps;
-    return MemoryFileSystem::Stamp(path);
-  }
-};
-
 inline constexpr WindowId kMainWindow = 0x1234;
-inline const std::string kIni = "C:\\ZEVO\\TAVO.INI";
+inline const std::string kIni = kSettingsFilePath;
 
-struct SchedulerRig {
-  CountingFileSystem fs;
-  Profile profile{kIni, fs};
+// The file system counts the engine's looks at the file, so a test can prove a scan read nothing.
+struct SchedulerRig : SettingsFileRig {
   FakeClock clock;
   FakeShell shell;
   FakeProcesses processes;
@@ -52,7 +40,7 @@ struct SchedulerRig {
   void Section(std::initializer_list<std::string> lines) {
     std::string text = "[JH]\r\n";
     for (const auto& line : lines) text += line + "\r\n";
-    fs.Put(kIni, Utf8ToAnsi(text));
+    Put(Utf8ToAnsi(text));
   }
 
   void SetDate(int year, int month, int day, int weekday) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/profile.h"
+#include "fakes/fake_docking_host.h"
 #include "fakes/fake_panel_view.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "launcher_rig.h"
 #include "settings/edge_docking.h"
 #include "settings/main_area.h"
@@ -256,48 +256,9 @@ TEST(ChooseScreenTest, KeepsTheDockingMonitorWhileTheWindowOverlapsIt) {
   EXPECT_EQ(ChooseScreen(hidden, {}, right), nullptr);
 }
 
-class FakeDockingHost : public DockingHost {
- public:
-  Point cursor{100, 700};
-  Rect window{300, 100, 900, 490};  // 9000 x 5850 twips at 96 DPI
-  FrameInsets inset;
-  bool minimised = false;
-  int dpi = 96;
-  std::vector<Rect> monitors{{0, 0, 1280, 800}};
-  std::vector<Point> moves;
-  int monitor_queries = 0;
-
-  Point CursorPos() override { return cursor; }
-  Rect WindowRect() override { return window; }
-  FrameInsets FrameInset() override { return inset; }
-  bool IsMinimised() override { return minimised; }
-  int Dpi() override { return dpi; }
-  std::vector<Rect> Monitors() override {
-    ++monitor_queries;
-    return monitors;
-  }
-  void MoveTo(Point p) override {
-    moves.push_back(p);
-    window = {p.x, p.y, p.x + window.Width(), p.y + window.Height()};
-  }
-};
-
-// Counts every look at the settings file, reads and change checks alike.
-class CountingFileSystem : public MemoryFileSystem {
- public:
-  int stamps = 0;
-  FileStamp Stamp(const std::string& path) override {
-    ++stamps;
-    return MemoryFileSystem::Stamp(path);
-  }
-};
-
-class Docking : public ::testing::Test {
+// The file system counts every look at the settings file, reads and change checks alike.
+class Docking : public ::testing::Test, protected SettingsFileRig {
  protected:
-  void Seed(const std::string& text) {
-    fs.Put(kRigIni, text);
-    profile.Invalidate();
-  }
   // The tick the 150 ms timer runs; it must be running.
   void Tick() { ASSERT_TRUE(timers.Fire(EdgeDocking::kTickTimer)); }
   // The window reports the pointer over it (or a move), and the next tick runs.
@@ -306,9 +267,6 @@ class Docking : public ::testing::Test {
     Tick();
   }
 
-  CountingFileSystem fs;
-  Profile profile{kRigIni, fs};
-  Settings settings{profile};
   FakeDockingHost host;
   FakeUiTimers timers;
   EdgeDocking docking{settings, host, timers};
@@ -460,7 +418,6 @@ class EmptyArea : public LauncherRig {
  protected:
   FakeDockingHost dock_host;
   FakeUiTimers timers;
-  Settings settings{profile};
   EdgeDocking docking{settings, dock_host, timers};
   MainArea area{model, docking, memory};
 };

@@ -6,36 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "core/profile.h"
-#include "core/text_encoding.h"
+#include "fakes/fake_group_panel_host.h"
 #include "fakes/fake_panel_view.h"
 #include "fakes/fake_ports.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "launcher/group_names.h"
 #include "settings/group_panel.h"
 
 namespace zevo::testing {
 namespace {
 
-constexpr const char* kIni = "C:\\ZEVO\\TAVO.INI";
-
-class FakeGroupHost : public GroupPanelHost {
- public:
-  std::string title;
-  std::vector<std::string> calls;
-  void SetTitleText(const std::string& text) override { title = text; }
-  void ShowGroupButtonsNow() override { calls.push_back("buttons now"); }
-  void ScheduleShowGroupButtons() override { calls.push_back("buttons later"); }
-  void ScheduleLoadGroupList() override { calls.push_back("group list later"); }
-};
-
-class Groups : public ::testing::Test {
+class Groups : public ::testing::Test, protected SettingsFileRig {
  protected:
-  void Seed(const std::string& utf8) {
-    fs.Put(kIni, Utf8ToAnsi(utf8));
-    profile.Invalidate();
-  }
-  std::string File() { return AnsiToUtf8(fs.Bytes(kIni)); }
   void Open(const std::string& utf8) {
     Seed(utf8);
     panel.Open();
@@ -56,15 +38,10 @@ class Groups : public ::testing::Test {
   std::vector<std::pair<std::string, std::string>> Keys(const std::string& section) {
     return profile.Entries(section);
   }
-  std::string Read(const std::string& section, const std::string& key) {
-    return profile.Read(section, key);
-  }
 
-  MemoryFileSystem fs;
-  Profile profile{kIni, fs};
   IconStore store{profile};
   FakePanelView view;
-  FakeGroupHost host;
+  FakeGroupPanelHost host;
   FakePrompts prompts;
   FakeEnvironment files;
   FakeMemory memory;
@@ -354,7 +331,7 @@ TEST_F(Groups, DeleteGroupRecordsEmptiesTheGroupButKeepsIt) {
 // Each of these rewrites a whole group after one Yes: the file as it was before is kept as the
 // newest backup copy, and a No keeps nothing.
 TEST_F(Groups, EveryDeleteKeepsTheFileAsItWasBeforeTheYes) {
-  const std::string backup = std::string(kIni) + ".1";
+  const std::string backup = std::string(kSettingsFilePath) + ".1";
   const std::vector<std::pair<const char*, void (GroupPanel::*)()>> deletes = {
       {"删除组", &GroupPanel::OnDeleteGroup},
       {"删除组记录", &GroupPanel::OnDeleteGroupRecords},
@@ -366,10 +343,10 @@ TEST_F(Groups, EveryDeleteKeepsTheFileAsItWasBeforeTheYes) {
     prompts.answers = {PromptAnswer::No};
     (panel.*operation)();
     EXPECT_EQ(fs.files.count(backup), 0u) << caption;
-    const std::string before = fs.Bytes(kIni);
+    const std::string before = Bytes();
     prompts.answers = {PromptAnswer::Yes};
     (panel.*operation)();
-    ASSERT_NE(fs.Bytes(kIni), before) << caption;
+    ASSERT_NE(Bytes(), before) << caption;
     EXPECT_EQ(fs.Bytes(backup), before) << caption;
   }
 }

@@ -360,8 +360,8 @@ TEST(OptionsCheckBoxTest, BackgroundIsStretchedOnlyWhenProportional) {
 TEST(OptionsReadOnlyTest, AFileThatCannotBeWrittenChangesNothingAndTheOptionsStillAct) {
   SettingsRig rig;
   rig.SettingsFile(kEveryOption);
-  const std::string before = rig.fs.Bytes(kSettingsRigFile);
-  rig.fs.failing_writes[kSettingsRigFile] = "拒绝访问。";
+  const std::string before = rig.Bytes();
+  rig.FailWrites("拒绝访问。");
   int failures = 0;
   rig.profile.OnWriteFailure([&](const WriteFailure&) { ++failures; });
 
@@ -375,7 +375,7 @@ TEST(OptionsReadOnlyTest, AFileThatCannotBeWrittenChangesNothingAndTheOptionsSti
   rig.Fire(kSlider, ControlEvent::Change);
   rig.Fire(kSliderApply, ControlEvent::Click);
 
-  EXPECT_EQ(rig.fs.Bytes(kSettingsRigFile), before);
+  EXPECT_EQ(rig.Bytes(), before);
   EXPECT_GT(failures, 0);
   EXPECT_TRUE(rig.Checked(kProportional));
   EXPECT_THAT(rig.Entries("ScaleControls"), ElementsAre("ScaleControls"));

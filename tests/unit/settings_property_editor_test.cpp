@@ -4,45 +4,24 @@
 #include <map>
 #include <string>
 
-#include "core/profile.h"
-#include "core/text_encoding.h"
 #include "fakes/fake_panel_view.h"
 #include "fakes/fake_ports.h"
+#include "fakes/fake_property_editor_host.h"
 #include "fakes/fake_shell_icon.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "settings/property_editor.h"
 #include "shell/write_failure_notifier.h"
 
 namespace zevo::testing {
 namespace {
 
-constexpr const char* kIni = "C:\\ZEVO\\TAVO.INI";
 using namespace icon_editor;
 
-class FakeEditorHost : public PropertyEditorHost {
- public:
-  std::string editor_picture = "(none)";
-  std::map<int, std::string> slot_pictures;  // slot -> icon path ("" = cleared)
-  std::map<int, std::string> slot_captions;
-  std::vector<std::string> calls;
-  void ShowEditorPicture(const IconRef& p) override { editor_picture = IconPath(p); }
-  void SetSlotPicture(int slot, const IconRef& p) override { slot_pictures[slot] = IconPath(p); }
-  void SetSlotCaption(int slot, const std::string& c) override { slot_captions[slot] = c; }
-  void LeaveTopmost() override { calls.push_back("leave topmost"); }
-  void HideDialog() override { calls.push_back("hide"); }
-  void ClearLastHoveredGroupName() override { calls.push_back("forget hovered group"); }
-};
-
-class Editor : public ::testing::Test {
+class Editor : public ::testing::Test, protected SettingsFileRig {
  protected:
   Editor() {
     editor.SetCloseHandler([this] { host.calls.push_back("close"); });
   }
-  void Seed(const std::string& utf8) {
-    fs.Put(kIni, Utf8ToAnsi(utf8));
-    profile.Invalidate();
-  }
-  std::string File() { return AnsiToUtf8(fs.Bytes(kIni)); }
   // The editor opened on record `n` of group G, shown in slot `slot`.
   void OpenOn(int n, int slot) {
     const IconRecord record = store.ReadRecord("G", n);
@@ -72,11 +51,9 @@ class Editor : public ::testing::Test {
     return false;
   }
 
-  MemoryFileSystem fs;
-  Profile profile{kIni, fs};
   IconStore store{profile};
   FakePanelView view;
-  FakeEditorHost host;
+  FakePropertyEditorHost host;
   FakePrompts prompts;
   FakeShellIcon shell_icons;
   ShellIconCache icons{shell_icons};
@@ -235,7 +212,7 @@ TEST_F(Editor, ASaveThatIsNotWrittenLeavesTheSlotShowingWhatTheFileHolds) {
   Seed(file);
   WriteFailureNotifier notifier(prompts);
   profile.OnWriteFailure([&](const WriteFailure& f) { notifier.Notify(f); });
-  fs.failing_writes[kIni] = "Access is denied.";
+  FailWrites("Access is denied.");
   // The first failure is told in a box, the next one is not: neither save may show its caption.
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE("save " + std::to_string(attempt));

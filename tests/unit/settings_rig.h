@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/profile.h"
 #include "core/text_encoding.h"
 #include "fakes/fake_appearance.h"
 #include "fakes/fake_main_window_frame.h"
@@ -13,7 +12,8 @@
 #include "fakes/fake_ports.h"
 #include "fakes/fake_settings_host.h"
 #include "fakes/fake_tray_port.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/journaling_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "settings/appearance.h"
 #include "settings/options_panel.h"
 #include "settings/settings_dialog.h"
@@ -22,60 +22,17 @@
 
 namespace zevo::testing {
 
-inline constexpr const char* kSettingsRigFile = "C:\\ZEVO\\TAVO.INI";
+// The settings file as the rigs below keep it; the journal is the file system's.
+struct JournalingSettingsFile : SettingsFileRigOn<JournalingFileSystem> {
+  std::vector<std::string>& journal = fs.journal;
 
-// Notes every key line a write puts into the file as "write key=value". The stored copy keeps a
-// blank after each value (reads trim it): the line a write touches loses it, which tells even a
-// rewrite of the same value apart from the lines it left alone.
-class JournalingFileSystem : public MemoryFileSystem {
- public:
-  explicit JournalingFileSystem(std::vector<std::string>& journal) : journal_(journal) {}
-
-  WriteOutcome ReplaceAtomically(const std::string& path, std::string_view bytes) override {
-    if (failing_writes.count(path)) return MemoryFileSystem::ReplaceAtomically(path, bytes);
-    for (const std::string& line : Lines(AnsiToUtf8(bytes))) {
-      if (line.find('=') != std::string::npos && line.back() != ' ') {
-        journal_.push_back("write " + line);
-      }
-    }
-    return MemoryFileSystem::ReplaceAtomically(path, Padded(bytes));
+  // The [TAVO] section as another program left it; `lines` in UTF-8, "key=value" each.
+  void SettingsFile(const std::string& lines) {
+    Put(JournalingFileSystem::Padded(Utf8ToAnsi("[TAVO]\r\n" + lines)));
   }
-  // The engine compares contents, since the stored bytes differ from what it wrote.
-  bool RecentlyModified(const FileStamp&) override { return true; }
-
-  static std::string Padded(std::string_view bytes) {
-    std::string out;
-    for (const std::string& line : Lines(bytes)) {
-      out += line;
-      if (line.find('=') != std::string::npos && line.back() != ' ') out += ' ';
-      out += "\r\n";
-    }
-    return out;
-  }
-
- private:
-  static std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-      if (c == '\n') {
-        lines.push_back(line);
-        line.clear();
-      } else if (c != '\r') {
-        line += c;
-      }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-  }
-  std::vector<std::string>& journal_;
 };
 
-struct SettingsRig {
-  std::vector<std::string> journal;
-  JournalingFileSystem fs{journal};
-  Profile profile{kSettingsRigFile, fs};
-  Settings settings{profile};
+struct SettingsRig : JournalingSettingsFile {
   FakePanelView view;
   FakeSettingsHost host{journal};
   FakePrompts prompts;
@@ -84,12 +41,6 @@ struct SettingsRig {
   OptionsPanel panel{{settings, view, host, prompts, main_timers, dialog_timers}};
 
   SettingsRig() { CreateControls(view, kOptionsControls); }
-
-  // The [TAVO] section as another program left it; `lines` in UTF-8, "key=value" each.
-  void SettingsFile(const std::string& lines) {
-    fs.Put(kSettingsRigFile, JournalingFileSystem::Padded(Utf8ToAnsi("[TAVO]\r\n" + lines)));
-  }
-  std::string Tavo(std::string_view key) { return profile.Read("TAVO", key); }
 
   // The journal's entries that start with `prefix`, in order.
   std::vector<std::string> Entries(std::string_view prefix) const {
@@ -131,12 +82,9 @@ struct SettingsRig {
 };
 
 // The main window's appearance on the same kind of settings file.
-struct AppearanceRig {
+// The journal holds the frame's hiding and showing besides the writes.
+struct AppearanceRig : JournalingSettingsFile {
   static constexpr WindowId kMain = 4242;
-  std::vector<std::string> journal;  // the frame's hiding and showing
-  JournalingFileSystem fs{journal};
-  Profile profile{kSettingsRigFile, fs};
-  Settings settings{profile};
   FakeMainWindowLook look;
   FakeWindows windows;
   FakePrompts prompts;
@@ -146,11 +94,6 @@ struct AppearanceRig {
   FakeMainWindowFrame frame{journal, kMain};
   Tray tray{tray_icon, frame, memory};
   Appearance appearance{{settings, look, windows, prompts, clock, memory, tray, kMain}};
-
-  void SettingsFile(const std::string& lines) {
-    fs.Put(kSettingsRigFile, JournalingFileSystem::Padded(Utf8ToAnsi("[TAVO]\r\n" + lines)));
-  }
-  std::string Tavo(std::string_view key) { return profile.Read("TAVO", key); }
 };
 
 }  // namespace zevo::testing

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/fake_scalable_window.h"
 #include "launcher/icon_drag.h"
 #include "launcher_rig.h"
 #include "settings/layout_scaling.h"
@@ -22,57 +23,6 @@ static void PrintTo(const TwipsRect& r, std::ostream* os) {
 
 namespace zevo::testing {
 namespace {
-
-// A window in memory. Its controls take every move unless told to refuse a size.
-class FakeWindow : public ScalableWindow {
- public:
-  struct Item {
-    ScalableControl control;
-    bool refuses_height = false;
-    bool refuses_size = false;
-    bool integral_height = true;
-  };
-
-  std::string name = "MainWindow";
-  bool minimised = false;
-  TwipsRect outer{3615, 1500, 9165, 5850};
-  double inner_width = 9045, inner_height = 5445;
-  std::vector<Item> items;
-  int moves = 0;
-
-  void Add(const std::string& control, TwipsRect box, std::optional<int> index = std::nullopt) {
-    items.push_back({ScalableControl{control, index, false, true, box, {}}});
-  }
-  void AddLine(const std::string& control, LineEnds ends) {
-    items.push_back({ScalableControl{control, std::nullopt, true, true, {}, ends}});
-  }
-  TwipsRect Box(std::size_t i) const { return items.at(i).control.box; }
-
-  std::string Name() override { return name; }
-  bool IsMinimised() override { return minimised; }
-  TwipsRect OuterTwips() override { return outer; }
-  double InnerWidthTwips() override { return inner_width; }
-  double InnerHeightTwips() override { return inner_height; }
-  int ControlCount() override { return static_cast<int>(items.size()); }
-  ScalableControl Control(int i) override { return items.at(i).control; }
-  bool MoveControl(int i, int left, int top, std::optional<int> width,
-                   std::optional<int> height) override {
-    Item& item = items.at(i);
-    if ((item.refuses_size && (width || height)) || (item.refuses_height && height)) return false;
-    ++moves;
-    TwipsRect& box = item.control.box;
-    box.left = left;
-    box.top = top;
-    if (width) box.width = *width;
-    if (height) box.height = *height;
-    return true;
-  }
-  bool SetLineEnds(int i, const LineEnds& ends) override {
-    items.at(i).control.line = ends;
-    return true;
-  }
-  void TurnOffIntegralHeight(int i) override { items.at(i).integral_height = false; }
-};
 
 class Scaling : public ::testing::Test {
  protected:
@@ -91,12 +41,12 @@ class Scaling : public ::testing::Test {
     scaling.ScaleControls(window);
   }
 
-  FakeWindow window;
+  FakeScalableWindow window;
   LayoutScaling scaling;
 };
 
 TEST_F(Scaling, FirstCallRecordsTheDesignLayoutAndMovesNothing) {
-  const FakeWindow design = window;
+  const FakeScalableWindow design = window;
   scaling.ScaleControls(window);
   ASSERT_EQ(scaling.Forms().size(), 1u);
   const auto& form = scaling.Forms()[0];
@@ -152,7 +102,7 @@ TEST_F(Scaling, ParkedControlScalesAndStaysParked) {
 }
 
 TEST_F(Scaling, HundredPercentReturnsEveryControlToItsRecord) {
-  const FakeWindow design = window;
+  const FakeScalableWindow design = window;
   scaling.ScaleControls(window);
   ScaleTo(0.37, 0.61);
   ScaleTo(3.3, 0.05);
@@ -208,7 +158,7 @@ TEST_F(Scaling, ArrayMembersAndLoneControlsAreFoundByTheirOwnKeys) {
   EXPECT_EQ(window.Box(1).left, 600);  // its own record, not its array's first member's
 
   // Another window with controls of the same names has its own record.
-  FakeWindow other;
+  FakeScalableWindow other;
   other.name = "Other";
   other.inner_width = 1000;
   other.inner_height = 1000;

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/profile.h"
 #include "core/text_encoding.h"
 #include "fakes/fake_main_window_frame.h"
 #include "fakes/fake_ports.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "shell/app_ports.h"
 #include "shell/home_page.h"
 #include "shell/settings_keys.h"
@@ -17,7 +16,6 @@
 
 namespace zevo::testing {
 
-inline constexpr const char* kSettingsFile = "C:\\ZEVO\\TAVO.INI";
 inline constexpr const char* kMarkerFile = "C:\\Temp\\tavorin.ini";
 // The help page beside the program (FakeEnvironment's program folder is C:\ZEVO).
 inline constexpr const char* kHomePage = "C:\\ZEVO\\help\\index.html";
@@ -36,11 +34,8 @@ class JournalingShell : public FakeShell {
   std::vector<std::string>& journal_;
 };
 
-struct ShellRig {
+struct ShellRig : SettingsFileRig {
   std::vector<std::string> journal;
-  MemoryFileSystem fs;
-  Profile profile{kSettingsFile, fs};
-  Settings settings{profile};
   JournalingShell shell{journal};
   FakeWindows windows;
   FakePrompts prompts;
@@ -57,11 +52,10 @@ struct ShellRig {
 
   // The settings file as another program would have left it: "\r\n" line ends, the Chinese
   // code page on disk (the lines are given in UTF-8).
-  void SettingsFile(const std::string& lines) { fs.Put(kSettingsFile, Utf8ToAnsi(lines)); }
+  void SettingsFile(const std::string& lines) { Put(Utf8ToAnsi(lines)); }
   void Marker(const std::string& handle) {
     fs.Put(kMarkerFile, "[check]\r\nvalue=" + handle + "\r\n");
   }
-  std::string Tavo(std::string_view key) { return profile.Read("TAVO", key); }
 
   // Every hook records its name, with its argument where it has one.
   StartupHooks RecordingStartupHooks() {

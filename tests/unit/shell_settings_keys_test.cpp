@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/units.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "shell/settings_keys.h"
 
 namespace zevo::testing {
@@ -41,15 +41,9 @@ TEST(SettingsKeysTest, ProgramSectionsMatchAsTheFileMatchesSectionNames) {
   }
 }
 
-struct SettingsFileRig {
-  MemoryFileSystem fs;
-  Profile profile{"C:\\ZEVO\\TAVO.INI", fs};
-  Settings settings{profile};
-};
-
 TEST(SettingsKeysTest, KeysWrittenInOneCaseAreReadInTheOther) {
   SettingsFileRig rig;
-  rig.fs.Put("C:\\ZEVO\\TAVO.INI", "[tavo]\r\npath=0\r\nBAK=1\r\nr=10\r\n");
+  rig.Put("[tavo]\r\npath=0\r\nBAK=1\r\nr=10\r\n");
   EXPECT_FALSE(rig.settings.NumericTestPasses(SettingsKey::StatusLine, 1));
   EXPECT_EQ(rig.profile.Read("TAVO", "PATH"), "0");
   EXPECT_TRUE(rig.settings.TextIs(SettingsKey::Proportional, "1"));
@@ -59,7 +53,7 @@ TEST(SettingsKeysTest, KeysWrittenInOneCaseAreReadInTheOther) {
 
 TEST(SettingsKeysTest, AbsentEmptyAndTextValuesPassNumericTestsAndFailTextTests) {
   SettingsFileRig rig;
-  rig.fs.Put("C:\\ZEVO\\TAVO.INI", "[TAVO]\r\nSZ=\r\nTS=on\r\nS=0\r\n");
+  rig.Put("[TAVO]\r\nSZ=\r\nTS=on\r\nS=0\r\n");
   for (const auto key :
        {SettingsKey::StatusLine, SettingsKey::NaturalIconSize, SettingsKey::Translucent}) {
     EXPECT_TRUE(rig.settings.NumericTestPasses(key, 1)) << NameOf(key);

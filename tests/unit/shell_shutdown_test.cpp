@@ -46,7 +46,7 @@ TEST(ShutdownTest, FileSizeIsWrittenOnlyWhileEmptyAndOnlyWhenMeasurable) {
   ShellRig unmeasurable;
   Shutdown(unmeasurable.settings, unmeasurable.ports, unmeasurable.frame, unmeasurable.home, {});
   EXPECT_EQ(unmeasurable.Tavo("TIME"), "");
-  EXPECT_EQ(unmeasurable.fs.Bytes(kSettingsFile).find("TIME"), std::string::npos);
+  EXPECT_EQ(unmeasurable.Bytes().find("TIME"), std::string::npos);
 }
 
 TEST(CloseTest, OnlyTheWindowsCloseRequestSavesTheGeometry) {
@@ -60,8 +60,7 @@ TEST(CloseTest, OnlyTheWindowsCloseRequestSavesTheGeometry) {
     Close(request, rig.settings, rig.ports, rig.frame, rig.home, RecordingShutdownHooks(rig));
     EXPECT_EQ(rig.journal.back(), "EndProcess");
     if (request == CloseRequest::WindowClose) {
-      EXPECT_THAT(rig.fs.Bytes(kSettingsFile),
-                  HasSubstr("[TAVO]\r\nh=6000\r\nw=9120.5\r\nl=-150\r\nt=1500\r\n"));
+      EXPECT_THAT(rig.Bytes(), HasSubstr("[TAVO]\r\nh=6000\r\nw=9120.5\r\nl=-150\r\nt=1500\r\n"));
     } else {
       EXPECT_EQ(rig.Tavo("h") + rig.Tavo("w") + rig.Tavo("l") + rig.Tavo("t"), "");
     }

@@ -24,12 +24,12 @@ std::function<bool(const std::string&)> MachineWith(std::set<std::string> presen
 TEST(StarterSettingsTest, NoFileAtAllGetsAShownWindowAGroupOfSystemProgramsAndTheSound) {
   ShellRig rig;
   const auto outcome = WriteStarterSettingsIfAbsent(
-      kSettingsFile, rig.fs, kSystem,
+      kSettingsFilePath, rig.fs, kSystem,
       MachineWith({"C:\\Windows\\System32\\notepad.exe", "C:\\Windows\\System32\\cmd.exe",
                    "C:\\Windows\\System32\\taskmgr.exe"}));
   ASSERT_EQ(outcome, StarterOutcome::Written);
   // On disk in the Chinese code page, as every settings file.
-  EXPECT_NE(rig.fs.Bytes(kSettingsFile).find(Utf8ToAnsi("[常用]")), std::string::npos);
+  EXPECT_NE(rig.Bytes().find(Utf8ToAnsi("[常用]")), std::string::npos);
 
   EXPECT_EQ(rig.Tavo("S"), "0");
   EXPECT_EQ(rig.Tavo("windows"), "1");
@@ -56,29 +56,29 @@ TEST(StarterSettingsTest, NoFileAtAllGetsAShownWindowAGroupOfSystemProgramsAndTh
 TEST(StarterSettingsTest, AnExistingFileEvenEmptyIsNeverTouchedAndTheStarterIsWrittenOnce) {
   for (const char* existing : {"", "[TAVO]\r\nS=1\r\n"}) {
     ShellRig rig;
-    rig.fs.Put(kSettingsFile, existing);
+    rig.Put(existing);
     const int writes = rig.fs.writes;
-    EXPECT_EQ(WriteStarterSettingsIfAbsent(kSettingsFile, rig.fs, kSystem, MachineWith({})),
+    EXPECT_EQ(WriteStarterSettingsIfAbsent(kSettingsFilePath, rig.fs, kSystem, MachineWith({})),
               StarterOutcome::AlreadyThere);
-    EXPECT_EQ(rig.fs.Bytes(kSettingsFile), existing);
+    EXPECT_EQ(rig.Bytes(), existing);
     EXPECT_EQ(rig.fs.writes, writes);
   }
   // The second start finds the first start's file, changed by the user since: it stays.
   ShellRig rig;
   const auto machine = MachineWith({"C:\\Windows\\System32\\notepad.exe"});
-  ASSERT_EQ(WriteStarterSettingsIfAbsent(kSettingsFile, rig.fs, kSystem, machine),
+  ASSERT_EQ(WriteStarterSettingsIfAbsent(kSettingsFilePath, rig.fs, kSystem, machine),
             StarterOutcome::Written);
   ASSERT_TRUE(rig.profile.Write("TAVO", "windows", "2"));
-  const std::string edited = rig.fs.Bytes(kSettingsFile);
-  EXPECT_EQ(WriteStarterSettingsIfAbsent(kSettingsFile, rig.fs, kSystem, machine),
+  const std::string edited = rig.Bytes();
+  EXPECT_EQ(WriteStarterSettingsIfAbsent(kSettingsFilePath, rig.fs, kSystem, machine),
             StarterOutcome::AlreadyThere);
-  EXPECT_EQ(rig.fs.Bytes(kSettingsFile), edited);
+  EXPECT_EQ(rig.Bytes(), edited);
 }
 
 TEST(StarterSettingsTest, AnEmptyFileKeepsItsAbsentKeyBehaviourAtStartUp) {
   ShellRig rig;
-  rig.fs.Put(kSettingsFile, "");
-  ASSERT_EQ(WriteStarterSettingsIfAbsent(kSettingsFile, rig.fs, kSystem, MachineWith({})),
+  rig.Put("");
+  ASSERT_EQ(WriteStarterSettingsIfAbsent(kSettingsFilePath, rig.fs, kSystem, MachineWith({})),
             StarterOutcome::AlreadyThere);
   ASSERT_EQ(RunStartup(rig.settings, rig.ports, rig.frame, rig.home, rig.RecordingStartupHooks()),
             StartupResult::Running);
@@ -87,8 +87,8 @@ TEST(StarterSettingsTest, AnEmptyFileKeepsItsAbsentKeyBehaviourAtStartUp) {
 
 TEST(StarterSettingsTest, AFailedWriteIsReportedAndAMachineWithoutThoseProgramsGetsAnEmptyGroup) {
   ShellRig rig;
-  rig.fs.failing_writes[kSettingsFile] = "拒绝访问。";
-  EXPECT_EQ(WriteStarterSettingsIfAbsent(kSettingsFile, rig.fs, kSystem, MachineWith({})),
+  rig.FailWrites("拒绝访问。");
+  EXPECT_EQ(WriteStarterSettingsIfAbsent(kSettingsFilePath, rig.fs, kSystem, MachineWith({})),
             StarterOutcome::Failed);
   EXPECT_THAT(StarterSettingsText(kSystem, MachineWith({})),
               ::testing::EndsWith("[常用]\r\ncount=0\r\n"));

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_ports.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "shell/write_failure_notifier.h"
 
 namespace zevo::testing {
@@ -45,19 +45,18 @@ TEST(WriteFailureNotifierTest, AFailureWhileTheBoxIsOpenDoesNotOpenAnother) {
 }
 
 TEST(WriteFailureNotifierTest, FailedSettingsWritesReachTheUserOnce) {
-  MemoryFileSystem fs;
-  fs.Put("C:\\ZEVO\\TAVO.INI", "[TAVO]\r\nrun=1\r\n");
-  fs.failing_writes["C:\\ZEVO\\TAVO.INI"] = "拒绝访问。";
+  SettingsFileRig rig;
+  rig.Put("[TAVO]\r\nrun=1\r\n");
+  rig.FailWrites("拒绝访问。");
   FakePrompts prompts;
   WriteFailureNotifier notifier(prompts);
-  Profile profile("C:\\ZEVO\\TAVO.INI", fs);
-  profile.OnWriteFailure([&](const WriteFailure& failure) { notifier.Notify(failure); });
+  rig.profile.OnWriteFailure([&](const WriteFailure& failure) { notifier.Notify(failure); });
 
-  EXPECT_FALSE(profile.Write("TAVO", "h", "5850"));
-  EXPECT_FALSE(profile.Write("TAVO", "w", "9165"));
+  EXPECT_FALSE(rig.profile.Write("TAVO", "h", "5850"));
+  EXPECT_FALSE(rig.profile.Write("TAVO", "w", "9165"));
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, "设置文件无法写入\nC:\\ZEVO\\TAVO.INI\n拒绝访问。");
-  EXPECT_EQ(fs.Bytes("C:\\ZEVO\\TAVO.INI"), "[TAVO]\r\nrun=1\r\n");
+  EXPECT_EQ(rig.Bytes(), "[TAVO]\r\nrun=1\r\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "fakes/fake_folder_port.h"
 #include "shell_rig.h"
 
 namespace zevo::testing {
@@ -13,19 +14,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
-
-class FakeFolder : public FolderPort {
- public:
-  std::map<std::string, std::vector<FolderEntry>> folders;
-  std::vector<std::string> removed;
-  bool refuse = false;
-
-  std::vector<FolderEntry> List(const std::string& folder) override { return folders[folder]; }
-  bool RemoveFile(const std::string& path) override {
-    removed.push_back(path);
-    return !refuse;
-  }
-};
 
 TEST(StaleTemporaryFilesTest, TheEngineNamesAreKnownAndNothingElse) {
   struct Case {
@@ -44,7 +32,7 @@ TEST(StaleTemporaryFilesTest, TheEngineNamesAreKnownAndNothingElse) {
 }
 
 TEST(StaleTemporaryFilesTest, OnlyOurFilesOlderThanAMinuteBesideTheSettingsFileGo) {
-  FakeFolder folder;
+  FakeFolderPort folder;
   folder.folders["C:\\ZEVO"] = {
       {"zvo1A.tmp", false, 3600},  // killed an hour ago
       {"zvo2B.tmp", false, 61},
@@ -61,7 +49,7 @@ TEST(StaleTemporaryFilesTest, OnlyOurFilesOlderThanAMinuteBesideTheSettingsFileG
 }
 
 TEST(StaleTemporaryFilesTest, AFileThatCannotBeRemovedIsNotCountedAndNothingFailsLoudly) {
-  FakeFolder folder;
+  FakeFolderPort folder;
   folder.folders["C:\\ZEVO"] = {{"zvo1.tmp", false, 600}};
   folder.refuse = true;
   EXPECT_EQ(RemoveStaleTemporaryFiles("C:\\ZEVO\\TAVO.INI", folder), 0);

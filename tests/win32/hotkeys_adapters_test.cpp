@@ -13,7 +13,7 @@
 #include "fakes/fake_main_window_link.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_window_command_port.h"
-#include "fakes/memory_file_system.h"
+#include "fakes/settings_file_rig.h"
 #include "hotkeys/hotkey_service.h"
 #include "hotkeys/send_keys.h"
 #include "win32/adapters/win32_hotkey_ports.h"
@@ -103,13 +103,12 @@ TEST(Win32HotkeyPortTest, ACombinationIsHeldByOneIdentifierAtATime) {
 
 TEST(Win32HotkeyPortTest, AKeyPressOfARegisteredRecordRunsItThroughTheService) {
   TestWindow window;
-  testing::MemoryFileSystem fs;
-  fs.Put("C:\\ZEVO\\TAVO.INI",
-         "[TAVO]\nyj=1\n[HOT]\nALL=3\n"
-         "1m=Ctrl+Alt\n1c=120\n1p=first.exe\n"
-         "2m=Ctrl+Alt\n2c=120\n2p=second.exe\n"  // the same keys: refused, only 1 runs
-         "3m=\n3c=121\n3p=f10.exe\n");
-  Profile profile("C:\\ZEVO\\TAVO.INI", fs);
+  testing::SettingsFileRig file;
+  file.Put(
+      "[TAVO]\nyj=1\n[HOT]\nALL=3\n"
+      "1m=Ctrl+Alt\n1c=120\n1p=first.exe\n"
+      "2m=Ctrl+Alt\n2c=120\n2p=second.exe\n"  // the same keys: refused, only 1 runs
+      "3m=\n3c=121\n3p=f10.exe\n");
   Win32HotkeyPort hotkeys(window.hwnd());
   Win32Input input;
   testing::FakeShell shell;
@@ -122,8 +121,8 @@ TEST(Win32HotkeyPortTest, AKeyPressOfARegisteredRecordRunsItThroughTheService) {
   testing::FakeMemory memory;
   testing::FakeMainWindowLink main_window;
   HotkeyService service(
-      profile, HotkeyPorts{hotkeys, shell, processes, environment, input, clipboard, devices,
-                           windows, window_commands, memory, main_window});
+      file.profile, HotkeyPorts{hotkeys, shell, processes, environment, input, clipboard, devices,
+                                windows, window_commands, memory, main_window});
   g_on_message = [&](UINT message, WPARAM wparam) {
     service.OnWindowMessage(message, static_cast<std::uintptr_t>(wparam));
   };

@@ -23,6 +23,7 @@
 #include "scheduler/task_editor.h"
 #include "scheduler/task_list.h"
 #include "shell/app_identity.h"
+#include "task_window_app.h"
 #include "win32/adapters/win32_ports.h"
 #include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
@@ -36,63 +37,7 @@ namespace {
 
 using testing::PumpUntil;
 
-// Three tasks; task 2 is a hole the list does not show, task 4 is disabled.
-constexpr const char* kTasks =
-    "[JH]\r\nALL=4\r\n"
-    "1p=C:\\a.exe\r\n1m=a\r\n1t=08:30\r\n1r=1\r\n1ms=2\r\n1de=1\r\n"
-    "3p=C:\\c.exe\r\n3m=c\r\n3t=09:00\r\n3r=1\r\n3ms=2\r\n"
-    "4p=C:\\d.exe\r\n4m=d\r\n4t=10:00\r\n4ms=2\r\n4de=0\r\n";
-
-struct App : testing::MainWindowRig {
-  explicit App(const testing::ScratchFolder& scratch, const std::string& tasks = kTasks)
-      : MainWindowRig(scratch) {
-    scratch.Write(L"TAVO.INI", "[TAVO]\r\nwindows=2\r\nS=0\r\nrun=0\r\n" + tasks);
-    environment.program_folder = scratch.Utf8();
-    environment.temp_folder = scratch.Utf8();
-    environment.current_folder = scratch.Utf8();
-    registry.values[std::string(kFirstRunKey)] = "1.7";
-    auto launcher_owned = std::make_unique<LauncherPart>();
-    auto scheduler_owned = std::make_unique<SchedulerPart>(processes);
-    auto tasks_owned =
-        std::make_unique<TaskWindowPart>(*scheduler_owned, *launcher_owned, processes);
-    part = tasks_owned.get();
-    window.AddPart(std::move(launcher_owned));
-    window.AddPart(std::move(scheduler_owned));
-    window.AddPart(std::move(tasks_owned));
-  }
-  // Opens the task window and runs `inside` from its modal loop once it has painted; the window
-  // is closed from outside afterwards if `inside` left it open.
-  void WithTaskWindow(std::function<void(Win32TaskDialog&, TaskDialogModel&)> inside) {
-    // Not inside the paint: from the modal loop's timer, as a user's input would come.
-    part->on_first_paint = [this, inside] {
-      if (first_paint) first_paint();
-      pending = inside;
-    };
-    later_ = [this] {
-      if (!pending || !part->OpenWindow()) return;
-      auto run = std::move(pending);
-      pending = nullptr;
-      run(*part->OpenWindow(), *part->OpenModel());
-      window.ProgramWindowRegistry().Close(ProgramWindow::TaskDialog);
-    };
-    current_ = this;
-    const UINT_PTR driver = ::SetTimer(nullptr, 0, 30, &App::Drive);
-    ASSERT_TRUE(window.Commands().Run(Command::Tasks));
-    ::KillTimer(nullptr, driver);
-    current_ = nullptr;
-  }
-  static void CALLBACK Drive(HWND, UINT, UINT_PTR, DWORD) {
-    if (current_ && current_->later_) current_->later_();
-  }
-
-  TaskWindowPart* part = nullptr;
-  std::function<void(Win32TaskDialog&, TaskDialogModel&)> pending;
-  std::function<void()> first_paint;
-
- private:
-  std::function<void()> later_;
-  static inline App* current_ = nullptr;
-};
+using App = testing::TaskWindowApp;
 
 // The client rectangle of a control, relative to the window's client area.
 RECT Place(Win32TaskDialog& dialog, int id) { return dialog.Panel().ControlRect(id); }
@@ -355,132 +300,6 @@ TEST(TaskWindow, AFileDroppedOnThePathBoxBringsItsNameIconAndTooltip) {
                    reinterpret_cast<WPARAM>(DroppedFiles({txt, exe})), 0);
     EXPECT_EQ(panel.Text(task_editor_id::kDestinationBox), scratch.Utf8());
   });
-}
-
-// The figures of the task window as the user sees them, under Wine on a display: the window
-// opened to its first paint, and 涮新 over 352 tasks to the painted list, beside a bare repaint
-// of the same window as the floor. Disabled in the suite; run on demand:
-//   wine zevo_win32_tests.exe --gtest_also_run_disabled_tests --gtest_filter=TaskWindowTiming.*
-// They print the figures; they assert only that the list shows every task.
-
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER frequency;
-  ::QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
-         static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-LARGE_INTEGER Now() {
-  LARGE_INTEGER now;
-  ::QueryPerformanceCounter(&now);
-  return now;
-}
-
-void PaintNow(HWND hwnd) {
-  ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  ::GdiFlush();
-}
-
-// 352 tasks with every decoration the list shows: dates, weekdays, intervals, start-up delays,
-// reminders, process checks and file actions, a third of them disabled.
-std::string FullTaskTable() {
-  std::string text = "[JH]\r\nALL=352\r\n";
-  for (int n = 1; n <= 352; ++n) {
-    const std::string k = std::to_string(n);
-    const auto put = [&](const char* letters, const std::string& value) {
-      text += k + letters + "=" + value + "\r\n";
-    };
-    put("p", "C:\\Program Files\\工具\\program" + k + ".exe");
-    put("m", "任务" + k);
-    put("t", "08:" + std::string(n % 60 < 10 ? "0" : "") + std::to_string(n % 60));
-    if (n % 3) put("r", "1");
-    put("ms", std::to_string(n % 6));
-    put("ws", "1");
-    switch (n % 7) {
-      case 0:
-        put("zq", "5-17");
-        break;
-      case 1:
-        put("we", "3");
-        break;
-      case 2:
-        put("sj", "300");
-        put("qs", "3");
-        break;
-      case 3:
-        put("ST", "3600");
-        break;
-      case 4:
-        put("wz", "提醒文字" + k);
-        put("de", "1");
-        break;
-      case 5:
-        put("l", "notepad.exe");
-        put("k", "C:\\a.exe");
-        put("de", "0");
-        break;
-      default:
-        put("sc", "C:\\data\\*.*");
-        put("da", "17");
-        break;
-    }
-  }
-  return text;
-}
-
-TEST(TaskWindowTiming, DISABLED_OpenedToFirstPaintAndRefreshOf352TasksToThePaintedList) {
-  testing::ScratchFolder scratch(L"zevo-tasks-timing");
-  App app(scratch, FullTaskTable());
-  ASSERT_TRUE(app.window.Create());
-  ::ShowWindow(app.window.Hwnd(), SW_SHOW);
-  PaintNow(app.window.Hwnd());
-
-  std::vector<double> opens;
-  for (int run = 0; run < 6; ++run) {
-    LARGE_INTEGER painted{};
-    app.first_paint = [&] {
-      // The whole window, its controls included, on the screen.
-      PaintNow(app.part->OpenWindow()->Hwnd());
-      painted = Now();
-    };
-    const LARGE_INTEGER start = Now();
-    app.WithTaskWindow([](Win32TaskDialog&, TaskDialogModel&) {});
-    ASSERT_NE(painted.QuadPart, 0);
-    opens.push_back(Milliseconds(start, painted));
-  }
-  app.first_paint = nullptr;
-
-  std::vector<double> refreshes;
-  std::vector<double> floors;
-  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
-    model.List().Refresh();
-    PaintNow(dialog.Hwnd());
-    const HWND list = dialog.Panel().Control(task_list_id::kList);
-    ASSERT_EQ(ListView_GetItemCount(list), 352);
-    for (int run = 0; run < 10; ++run) {
-      LARGE_INTEGER start = Now();
-      PaintNow(dialog.Hwnd());
-      floors.push_back(Milliseconds(start, Now()));
-      start = Now();
-      model.List().OnRefreshClicked();
-      PaintNow(dialog.Hwnd());
-      refreshes.push_back(Milliseconds(start, Now()));
-    }
-    EXPECT_EQ(ListView_GetItemCount(list), 352);
-  });
-
-  std::printf(
-      "task window opened to its first paint: first %.1f ms, median of the next %zu %.1f ms\n",
-      opens.front(), opens.size() - 1, Median(std::vector<double>(opens.begin() + 1, opens.end())));
-  std::printf("涮新 of 352 tasks to the painted list: median %.1f ms (min %.1f, max %.1f)\n",
-              Median(refreshes), *std::min_element(refreshes.begin(), refreshes.end()),
-              *std::max_element(refreshes.begin(), refreshes.end()));
-  std::printf("bare repaint of the window with the list: median %.1f ms\n", Median(floors));
 }
 
 }  // namespace

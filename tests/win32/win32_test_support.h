@@ -114,8 +114,14 @@ class Later {
   UINT_PTR id_ = 0;
 };
 
-// For the timing tests: milliseconds between two performance-counter readings, the median of a
-// set, and a window painted now with all its children.
+// For the timing tests: a performance-counter reading, milliseconds between two of them, the
+// median of a set, and a window painted now with all its children.
+inline LARGE_INTEGER Now() {
+  LARGE_INTEGER now;
+  ::QueryPerformanceCounter(&now);
+  return now;
+}
+
 inline double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   LARGE_INTEGER frequency;
   ::QueryPerformanceFrequency(&frequency);

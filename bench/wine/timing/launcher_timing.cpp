@@ -1,7 +1,7 @@
 // The figure for a page switch as the user sees it: from the click on a page tab to the page
 // painted, beside a bare repaint of the same window as the floor. Needs a display (Xvfb) to
-// mean anything, so it is disabled in the suite and run on demand:
-//   wine zevo_win32_tests.exe --gtest_also_run_disabled_tests --gtest_filter=LauncherTiming.*
+// mean anything; built by the windows preset, run on demand (see bench/README.md):
+//   wine build/windows/bench/zevo_win32_timing.exe --gtest_filter=LauncherTiming.*
 // It prints the figures; it asserts only that each switch shows the right page.
 #include <gtest/gtest.h>
 #include <objbase.h>
@@ -45,7 +45,7 @@ using testing::Median;
 using testing::Milliseconds;
 using testing::PaintNow;
 
-TEST(LauncherTiming, DISABLED_PageSwitchWithWarmCacheBesideBareRepaint) {
+TEST(LauncherTiming, PageSwitchWithWarmCacheBesideBareRepaint) {
   (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   wchar_t temp[MAX_PATH]{};
   ::GetTempPathW(MAX_PATH, temp);

@@ -3,8 +3,9 @@
 // captions, 10 group buttons), a resize step of a drag of the frame with a stretched 1920 x 1080
 // JPEG background (and the smooth scale where the drag ends), an
 // opacity step of the slider, and the dialog from its opening to its first paint. They need a
-// display (Xvfb) to mean anything, so they are disabled in the suite and run on demand:
-//   wine zevo_win32_tests.exe --gtest_also_run_disabled_tests --gtest_filter=SettingsTiming.*
+// display (Xvfb) to mean anything; built by the windows preset, run on demand (see
+// bench/README.md):
+//   wine build/windows/bench/zevo_win32_timing.exe --gtest_filter=SettingsTiming.*
 // They print the figures; they assert only that each step did what it measures.
 #include <gtest/gtest.h>
 #include <objbase.h>
@@ -35,13 +36,8 @@ using testing::BareRepaint;
 using testing::Later;
 using testing::Median;
 using testing::Milliseconds;
+using testing::Now;
 using testing::PaintNow;
-
-LARGE_INTEGER Now() {
-  LARGE_INTEGER now;
-  ::QueryPerformanceCounter(&now);
-  return now;
-}
 
 // The program's main window with the launcher, the appearance and the settings dialog, on ten
 // groups of 32 icons.
@@ -104,7 +100,7 @@ void Report(const char* what, const std::vector<double>& steps, const std::vecto
               Median(steps), Median(floor), Median(steps) / std::max(Median(floor), 0.001));
 }
 
-TEST(SettingsTiming, DISABLED_PresetResizeOpacityAndDialogOpening) {
+TEST(SettingsTiming, PresetResizeOpacityAndDialogOpening) {
   (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   testing::ScratchFolder scratch(L"zevo-settings-timing");
   ASSERT_TRUE(testing::WritePicture(scratch.Path(L"big.jpg").wstring(), GUID_ContainerFormatJpeg,
