@@ -104,6 +104,7 @@ BENCHMARK(BM_GroupPanelDeleteErrors352)->Unit(benchmark::kMillisecond);
 // The model's share of one pointer move while an icon is dragged (a new slot each time).
 class NoView : public LauncherView, public LauncherHost {
  public:
+  void PlaceControl(LauncherControl, int, const TwipsRect&) override {}
   void SetTitle(const std::string&) override {}
   void SetGroupButton(int, const std::string&, bool) override {}
   void SetGroupList(const std::vector<std::string>&, bool) override {}

@@ -52,6 +52,7 @@ class QuickIcons : public ShellIconPort {
 
 class NullView : public LauncherView {
  public:
+  void PlaceControl(LauncherControl, int, const TwipsRect&) override {}
   void SetTitle(const std::string&) override {}
   void SetGroupButton(int, const std::string&, bool) override {}
   void SetGroupList(const std::vector<std::string>&, bool) override {}

@@ -15,7 +15,7 @@ constexpr ControlSpec Container(int id, ControlKind kind, std::string_view capti
           .place = place,
           .container = container,
           .visible = visible,
-          .back = kTaskWindowBack};
+          .back = kTaskDialogBack};
 }
 
 // The window's client area is about 7995 x 6105 twips inside its fixed frame and caption.
@@ -38,7 +38,7 @@ std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_stri
 
 ControlTable TaskDialogControls() { return kControls; }
 
-std::string TaskWindowCaption(const LocalTime& now) {
+std::string TaskDialogCaption(const LocalTime& now) {
   const auto weekday =
       static_cast<std::size_t>(now.weekday >= 1 && now.weekday <= 7 ? now.weekday - 1 : 0);
   return "今天是 " + std::to_string(now.year) + "年" + std::to_string(now.month) + "月" +
@@ -51,7 +51,7 @@ TaskPrefill PrefillFromIcon(Profile& profile, const std::string& group, int reco
   return {icon.target, icon.caption, icon.mark};
 }
 
-TaskDialogModel::TaskDialogModel(const TaskEditorPorts& ports, TaskFrameView& frame,
+TaskDialogModel::TaskDialogModel(const TaskEditorPorts& ports, TaskDialogView& frame,
                                  PanelView& editor_view, TaskEditorExtras& editor_extras,
                                  TaskListView& list_view, UiTimers& timers, TaskDialogHost& host)
     : clock_(ports.clock),
@@ -69,7 +69,7 @@ void TaskDialogModel::Load(const std::optional<TaskPrefill>& prefill) {
   timers_.Repeat(kCaptionTimer, kCaptionMs, [this] { OnCaptionTick(); });
 }
 
-void TaskDialogModel::OnCaptionTick() { frame_.SetCaption(TaskWindowCaption(clock_.Now())); }
+void TaskDialogModel::OnCaptionTick() { frame_.SetCaption(TaskDialogCaption(clock_.Now())); }
 
 void TaskDialogModel::Unload() {
   timers_.Stop(kCaptionTimer);

@@ -22,9 +22,9 @@ enum : int {
 }  // namespace task_dialog_id
 
 // The window: 8115 x 6555 twips, green.
-inline constexpr int kTaskWindowWidth = 8115;
-inline constexpr int kTaskWindowHeight = 6555;
-inline constexpr Colour kTaskWindowBack = kDialogGreen;
+inline constexpr int kTaskDialogWidth = 8115;
+inline constexpr int kTaskDialogHeight = 6555;
+inline constexpr Colour kTaskDialogBack = kDialogGreen;
 inline constexpr int kCaptionTimer = timer_key::kTaskCaption;
 inline constexpr int kCaptionMs = 900;
 
@@ -32,13 +32,13 @@ inline constexpr int kCaptionMs = 900;
 ControlTable TaskDialogControls();
 
 // "今天是 2009年5月17日 星期日 14:03:27".
-std::string TaskWindowCaption(const LocalTime& now);
+std::string TaskDialogCaption(const LocalTime& now);
 
 enum class TaskPanel { Editor, List };
 
-class TaskFrameView {
+class TaskDialogView {
  public:
-  virtual ~TaskFrameView() = default;
+  virtual ~TaskDialogView() = default;
   virtual void SetCaption(const std::string& caption) = 0;
   // Shows one panel and hides the other.
   virtual void ShowPanel(TaskPanel panel) = 0;
@@ -50,7 +50,7 @@ class TaskDialogHost {
   virtual ~TaskDialogHost() = default;
   virtual std::string MinuteStamp() = 0;
   virtual void MakeMainWindowNotTopmost() = 0;
-  virtual void MakeTaskWindowNotTopmost() = 0;
+  virtual void MakeTaskDialogNotTopmost() = 0;
   virtual std::optional<std::string> PickProcess(int target) = 0;
   // The task clock: the new "ALL" after a save, and a reload 500 ms after any change.
   virtual void SetTaskCount(int count) = 0;
@@ -67,7 +67,7 @@ TaskPrefill PrefillFromIcon(Profile& profile, const std::string& group, int reco
 
 class TaskDialogModel : private TaskEditorHost, private TaskListHost {
  public:
-  TaskDialogModel(const TaskEditorPorts& ports, TaskFrameView& frame, PanelView& editor_view,
+  TaskDialogModel(const TaskEditorPorts& ports, TaskDialogView& frame, PanelView& editor_view,
                   TaskEditorExtras& editor_extras, TaskListView& list_view, UiTimers& timers,
                   TaskDialogHost& host);
 
@@ -85,7 +85,7 @@ class TaskDialogModel : private TaskEditorHost, private TaskListHost {
   // TaskEditorHost.
   std::string MinuteStamp() override { return host_.MinuteStamp(); }
   void MakeMainWindowNotTopmost() override { host_.MakeMainWindowNotTopmost(); }
-  void MakeTaskWindowNotTopmost() override { host_.MakeTaskWindowNotTopmost(); }
+  void MakeTaskDialogNotTopmost() override { host_.MakeTaskDialogNotTopmost(); }
   std::optional<std::string> PickProcess(int target) override { return host_.PickProcess(target); }
   void TaskSaved(int task, int task_count) override;
   void ShowTaskList() override { list_.Refresh(); }
@@ -95,7 +95,7 @@ class TaskDialogModel : private TaskEditorHost, private TaskListHost {
   void ReloadTasksSoon() override { host_.ReloadTasksSoon(); }
 
   ClockPort& clock_;
-  TaskFrameView& frame_;
+  TaskDialogView& frame_;
   UiTimers& timers_;
   TaskDialogHost& host_;
   TaskEditorModel editor_;

@@ -164,7 +164,7 @@ class TaskEditorHost {
   // The main window's minute stamp, "hh:mm".
   virtual std::string MinuteStamp() = 0;
   virtual void MakeMainWindowNotTopmost() = 0;
-  virtual void MakeTaskWindowNotTopmost() = 0;
+  virtual void MakeTaskDialogNotTopmost() = 0;
   // The process picker, modal; the picked name or nothing. `target`: 1 the process check's
   // box, 2 the end-process box.
   virtual std::optional<std::string> PickProcess(int target) = 0;

@@ -139,7 +139,7 @@ void TaskEditorModel::OnPresentPathClicked() {
   if (const auto file = ChooseProgram(); file && !file->empty()) {
     view_.SetText(kPresentProgramBox, *file);
   }
-  host_.MakeTaskWindowNotTopmost();
+  host_.MakeTaskDialogNotTopmost();
 }
 
 void TaskEditorModel::OnSourceFileClicked() {

@@ -31,14 +31,14 @@ void PropertyEditor::Fill(const IconSelection& icon) {
   icon_ = icon;
   new_icon_path_.clear();
   host_.ShowEditorPicture(icon.picture);
-  view_.SetText(icon_editor::kPathBox, icon.target);
-  view_.SetText(icon_editor::kNameBox, icon.caption);
+  view_.SetText(property_editor_id::kPathBox, icon.target);
+  view_.SetText(property_editor_id::kNameBox, icon.caption);
   const bool marked = !icon.mark.empty();
-  SetTicked(icon_editor::kWebMark, marked);
-  if (marked) view_.SetVisible(icon_editor::kWebMark, true);
+  SetTicked(property_editor_id::kWebMark, marked);
+  if (marked) view_.SetVisible(property_editor_id::kWebMark, true);
   const bool custom = !icon.icon.empty();
-  SetTicked(icon_editor::kCustomIcon, custom);
-  if (custom) view_.SetVisible(icon_editor::kCustomIcon, true);
+  SetTicked(property_editor_id::kCustomIcon, custom);
+  if (custom) view_.SetVisible(property_editor_id::kCustomIcon, true);
 }
 
 void PropertyEditor::SetTicked(int id, bool ticked) {
@@ -49,7 +49,7 @@ void PropertyEditor::SetTicked(int id, bool ticked) {
 
 void PropertyEditor::OnCheckBoxClicked(int id, bool ticked) {
   if (!HasRecord()) return;
-  if (id == icon_editor::kWebMark) {
+  if (id == property_editor_id::kWebMark) {
     if (ticked) {
       store_.WriteRecordMark(icon_.group, icon_.record);
     } else {
@@ -57,19 +57,19 @@ void PropertyEditor::OnCheckBoxClicked(int id, bool ticked) {
     }
     return;
   }
-  if (id != icon_editor::kCustomIcon || ticked) return;
+  if (id != property_editor_id::kCustomIcon || ticked) return;
   const PromptAnswer answer =
-      prompts_.Message("是否删除 " + view_.Text(icon_editor::kNameBox) + " 外挂图标", "提示 ",
-                       PromptIcon::Question, PromptButtons::YesNo);
+      prompts_.Message("是否删除 " + view_.Text(property_editor_id::kNameBox) + " 外挂图标",
+                       "提示 ", PromptIcon::Question, PromptButtons::YesNo);
   if (answer == PromptAnswer::Yes) {
     store_.RemoveRecordField(icon_.group, icon_.record, RecordField::Icon);
   } else {
-    SetTicked(icon_editor::kCustomIcon, true);
+    SetTicked(property_editor_id::kCustomIcon, true);
   }
 }
 
 void PropertyEditor::OnPictureClicked() {
-  if (view_.Text(icon_editor::kPathBox).empty()) return;
+  if (view_.Text(property_editor_id::kPathBox).empty()) return;
   const auto chosen = prompts_.ChooseFileFrom(
       std::string(kIconFilter), std::string(kChangeIconTitle), std::string(kIconFolder));
   host_.LeaveTopmost();
@@ -80,14 +80,14 @@ void PropertyEditor::OnPictureClicked() {
 
 void PropertyEditor::OnSave() {
   const std::string new_icon = new_icon_path_;
-  const std::string path = view_.Text(icon_editor::kPathBox);
-  const std::string name = view_.Text(icon_editor::kNameBox);
+  const std::string path = view_.Text(property_editor_id::kPathBox);
+  const std::string name = view_.Text(property_editor_id::kNameBox);
   if (!Fits(prompts_, path, "路径")) {
-    view_.Focus(icon_editor::kPathBox);
+    view_.Focus(property_editor_id::kPathBox);
     return;
   }
   if (!Fits(prompts_, name, "名称")) {
-    view_.Focus(icon_editor::kNameBox);
+    view_.Focus(property_editor_id::kNameBox);
     return;
   }
   host_.HideDialog();
@@ -124,7 +124,7 @@ void PropertyEditor::Close() {
 }
 
 const EventTable<PropertyEditor>& PropertyEditorEvents() {
-  using namespace icon_editor;
+  using namespace property_editor_id;
   using enum ControlEvent;
   using M = PropertyEditor;
   static const EventTable<M> rows = {

@@ -20,7 +20,7 @@
 
 namespace zevo {
 
-namespace icon_editor {
+namespace property_editor_id {
 enum Id : int {
   kPanel = 1,
   kPathLabel,
@@ -32,7 +32,7 @@ enum Id : int {
   kCustomIcon,
   kSave,
 };
-}  // namespace icon_editor
+}  // namespace property_editor_id
 
 inline constexpr Colour kSaveButtonBack{207, 206, 210};
 inline constexpr FontSpec kEditorBoxFont{"宋体", 10.5, true};
@@ -40,65 +40,65 @@ inline constexpr std::string_view kIconFilter = "所有文件|*.*";
 inline constexpr std::string_view kIconFolder = "Ico";
 inline constexpr std::string_view kChangeIconTitle = "更换图标";
 // The dialog's size while it shows this panel, and the inner drawing scale it is laid out in.
-inline constexpr int kIconEditorWidthTwips = 5055;
-inline constexpr int kIconEditorHeightTwips = 2835;
-inline constexpr int kIconEditorScaleHeightTwips = 3090;
+inline constexpr int kPropertyEditorWidthTwips = 5055;
+inline constexpr int kPropertyEditorHeightTwips = 2835;
+inline constexpr int kPropertyEditorScaleHeightTwips = 3090;
 
-inline constexpr std::array kIconEditorControls = {
-    ControlSpec{.id = icon_editor::kPanel,
+inline constexpr std::array kPropertyEditorControls = {
+    ControlSpec{.id = property_editor_id::kPanel,
                 .kind = ControlKind::Panel,
                 .place = {240, 120, 4575, 2295},
                 .back = kDialogGreen},
-    ControlSpec{.id = icon_editor::kPathLabel,
+    ControlSpec{.id = property_editor_id::kPathLabel,
                 .kind = ControlKind::Label,
                 .caption = "文件路径",
                 .place = {0, 615, 840, 255},
-                .container = icon_editor::kPanel,
+                .container = property_editor_id::kPanel,
                 .back = kDialogGreen},
-    ControlSpec{.id = icon_editor::kPathBox,
+    ControlSpec{.id = property_editor_id::kPathBox,
                 .kind = ControlKind::Edit,
                 .place = {840, 520, 3615, 380},
-                .container = icon_editor::kPanel,
+                .container = property_editor_id::kPanel,
                 .font = kEditorBoxFont,
                 .centred = true},
-    ControlSpec{.id = icon_editor::kNameLabel,
+    ControlSpec{.id = property_editor_id::kNameLabel,
                 .kind = ControlKind::Label,
                 .caption = "文件名称",
                 .place = {0, 1215, 840, 255},
-                .container = icon_editor::kPanel,
+                .container = property_editor_id::kPanel,
                 .back = kDialogGreen},
-    ControlSpec{.id = icon_editor::kNameBox,
+    ControlSpec{.id = property_editor_id::kNameBox,
                 .kind = ControlKind::Edit,
                 .place = {840, 1110, 2775, 380},
-                .container = icon_editor::kPanel,
+                .container = property_editor_id::kPanel,
                 .font = kEditorBoxFont,
                 .centred = true,
                 .accepts_dropped_text = true},
     // The icon itself; a click changes it.
-    ControlSpec{.id = icon_editor::kPicture,
+    ControlSpec{.id = property_editor_id::kPicture,
                 .kind = ControlKind::Picture,
                 .place = {3720, 1080, 495, 495},
-                .container = icon_editor::kPanel,
+                .container = property_editor_id::kPanel,
                 .back = kDialogGreen},
-    ControlSpec{.id = icon_editor::kWebMark,
+    ControlSpec{.id = property_editor_id::kWebMark,
                 .kind = ControlKind::CheckBox,
                 .caption = "网址标记",
                 .place = {120, 1560, 1095, 255},
-                .container = icon_editor::kPanel,
+                .container = property_editor_id::kPanel,
                 .visible = false,
                 .back = kDialogGreen},
-    ControlSpec{.id = icon_editor::kCustomIcon,
+    ControlSpec{.id = property_editor_id::kCustomIcon,
                 .kind = ControlKind::CheckBox,
                 .caption = "外挂图标",
                 .place = {120, 1920, 1095, 255},
-                .container = icon_editor::kPanel,
+                .container = property_editor_id::kPanel,
                 .visible = false,
                 .back = kDialogGreen},
-    ControlSpec{.id = icon_editor::kSave,
+    ControlSpec{.id = property_editor_id::kSave,
                 .kind = ControlKind::StyledButton,
                 .caption = "保存",
                 .place = {2040, 1680, 735, 375},
-                .container = icon_editor::kPanel,
+                .container = property_editor_id::kPanel,
                 .back = kSaveButtonBack},
 };
 

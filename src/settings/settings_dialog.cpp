@@ -42,8 +42,8 @@ void SettingsDialog::OpenSettingsDialog(SettingsPanel panel, std::string_view gr
     case SettingsPanel::Groups:
       title = group_counts;
       break;
-    case SettingsPanel::IconEditor:
-      title = kIconEditorTitle;
+    case SettingsPanel::PropertyEditor:
+      title = kPropertyEditorTitle;
       break;
     case SettingsPanel::Hotkeys:
       title = kHotkeysTitle;

@@ -13,7 +13,7 @@ namespace zevo {
 
 class WindowPort;
 
-enum class SettingsPanel { Options, Groups, IconEditor, Hotkeys };
+enum class SettingsPanel { Options, Groups, PropertyEditor, Hotkeys };
 
 inline constexpr int kSettingsDialogWidthTwips = 6075;
 inline constexpr int kSettingsDialogHeightTwips = 3840;
@@ -22,7 +22,7 @@ inline constexpr Colour kSettingsDialogBack = kDialogGreen;
 // The title text each opening sets; the window has no title bar, so it is not drawn. The group
 // panel's title is its counts text, given by the caller.
 inline constexpr std::string_view kOptionsTitle = "后台设置";
-inline constexpr std::string_view kIconEditorTitle = "修改值";
+inline constexpr std::string_view kPropertyEditorTitle = "修改值";
 inline constexpr std::string_view kHotkeysTitle = "热键设置";
 
 // What the frame asks of the Win32 dialog window.

@@ -22,10 +22,10 @@ def open_tasks(desktop, process, point):
     desktop.click(*point, button=3)
     desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
     desktop.key(*["Down"] * 7, "Return")
-    return task_window(desktop, process)
+    return task_dialog(desktop, process)
 
 
-def task_window(desktop, process):
+def task_dialog(desktop, process):
     return dialog_now(desktop, process, DIALOG_CLASS)
 
 
@@ -72,7 +72,7 @@ def test_a_task_made_on_a_notepad_icon_runs_then_is_unticked_and_deleted(desktop
     due = next_minute()
     type_time(desktop, dialog, due)
     dialog = wait_for(lambda: (lambda d: d if control(d, TIME_BOX)["text"] == due else None)(
-        task_window(desktop, process)), 5, "the time box did not take the typed time")
+        task_dialog(desktop, process)), 5, "the time box did not take the typed time")
     desktop.screenshot(SCREENS_DIR / "tasks-editor.png")
     assert notepad_count(desktop) == 0
 
@@ -83,7 +83,7 @@ def test_a_task_made_on_a_notepad_icon_runs_then_is_unticked_and_deleted(desktop
         assert desktop.ini_value("JH", key) == value, key
 
     # The list panel shows the new task, ticked.
-    dialog = task_window(desktop, process)
+    dialog = task_dialog(desktop, process)
     assert control(dialog, LIST)["visible"]
     shown = wait_for(lambda: rows(desktop, dialog) or None, 5, "the list shows no row")
     assert [r["cells"] for r in shown] == [["1", "每天时间", "记事本1", due, NOTEPAD]]
@@ -92,7 +92,7 @@ def test_a_task_made_on_a_notepad_icon_runs_then_is_unticked_and_deleted(desktop
 
     # The minute comes: notepad starts, with the task window still open.
     wait_for(lambda: notepad_count(desktop) == 1, 90, "the task did not start notepad")
-    dialog = task_window(desktop, process)
+    dialog = task_dialog(desktop, process)
     # Notepad came up in front: the user brings the task window back by a visible part of its
     # caption.
     covered = [w["rect"] for w in desktop.windows(visible=True) if w["pid"] != process.pid
@@ -130,15 +130,15 @@ def test_a_reminder_task_with_a_text_shows_the_reminder_and_closes_the_task_wind
     dialog = open_tasks(desktop, process, (left + 8, top + 120))
     click(desktop, dialog, REMINDER_BUTTON)
     dialog = wait_for(lambda: (lambda d: d if control(d, REMINDER_TEXT_CHECK)["visible"] else None)(
-        task_window(desktop, process)), 5, "系统提醒 showed no panel")
+        task_dialog(desktop, process)), 5, "系统提醒 showed no panel")
     click(desktop, dialog, REMINDER_TEXT_CHECK)
     dialog = wait_for(lambda: (lambda d: d if control(d, REMINDER_TEXT_BOX)["visible"] else None)(
-        task_window(desktop, process)), 5, "弹出提醒文字 showed no text box")
+        task_dialog(desktop, process)), 5, "弹出提醒文字 showed no text box")
     click(desktop, dialog, REMINDER_TEXT_BOX)
     desktop.xdotool("type", "--delay", "50", "drink water")
     due = next_minute()
     type_time(desktop, dialog, due)
-    wait_for(lambda: control(task_window(desktop, process), TIME_BOX)["text"] == due, 5,
+    wait_for(lambda: control(task_dialog(desktop, process), TIME_BOX)["text"] == due, 5,
              "the time box did not take the typed time")
     assert control(dialog, PATH_BOX)["text"] == "+"
     assert control(dialog, NAME_BOX)["text"] == "系统提醒"

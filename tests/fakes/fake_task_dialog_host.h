@@ -16,7 +16,7 @@ class FakeTaskDialogHost : public TaskDialogHost {
   explicit FakeTaskDialogHost(Scheduler& clock) : scheduler(clock) {}
   std::string MinuteStamp() override { return stamp; }
   void MakeMainWindowNotTopmost() override { calls.push_back("main not topmost"); }
-  void MakeTaskWindowNotTopmost() override { calls.push_back("task window not topmost"); }
+  void MakeTaskDialogNotTopmost() override { calls.push_back("task window not topmost"); }
   std::optional<std::string> PickProcess(int target) override {
     calls.push_back("pick " + std::to_string(target));
     if (picks.empty()) return std::nullopt;

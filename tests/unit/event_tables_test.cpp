@@ -46,7 +46,7 @@ TEST(EventTables, EveryControlAUserActsOnHasItsRowAndNoRowIsRepeated) {
   EXPECT_THAT(WithoutRow(GroupPanelEvents(), kGroupPanelControls), IsEmpty());
 
   EXPECT_THAT(RepeatedRows<PropertyEditor>(PropertyEditorEvents()), IsEmpty());
-  EXPECT_THAT(WithoutRow(PropertyEditorEvents(), kIconEditorControls), IsEmpty());
+  EXPECT_THAT(WithoutRow(PropertyEditorEvents(), kPropertyEditorControls), IsEmpty());
 
   EXPECT_THAT(RepeatedRows<HotkeyEditor>(HotkeyEditorEvents()), IsEmpty());
   EXPECT_THAT(WithoutRow(HotkeyEditorEvents(), hotkey_editor::kControls), IsEmpty());

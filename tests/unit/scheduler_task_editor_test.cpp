@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/task_window_rig.h"
+#include "unit/task_dialog_rig.h"
 
 namespace zevo::testing {
 namespace {
@@ -27,7 +27,7 @@ std::vector<std::string> Lines(const std::vector<TaskWrite>& writes) {
 }
 
 // A program task put together the way a user does: 添加 picks the file, the time is typed.
-void EnterProgram(TaskWindowRig& rig, const std::string& path, const std::string& time) {
+void EnterProgram(TaskDialogRig& rig, const std::string& path, const std::string& time) {
   rig.prompts.files.push_back(path);
   rig.editor.OnAddPathClicked();
   rig.Type(kTimeBox, time);
@@ -35,7 +35,7 @@ void EnterProgram(TaskWindowRig& rig, const std::string& path, const std::string
 }
 
 TEST(TaskEditor, OpensOnTheEditorWithTheMinuteStampAndNormalWindow) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.host.stamp = "14:07";
   rig.Open();
   EXPECT_EQ(rig.frame.panel, TaskPanel::Editor);
@@ -58,7 +58,7 @@ TEST(TaskEditor, OpensOnTheEditorWithTheMinuteStampAndNormalWindow) {
 }
 
 TEST(TaskEditor, DailyProgramTaskIsWrittenListedAndRunsWhenItsMinuteComes) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.icons.AddFile("C:\\Windows\\notepad.exe");
   rig.sched.StartAt(8, 30);
   rig.Open();
@@ -94,7 +94,7 @@ TEST(TaskEditor, DailyProgramTaskIsWrittenListedAndRunsWhenItsMinuteComes) {
 }
 
 TEST(TaskEditor, SaveResetsTheFormButKeepsTimeTypeAndPanelValues) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   EnterProgram(rig, "C:\\a.exe", "09:15");
   rig.editor.OnTypeChosen(TaskType::AfterStartup);
@@ -127,31 +127,31 @@ TEST(TaskEditor, SaveResetsTheFormButKeepsTimeTypeAndPanelValues) {
 TEST(TaskEditor, EachTriggerTypeWritesItsKeysInOrder) {
   struct Case {
     TaskType type;
-    void (*choose)(TaskWindowRig&);
+    void (*choose)(TaskDialogRig&);
     std::vector<std::string> tail;  // the plan after "j="
   };
   const std::vector<Case> cases = {
-      {TaskType::Daily, [](TaskWindowRig&) {}, {"ms=2", "ws=1"}},
+      {TaskType::Daily, [](TaskDialogRig&) {}, {"ms=2", "ws=1"}},
       // Opening selects today (a Sunday); 星期一 is the first entry and stores 2.
-      {TaskType::Weekday, [](TaskWindowRig&) {}, {"ms=0", "we=1", "ws=1"}},
+      {TaskType::Weekday, [](TaskDialogRig&) {}, {"ms=0", "we=1", "ws=1"}},
       {TaskType::Weekday,
-       [](TaskWindowRig& rig) { rig.editor.OnWeekdayChosen(0); },
+       [](TaskDialogRig& rig) { rig.editor.OnWeekdayChosen(0); },
        {"ms=0", "we=2", "ws=1"}},
-      {TaskType::MonthDay, [](TaskWindowRig&) {}, {"ms=3", "zq=12-13", "ws=1"}},
+      {TaskType::MonthDay, [](TaskDialogRig&) {}, {"ms=3", "zq=12-13", "ws=1"}},
       {TaskType::MonthDay,
-       [](TaskWindowRig& rig) {
+       [](TaskDialogRig& rig) {
          rig.Choose(kMonthCombo, 1);
          rig.Choose(kDayCombo, 28);
          rig.editor.OnMonthDayChosen();
        },
        {"ms=3", "zq=2-29", "ws=1"}},
-      {TaskType::DayOfMonth, [](TaskWindowRig&) {}, {"ms=4", "da=13", "ws=1"}},
+      {TaskType::DayOfMonth, [](TaskDialogRig&) {}, {"ms=4", "da=13", "ws=1"}},
       {TaskType::DayOfMonth,
-       [](TaskWindowRig& rig) { rig.editor.OnDayOfMonthChosen(30); },
+       [](TaskDialogRig& rig) { rig.editor.OnDayOfMonthChosen(30); },
        {"ms=4", "da=31", "ws=1"}},
       // 0 天 1 时, an empty 分 and 30 秒.
       {TaskType::AfterStartup,
-       [](TaskWindowRig& rig) {
+       [](TaskDialogRig& rig) {
          rig.Type(kStartupHoursBox, "1");
          rig.Type(kStartupMinutesBox, "");
          rig.Type(kStartupSecondsBox, "30");
@@ -159,7 +159,7 @@ TEST(TaskEditor, EachTriggerTypeWritesItsKeysInOrder) {
        {"ms=5", "ws=1", "ST=3630"}},
   };
   for (const Case& c : cases) {
-    TaskWindowRig rig;
+    TaskDialogRig rig;
     rig.Open();
     EnterProgram(rig, "C:\\a.exe", "08:00");
     rig.editor.OnTypeChosen(c.type);
@@ -172,7 +172,7 @@ TEST(TaskEditor, EachTriggerTypeWritesItsKeysInOrder) {
 }
 
 TEST(TaskEditor, TypeOptionsShowOnlyTheirPanel) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.editor.OnTypeChosen(TaskType::Weekday);
   EXPECT_TRUE(rig.Visible(kWeekdayPanel));
@@ -188,7 +188,7 @@ TEST(TaskEditor, TypeOptionsShowOnlyTheirPanel) {
 }
 
 TEST(TaskEditor, IntervalModeWritesRepeatKeysAndTheTypeOptionsLeaveIt) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   EnterProgram(rig, "C:\\a.exe", "08:00");
   rig.editor.OnIntervalClicked();
@@ -237,7 +237,7 @@ TEST(TaskEditor, IntervalModeWritesRepeatKeysAndTheTypeOptionsLeaveIt) {
 }
 
 TEST(TaskEditor, IntervalAndCountBoxesNeverHoldZeroOrNothing) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   for (const char* typed : {"", "0", "00", "abc"}) {
     rig.Type(kIntervalValueBox, typed);
@@ -259,7 +259,7 @@ TEST(TaskEditor, IntervalAndCountBoxesNeverHoldZeroOrNothing) {
 }
 
 TEST(TaskEditor, WebAddressMarkOutlivesSavesUntilAnIntervalSave) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.prompts.inputs = {"http://"};
   rig.editor.OnWebClicked();
@@ -303,7 +303,7 @@ TEST(TaskEditor, WebAddressMarkOutlivesSavesUntilAnIntervalSave) {
 }
 
 TEST(TaskEditor, ReminderTasksWriteMusicTextAndKind) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.editor.OnReminderClicked();
   EXPECT_EQ(rig.Text(kPathBox), "+");
@@ -338,7 +338,7 @@ TEST(TaskEditor, ReminderTasksWriteMusicTextAndKind) {
 }
 
 TEST(TaskEditor, TextReminderSavedInTheWindowPopsUpWhenDue) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.sched.StartAt(8, 30);
   rig.Open();
   rig.editor.OnReminderClicked();
@@ -353,7 +353,7 @@ TEST(TaskEditor, TextReminderSavedInTheWindowPopsUpWhenDue) {
 }
 
 TEST(TaskEditor, MusicControlsDriveTheProgramsPlayer) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.prompts.files.push_back("C:\\Music\\song.mp3");
   rig.editor.OnAddMusicClicked();
@@ -408,7 +408,7 @@ TEST(TaskEditor, ActionEntriesFillPathNameAndPanels) {
                                        kFilePanel,        kSourceFrame,       kModeFrame,
                                        kDestinationFrame, kKeepExistingCheck, kNoProgressCheck};
   for (const Case& c : cases) {
-    TaskWindowRig rig;
+    TaskDialogRig rig;
     rig.Open();
     rig.editor.OnIntervalClicked();
     rig.editor.OnActionChosen(c.index);
@@ -427,7 +427,7 @@ TEST(TaskEditor, ActionEntriesFillPathNameAndPanels) {
       EXPECT_EQ(rig.Text(kCountdownFrame), c.countdown_caption);
     }
   }
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.editor.OnActionChosen(7);
   EXPECT_EQ(rig.Text(kSourceFrame), "添加要复制的文件或文件夹");
@@ -461,7 +461,7 @@ TEST(TaskEditor, FileActionsWriteSourceModeAndDestination) {
       {9, false, false, false, {"sc=C:\\src\\a.txt", "mb=D:\\dest", "nl=4"}},
   };
   for (const Case& c : cases) {
-    TaskWindowRig rig;
+    TaskDialogRig rig;
     rig.Open();
     rig.editor.OnActionChosen(c.action);
     rig.prompts.files.push_back("C:\\src\\a.txt");
@@ -486,7 +486,7 @@ TEST(TaskEditor, FileActionsWriteSourceModeAndDestination) {
 }
 
 TEST(TaskEditor, ProgramChoosersOpenInTheProgramFolder) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.editor.OnAddPathClicked();
   rig.editor.OnAbsentPathClicked();
@@ -502,7 +502,7 @@ TEST(TaskEditor, ProgramChoosersOpenInTheProgramFolder) {
 }
 
 TEST(TaskEditor, TheMusicChooserOpensInTheProgramFolder) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.editor.OnAddMusicClicked();
   ASSERT_EQ(rig.prompts.file_requests.size(), 1u);
@@ -514,7 +514,7 @@ TEST(TaskEditor, TheMusicChooserOpensInTheProgramFolder) {
 }
 
 TEST(TaskEditor, DropsFillThePathSourceAndDestination) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.editor.OnPathDropped("C:\\Docs\\report.final.doc");
   EXPECT_EQ(rig.Text(kPathBox), "C:\\Docs\\report.final.doc");
@@ -543,7 +543,7 @@ TEST(TaskEditor, DropsFillThePathSourceAndDestination) {
 }
 
 TEST(TaskEditor, ProcessCheckWritesWhatIsTicked) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.editor.OnActionChosen(4);
   rig.Tick(kWhenAbsentCheck);
@@ -573,7 +573,7 @@ TEST(TaskEditor, ProcessCheckWritesWhatIsTicked) {
 }
 
 TEST(TaskEditor, EndProcessAndCountdownTasks) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.editor.OnActionChosen(3);
   rig.host.picks = {std::string("calc.exe")};
@@ -614,7 +614,7 @@ TEST(TaskEditor, SaveRefusesWhatTheClockCouldNotUse) {
                                    {"12:345", nullptr}, {"1205", nullptr},  {"12:5", nullptr},
                                    {":05", nullptr}};
   for (const Case& c : cases) {
-    TaskWindowRig rig;
+    TaskDialogRig rig;
     rig.host.stamp = "10:42";
     rig.Open();
     EnterProgram(rig, "C:\\a.exe", c.time);
@@ -635,7 +635,7 @@ TEST(TaskEditor, SaveRefusesWhatTheClockCouldNotUse) {
 }
 
 TEST(TaskEditor, SaveAsksForPathFirstThenTimeThenName) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.Type(kTimeBox, "99:99");
   rig.editor.OnSaveClicked();
@@ -656,20 +656,20 @@ TEST(TaskEditor, ValuesTheFileWouldCutAreRefusedBeforeAnythingIsWritten) {
   std::string chinese127;
   for (int i = 0; i < 127; ++i) chinese127 += "汉";
   struct Case {
-    std::function<void(TaskWindowRig&)> fill;
+    std::function<void(TaskDialogRig&)> fill;
     std::string message;  // "": saved whole
   };
   const std::vector<Case> cases = {
-      {[](TaskWindowRig& rig) {
+      {[](TaskDialogRig& rig) {
          EnterProgram(rig, "C:\\" + std::string(248, 'p') + ".exe", "08:00");
        },
        ValueTooLongMessage("路径")},
-      {[&](TaskWindowRig& rig) {
+      {[&](TaskDialogRig& rig) {
          EnterProgram(rig, "C:\\a.exe", "08:00");
          rig.Type(kNameBox, chinese127 + "汉");
        },
        ValueTooLongMessage("名称")},
-      {[&](TaskWindowRig& rig) {
+      {[&](TaskDialogRig& rig) {
          rig.editor.OnReminderClicked();
          rig.Tick(kReminderTextCheck);
          rig.editor.OnReminderTextClicked();
@@ -677,13 +677,13 @@ TEST(TaskEditor, ValuesTheFileWouldCutAreRefusedBeforeAnythingIsWritten) {
        },
        ValueTooLongMessage("提醒文字")},
       // What is stored counts: the folder to empty fits, the pattern made of it does not.
-      {[](TaskWindowRig& rig) {
+      {[](TaskDialogRig& rig) {
          rig.editor.OnActionChosen(8);
          rig.Type(kDestinationBox, "D:\\" + std::string(248, 't'));
        },
        ValueTooLongMessage("文件或目录路径")},
       // 254 bytes in the file, 381 in UTF-8: kept whole.
-      {[&](TaskWindowRig& rig) {
+      {[&](TaskDialogRig& rig) {
          rig.editor.OnReminderClicked();
          rig.Tick(kReminderTextCheck);
          rig.editor.OnReminderTextClicked();
@@ -692,7 +692,7 @@ TEST(TaskEditor, ValuesTheFileWouldCutAreRefusedBeforeAnythingIsWritten) {
        ""},
   };
   for (const Case& c : cases) {
-    TaskWindowRig rig;
+    TaskDialogRig rig;
     rig.Open();
     c.fill(rig);
     const std::string path = rig.Text(kPathBox);
@@ -711,7 +711,7 @@ TEST(TaskEditor, ValuesTheFileWouldCutAreRefusedBeforeAnythingIsWritten) {
 }
 
 TEST(TaskEditor, FullTaskTableWritesNothingAndSaysSo) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   std::string text = "[JH]\r\nALL=352\r\n";
   for (int n = 1; n <= kMaxTaskNumber; ++n) {
     text +=
@@ -730,7 +730,7 @@ TEST(TaskEditor, FullTaskTableWritesNothingAndSaysSo) {
 }
 
 TEST(TaskEditor, NewTaskFillsTheFirstHoleAndRaisesTheCountOnlyWhenNeeded) {
-  TaskWindowRig rig({"ALL=3", "1m=a", "1t=07:00", "3m=c", "3t=07:00"});
+  TaskDialogRig rig({"ALL=3", "1m=a", "1t=07:00", "3m=c", "3t=07:00"});
   rig.Open();
   EnterProgram(rig, "C:\\b.exe", "08:00");
   rig.editor.OnSaveClicked();
@@ -741,7 +741,7 @@ TEST(TaskEditor, NewTaskFillsTheFirstHoleAndRaisesTheCountOnlyWhenNeeded) {
 }
 
 TEST(TaskEditor, TimeStepsByHourOrMinuteWithWrap) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.host.stamp = "23:59";
   rig.Open();
   rig.editor.OnStepPressed(+1);
@@ -807,7 +807,7 @@ TEST(TaskEditor, BoxesTakeOnlyTheirKeys) {
   EXPECT_FALSE(TaskEditorModel::AcceptsStartupKey('-', ""));
 
   // Blanks typed or pasted into the time box go.
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   rig.Type(kTimeBox, " 08 :30");
   rig.editor.OnTimeChanged();
@@ -819,7 +819,7 @@ TEST(TaskEditor, BoxesTakeOnlyTheirKeys) {
 }
 
 TEST(TaskEditor, StartupDelayOfElevenDigitBoxesIsExact) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   EnterProgram(rig, "C:\\a.exe", "08:00");
   rig.editor.OnTypeChosen(TaskType::AfterStartup);
@@ -831,7 +831,7 @@ TEST(TaskEditor, StartupDelayOfElevenDigitBoxesIsExact) {
 }
 
 TEST(TaskEditor, AfterRunChecksExcludeEachOther) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   EnterProgram(rig, "C:\\a.exe", "08:00");
   rig.Tick(kDeleteAfterRunCheck);
@@ -844,7 +844,7 @@ TEST(TaskEditor, AfterRunChecksExcludeEachOther) {
 }
 
 TEST(TaskEditor, PrefillFromTheIconUnderThePointer) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.sched.fs.Put(kIni, Utf8ToAnsi("[工具]\r\n5=C:\\Tools\\np.exe\r\n5m=记事本\r\n5e=1\r\n"));
   const TaskPrefill prefill = PrefillFromIcon(rig.sched.profile, "工具", 5);
   rig.Open(prefill);
@@ -857,7 +857,7 @@ TEST(TaskEditor, PrefillFromTheIconUnderThePointer) {
 }
 
 TEST(TaskEditor, NonGbkPathsAreStoredWholeAndPathsTheFileWouldCutAreRefused) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   rig.Open();
   const std::string long_path = "C:\\" + std::string(296, 'x') + ".exe";
   EnterProgram(rig, long_path, "08:00");
@@ -871,7 +871,7 @@ TEST(TaskEditor, NonGbkPathsAreStoredWholeAndPathsTheFileWouldCutAreRefused) {
 }
 
 TEST(TaskEditor, ViewShowsTheRefilledList) {
-  TaskWindowRig rig({"ALL=1", "1m=a", "1t=07:00"});
+  TaskDialogRig rig({"ALL=1", "1m=a", "1t=07:00"});
   rig.Open();
   rig.editor.OnViewClicked();
   EXPECT_EQ(rig.frame.panel, TaskPanel::List);

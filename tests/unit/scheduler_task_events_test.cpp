@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "scheduler/task_events.h"
-#include "unit/task_window_rig.h"
+#include "unit/task_dialog_rig.h"
 
 namespace zevo::testing {
 namespace {
@@ -11,14 +11,14 @@ using namespace task_editor_id;
 
 // The window offers an event to the list's rows first: an editor row for a list control would
 // never run.
-TEST(TaskWindowEvents, NoEditorRowNamesAControlOfTheList) {
+TEST(TaskDialogEvents, NoEditorRowNamesAControlOfTheList) {
   for (const EventRow<TaskEditorModel>& row : TaskEditorEvents()) {
     EXPECT_EQ(FindControl(TaskListControls(), row.id), nullptr) << row.id;
   }
 }
 
-TEST(TaskWindowEvents, RowsHandTheirHandlersTheCaretDirectionAndChosenType) {
-  TaskWindowRig rig;
+TEST(TaskDialogEvents, RowsHandTheirHandlersTheCaretDirectionAndChosenType) {
+  TaskDialogRig rig;
   rig.host.stamp = "23:59";
   rig.Open();
   auto fire = [&](int id, ControlEvent event) {

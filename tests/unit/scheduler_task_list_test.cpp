@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/task_window_rig.h"
+#include "unit/task_dialog_rig.h"
 
 namespace zevo::testing {
 namespace {
@@ -46,7 +46,7 @@ TEST(TaskList, TimeCellIsDecoratedByWhatTheTaskHolds) {
       {{}, ""},
   };
   for (const Case& c : cases) {
-    TaskWindowRig rig;
+    TaskDialogRig rig;
     std::vector<std::string> lines = {"ALL=1", "1m=task"};
     lines.insert(lines.end(), c.keys.begin(), c.keys.end());
     std::string text = "[JH]\r\n";
@@ -75,7 +75,7 @@ TEST(TaskList, CommandCellShowsWhatTheTaskRuns) {
       {{"1p=%", "1sc=D:\\tmp\\*.*"}, "D:\\tmp\\*.*"},
   };
   for (const Case& c : cases) {
-    TaskWindowRig rig;
+    TaskDialogRig rig;
     std::vector<std::string> lines = {"ALL=1", "1m=task", "1t=08:00"};
     lines.insert(lines.end(), c.keys.begin(), c.keys.end());
     std::string text = "[JH]\r\n";
@@ -88,7 +88,7 @@ TEST(TaskList, CommandCellShowsWhatTheTaskRuns) {
 }
 
 TEST(TaskList, TypeEnabledAndAfterRunColour) {
-  TaskWindowRig rig({"ALL=7", "1m=a",  "1ms=0", "1r=1", "2m=b",  "2ms=1", "2de=1",
+  TaskDialogRig rig({"ALL=7", "1m=a",  "1ms=0", "1r=1", "2m=b",  "2ms=1", "2de=1",
                      "3m=c",  "3ms=2", "3de=0", "4m=d", "4ms=3", "5m=e",  "5ms=4",
                      "6m=f",  "6ms=5", "6R=1",  "7m=g", "7ms=x", "7de=2"});
   const auto rows = BuildTaskRows(rig.sched.profile);
@@ -108,7 +108,7 @@ TEST(TaskList, TypeEnabledAndAfterRunColour) {
 TEST(TaskList, RowsWithoutNameAreLeftOutSoHolesNeverShow) {
   // Task 2 deleted, task 4 a name-less remnant, task 5 named without a time, task 6 beyond
   // "ALL".
-  TaskWindowRig rig({"ALL=5", "1m=a", "1t=07:00", "3m=c", "3t=07:00", "4t=07:00", "4p=x", "5m=e",
+  TaskDialogRig rig({"ALL=5", "1m=a", "1t=07:00", "3m=c", "3t=07:00", "4t=07:00", "4p=x", "5m=e",
                      "6m=f", "6t=07:00"});
   rig.Open();
   rig.list.Refresh();
@@ -117,15 +117,15 @@ TEST(TaskList, RowsWithoutNameAreLeftOutSoHolesNeverShow) {
   EXPECT_EQ(rig.list_view.rows[2].time, "");
 
   for (const char* all : {"abc", "", "-3"}) {
-    TaskWindowRig garbage({std::string("ALL=") + all, "1m=a", "1t=07:00"});
+    TaskDialogRig garbage({std::string("ALL=") + all, "1m=a", "1t=07:00"});
     EXPECT_THAT(BuildTaskRows(garbage.sched.profile), IsEmpty()) << all;
   }
-  TaskWindowRig huge({"ALL=99999", "1m=a", "352m=z"});
+  TaskDialogRig huge({"ALL=99999", "1m=a", "352m=z"});
   EXPECT_THAT(Numbers(BuildTaskRows(huge.sched.profile)), ElementsAre(1, 352));
 }
 
 TEST(TaskList, CheckBoxActsOnTheRowWhoseBoxChanged) {
-  TaskWindowRig rig({"ALL=3", "1m=a", "1t=07:00", "1r=1", "3m=c", "3t=07:00", "3r=1"});
+  TaskDialogRig rig({"ALL=3", "1m=a", "1t=07:00", "1r=1", "3m=c", "3t=07:00", "3r=1"});
   rig.sched.StartAt(6, 0);
   rig.Open();
   rig.list.Refresh();
@@ -148,7 +148,7 @@ TEST(TaskList, CheckBoxActsOnTheRowWhoseBoxChanged) {
 }
 
 TEST(TaskList, TaskDisabledAfterItsRunIsEnabledAgainByItsBox) {
-  TaskWindowRig rig(
+  TaskDialogRig rig(
       {"ALL=1", "1p=C:\\a.exe", "1m=a", "1t=08:00", "1r=1", "1ms=2", "1ws=1", "1de=0"});
   rig.sched.StartAt(8, 0);
   ASSERT_EQ(rig.sched.shell.opened.size(), 1u);
@@ -163,7 +163,7 @@ TEST(TaskList, TaskDisabledAfterItsRunIsEnabledAgainByItsBox) {
 }
 
 TEST(TaskList, DeleteAsksFirstAndRemovesEveryKeyOfTheTask) {
-  TaskWindowRig rig({"ALL=3", "1m=a", "1t=07:00", "2m=b", "2t=07:00", "2p=C:\\b.exe", "2sj=60",
+  TaskDialogRig rig({"ALL=3", "1m=a", "1t=07:00", "2m=b", "2t=07:00", "2p=C:\\b.exe", "2sj=60",
                      "2jd=0", "2zz=kept", "3m=c", "3t=07:00"});
   rig.Open();
   rig.list.OnDeleteClicked();
@@ -193,7 +193,7 @@ TEST(TaskList, DeleteAsksFirstAndRemovesEveryKeyOfTheTask) {
 }
 
 TEST(TaskList, RefreshOfAFullTableIsOneReadOfTheFile) {
-  TaskWindowRig rig;
+  TaskDialogRig rig;
   std::string text = "[JH]\r\nALL=352\r\n";
   for (int n = 1; n <= kMaxTaskNumber; ++n) {
     const std::string k = std::to_string(n);

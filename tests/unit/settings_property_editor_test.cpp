@@ -15,7 +15,7 @@
 namespace zevo::testing {
 namespace {
 
-using namespace icon_editor;
+using namespace property_editor_id;
 
 class Editor : public ::testing::Test, protected SettingsFileRig {
  protected:
@@ -77,7 +77,7 @@ TEST_F(Editor, FillsTheBoxesAndShowsOnlyTheBoxesTheRecordNeeds) {
 TEST_F(Editor, ARecordWithoutMarkOrCustomIconLeavesBothBoxesHidden) {
   Seed("[G]\n4=C:\\b.exe\n");
   for (int id : {kWebMark, kCustomIcon})
-    view.controls[id].visible = FindControl(kIconEditorControls, id)->visible;
+    view.controls[id].visible = FindControl(kPropertyEditorControls, id)->visible;
   OpenOn(4, 4);
   EXPECT_FALSE(view.controls[kWebMark].visible);
   EXPECT_FALSE(view.controls[kCustomIcon].visible);

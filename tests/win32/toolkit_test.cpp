@@ -375,68 +375,68 @@ DWORD DragTextOnto(HWND target, const std::wstring& text) {
   return effect;
 }
 
-TEST(ToolkitPanel, TheIconEditorsBoxesCentreTheirTextAndTheNameBoxTakesDroppedText) {
+TEST(ToolkitPanel, ThePropertyEditorsBoxesCentreTheirTextAndTheNameBoxTakesDroppedText) {
   OleScope ole;
   ASSERT_TRUE(ole.ok);
   Owner owner;
   TestWindow window;
   std::vector<std::pair<int, ControlEvent>> events;
-  Win32Panel panel(kIconEditorControls, 100, [&events](int id, ControlEvent e) {
+  Win32Panel panel(kPropertyEditorControls, 100, [&events](int id, ControlEvent e) {
     events.push_back({id, e});
   });
-  ASSERT_TRUE(window.Create(owner.hwnd, kIconEditorWidthTwips, kIconEditorHeightTwips));
+  ASSERT_TRUE(window.Create(owner.hwnd, kPropertyEditorWidthTwips, kPropertyEditorHeightTwips));
   ASSERT_TRUE(panel.Create(window.Hwnd(), kDialogGreen));
   window.panel = &panel;
-  const HWND path = panel.Control(icon_editor::kPathBox);
-  const HWND name = panel.Control(icon_editor::kNameBox);
+  const HWND path = panel.Control(property_editor_id::kPathBox);
+  const HWND name = panel.Control(property_editor_id::kNameBox);
   for (const HWND box : {path, name}) {
     EXPECT_TRUE(::GetWindowLongPtrW(box, GWL_STYLE) & ES_CENTER) << "centred text";
   }
 
-  panel.SetText(icon_editor::kPathBox, "C:\\Windows\\notepad.exe");
-  panel.SetText(icon_editor::kNameBox, "记事本");
+  panel.SetText(property_editor_id::kPathBox, "C:\\Windows\\notepad.exe");
+  panel.SetText(property_editor_id::kNameBox, "记事本");
   ::ShowWindow(window.Hwnd(), SW_SHOWNORMAL);
   ::SetForegroundWindow(window.Hwnd());
   ASSERT_TRUE(testing::PumpUntil([&] { return ::IsWindowVisible(name) != FALSE; }));
 
   // A second line joins the first: the box holds one line.
   EXPECT_EQ(DragTextOnto(name, L"写字板\r\n文档"), static_cast<DWORD>(DROPEFFECT_COPY));
-  EXPECT_EQ(panel.Text(icon_editor::kNameBox), "写字板 文档");
+  EXPECT_EQ(panel.Text(property_editor_id::kNameBox), "写字板 文档");
   EXPECT_EQ(::GetFocus(), name);
-  EXPECT_NE(
-      std::find(events.begin(), events.end(),
-                std::make_pair(static_cast<int>(icon_editor::kNameBox), ControlEvent::Change)),
-      events.end())
+  EXPECT_NE(std::find(events.begin(), events.end(),
+                      std::make_pair(static_cast<int>(property_editor_id::kNameBox),
+                                     ControlEvent::Change)),
+            events.end())
       << "the model hears of the change as of typing";
   ::SendMessageW(name, EM_UNDO, 0, 0);
-  EXPECT_EQ(panel.Text(icon_editor::kNameBox), "记事本") << "undone as a paste is";
+  EXPECT_EQ(panel.Text(property_editor_id::kNameBox), "记事本") << "undone as a paste is";
 
   // The path box takes no drops.
   EXPECT_EQ(DragTextOnto(path, L"D:\\其他.exe"), static_cast<DWORD>(DROPEFFECT_NONE));
-  EXPECT_EQ(panel.Text(icon_editor::kPathBox), "C:\\Windows\\notepad.exe");
+  EXPECT_EQ(panel.Text(property_editor_id::kPathBox), "C:\\Windows\\notepad.exe");
 }
 
-TEST(ToolkitPanel, TheIconEditorsPictureIsAnIconAtItsPlaceThatReportsAClick) {
+TEST(ToolkitPanel, ThePropertyEditorsPictureIsAnIconAtItsPlaceThatReportsAClick) {
   Owner owner;
   TestWindow window;
   std::vector<std::pair<int, ControlEvent>> events;
-  Win32Panel panel(kIconEditorControls, 100, [&events](int id, ControlEvent e) {
+  Win32Panel panel(kPropertyEditorControls, 100, [&events](int id, ControlEvent e) {
     events.push_back({id, e});
   });
-  ASSERT_TRUE(window.Create(owner.hwnd, kIconEditorWidthTwips, kIconEditorHeightTwips));
+  ASSERT_TRUE(window.Create(owner.hwnd, kPropertyEditorWidthTwips, kPropertyEditorHeightTwips));
   ASSERT_TRUE(panel.Create(window.Hwnd(), kDialogGreen));
   window.panel = &panel;
-  const HWND picture = panel.Control(icon_editor::kPicture);
+  const HWND picture = panel.Control(property_editor_id::kPicture);
   ASSERT_NE(picture, nullptr);
   const LONG_PTR style = ::GetWindowLongPtrW(picture, GWL_STYLE);
   EXPECT_EQ(style & SS_TYPEMASK, SS_ICON);
   EXPECT_TRUE(style & SS_CENTERIMAGE) << "the icon is centred, the control not sized to it";
 
-  const RECT before = panel.ControlRect(icon_editor::kPicture);
+  const RECT before = panel.ControlRect(property_editor_id::kPicture);
   const HICON icon = ::LoadIconW(nullptr, IDI_APPLICATION);
-  panel.SetPicture(icon_editor::kPicture, icon);
+  panel.SetPicture(property_editor_id::kPicture, icon);
   EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(picture, STM_GETICON, 0, 0)), icon);
-  const RECT after = panel.ControlRect(icon_editor::kPicture);
+  const RECT after = panel.ControlRect(property_editor_id::kPicture);
   EXPECT_TRUE(::EqualRect(&before, &after)) << "the picture keeps its row's place";
   // The panel at 240,120, the picture at 3720,1080 in it, 495 twips square.
   EXPECT_EQ(after.left, TwipsToPixels(240 + 3720, 96));
@@ -445,7 +445,8 @@ TEST(ToolkitPanel, TheIconEditorsPictureIsAnIconAtItsPlaceThatReportsAClick) {
   ::SendMessageW(picture, WM_LBUTTONDOWN, MK_LBUTTON, 0);
   ::SendMessageW(picture, WM_LBUTTONUP, 0, 0);
   EXPECT_NE(std::find(events.begin(), events.end(),
-                      std::make_pair(static_cast<int>(icon_editor::kPicture), ControlEvent::Click)),
+                      std::make_pair(static_cast<int>(property_editor_id::kPicture),
+                                     ControlEvent::Click)),
             events.end())
       << "a click on the picture changes the icon";
 }

@@ -25,8 +25,8 @@
 #include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/settings/appearance_part.h"
-#include "win32/settings/settings_dialog_window.h"
 #include "win32/settings/settings_part.h"
+#include "win32/settings/win32_settings_dialog.h"
 #include "win32_test_support.h"
 
 namespace zevo {

@@ -59,7 +59,7 @@ Program::Program()
   // The order the parts see the window's messages: the launcher's drop handling first, then the
   // hotkeys, the scheduler, the empty area and docking, the appearance and the settings dialog.
   for (MainWindowPart* part : std::initializer_list<MainWindowPart*>{
-           &launcher_, &hotkeys_, &hotkey_editor_, &scheduler_, &docking_, &task_window_,
+           &launcher_, &hotkeys_, &hotkey_editor_, &scheduler_, &docking_, &task_dialog_,
            &appearance_, &settings_, &icon_editing_}) {
     window_.AddPart(*part);
   }

@@ -15,7 +15,7 @@
 #include "win32/launcher/icon_editing_part.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
-#include "win32/scheduler/task_window_part.h"
+#include "win32/scheduler/task_dialog_part.h"
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/docking_part.h"
 #include "win32/settings/settings_part.h"
@@ -54,7 +54,7 @@ class Program {
   HotkeysPart hotkeys_{processes_};
   HotkeyEditorPart hotkey_editor_;
   SettingsPart settings_;
-  TaskWindowPart task_window_{scheduler_, launcher_, processes_};
+  TaskDialogPart task_dialog_{scheduler_, launcher_, processes_};
   IconEditingPart icon_editing_{launcher_, settings_};
 
   MainWindow window_;

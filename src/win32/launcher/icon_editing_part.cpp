@@ -2,8 +2,8 @@
 
 #include "settings/group_panel.h"
 #include "win32/launcher/launcher_part.h"
-#include "win32/settings/group_panel_window.h"
-#include "win32/settings/icon_editor_window.h"
+#include "win32/settings/group_dialog_panel.h"
+#include "win32/settings/property_editor_panel.h"
 #include "win32/settings/settings_part.h"
 
 namespace zevo {
@@ -36,20 +36,21 @@ void IconEditingPart::OnCreate(MainWindow& window) {
     };
     return std::make_unique<GroupDialogPanel>(context, ports.environment, ports.memory, links);
   });
-  settings_.RegisterPanel(SettingsPanel::IconEditor, [this, &ports](DialogPanelContext& context) {
-    IconEditorDialogPanel::Links links;
-    links.set_slot_picture = [this](int slot, const IconRef& picture) {
-      if (LauncherModel* m = launcher_.Model()) m->SetSlot(slot, picture, m->SlotCaption(slot));
-    };
-    links.set_slot_caption = [this](int slot, const std::string& caption) {
-      if (LauncherModel* m = launcher_.Model()) m->SetSlot(slot, m->SlotPicture(slot), caption);
-    };
-    links.leave_topmost = [this, &ports] {
-      ports.windows.SetZOrder(window_->Id(), ZOrder::NotTopmost);
-    };
-    return std::make_unique<IconEditorDialogPanel>(context, launcher_.Model()->Icons(),
-                                                   ports.memory, editing_icon_, links);
-  });
+  settings_.RegisterPanel(
+      SettingsPanel::PropertyEditor, [this, &ports](DialogPanelContext& context) {
+        PropertyEditorPanel::Links links;
+        links.set_slot_picture = [this](int slot, const IconRef& picture) {
+          if (LauncherModel* m = launcher_.Model()) m->SetSlot(slot, picture, m->SlotCaption(slot));
+        };
+        links.set_slot_caption = [this](int slot, const std::string& caption) {
+          if (LauncherModel* m = launcher_.Model()) m->SetSlot(slot, m->SlotPicture(slot), caption);
+        };
+        links.leave_topmost = [this, &ports] {
+          ports.windows.SetZOrder(window_->Id(), ZOrder::NotTopmost);
+        };
+        return std::make_unique<PropertyEditorPanel>(context, launcher_.Model()->Icons(),
+                                                     ports.memory, editing_icon_, links);
+      });
 }
 
 void IconEditingPart::OpenGroupManager() {
@@ -64,7 +65,7 @@ void IconEditingPart::OpenGroupManager() {
 
 void IconEditingPart::OpenPropertyEditor(const IconSelection& selection) {
   editing_icon_ = selection;
-  settings_.OpenSettingsDialog(SettingsPanel::IconEditor);
+  settings_.OpenSettingsDialog(SettingsPanel::PropertyEditor);
   editing_icon_.reset();
 }
 

@@ -5,7 +5,7 @@
 #include "launcher/launcher_access.h"
 #include "settings/options_panel.h"
 #include "win32/settings/appearance_part.h"
-#include "win32/settings/settings_dialog_window.h"
+#include "win32/settings/win32_settings_dialog.h"
 
 namespace zevo {
 

@@ -8,7 +8,6 @@
 #include "core/units.h"
 #include "win32/toolkit/colour.h"
 #include "win32/toolkit/dropped_text.h"
-#include "win32/toolkit/redraw.h"
 #include "win32/toolkit/styled_button.h"
 #include "win32/toolkit/wide.h"
 

@@ -19,7 +19,7 @@
 namespace zevo {
 
 class Win32TaskDialog : public DialogFrame,
-                        public TaskFrameView,
+                        public TaskDialogView,
                         public TaskEditorExtras,
                         public TaskListView {
  public:
@@ -36,7 +36,7 @@ class Win32TaskDialog : public DialogFrame,
   PanelView& Controls() { return panel_; }
   Win32Panel& Panel() { return panel_; }
 
-  // TaskFrameView
+  // TaskDialogView
   void SetCaption(const std::string& caption) override;
   void ShowPanel(TaskPanel panel) override;
   // TaskEditorExtras

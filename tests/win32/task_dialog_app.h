@@ -13,8 +13,8 @@
 #include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
-#include "win32/scheduler/task_dialog_window.h"
-#include "win32/scheduler/task_window_part.h"
+#include "win32/scheduler/task_dialog_part.h"
+#include "win32/scheduler/win32_task_dialog.h"
 #include "win32_test_support.h"
 
 namespace zevo::testing {
@@ -26,8 +26,8 @@ inline constexpr const char* kTasks =
     "3p=C:\\c.exe\r\n3m=c\r\n3t=09:00\r\n3r=1\r\n3ms=2\r\n"
     "4p=C:\\d.exe\r\n4m=d\r\n4t=10:00\r\n4ms=2\r\n4de=0\r\n";
 
-struct TaskWindowApp : MainWindowRig {
-  explicit TaskWindowApp(const ScratchFolder& scratch, const std::string& tasks = kTasks)
+struct TaskDialogApp : MainWindowRig {
+  explicit TaskDialogApp(const ScratchFolder& scratch, const std::string& tasks = kTasks)
       : MainWindowRig(scratch) {
     scratch.Write(L"TAVO.INI", "[TAVO]\r\nwindows=2\r\nS=0\r\nrun=0\r\n" + tasks);
     environment.program_folder = scratch.Utf8();
@@ -37,7 +37,7 @@ struct TaskWindowApp : MainWindowRig {
     auto launcher_owned = std::make_unique<LauncherPart>();
     auto scheduler_owned = std::make_unique<SchedulerPart>(processes);
     auto tasks_owned =
-        std::make_unique<TaskWindowPart>(*scheduler_owned, *launcher_owned, processes);
+        std::make_unique<TaskDialogPart>(*scheduler_owned, *launcher_owned, processes);
     part = tasks_owned.get();
     window.AddPart(std::move(launcher_owned));
     window.AddPart(std::move(scheduler_owned));
@@ -45,7 +45,7 @@ struct TaskWindowApp : MainWindowRig {
   }
   // Opens the task window and runs `inside` from its modal loop once it has painted; the window
   // is closed from outside afterwards if `inside` left it open.
-  void WithTaskWindow(std::function<void(Win32TaskDialog&, TaskDialogModel&)> inside) {
+  void WithTaskDialog(std::function<void(Win32TaskDialog&, TaskDialogModel&)> inside) {
     // Not inside the paint: from the modal loop's timer, as a user's input would come.
     part->on_first_paint = [this, inside] {
       if (first_paint) first_paint();
@@ -59,7 +59,7 @@ struct TaskWindowApp : MainWindowRig {
       window.ProgramWindowRegistry().Close(ProgramWindow::TaskDialog);
     };
     current_ = this;
-    const UINT_PTR driver = ::SetTimer(nullptr, 0, 30, &TaskWindowApp::Drive);
+    const UINT_PTR driver = ::SetTimer(nullptr, 0, 30, &TaskDialogApp::Drive);
     ASSERT_TRUE(window.Commands().Run(Command::Tasks));
     ::KillTimer(nullptr, driver);
     current_ = nullptr;
@@ -68,13 +68,13 @@ struct TaskWindowApp : MainWindowRig {
     if (current_ && current_->later_) current_->later_();
   }
 
-  TaskWindowPart* part = nullptr;
+  TaskDialogPart* part = nullptr;
   std::function<void(Win32TaskDialog&, TaskDialogModel&)> pending;
   std::function<void()> first_paint;
 
  private:
   std::function<void()> later_;
-  static inline TaskWindowApp* current_ = nullptr;
+  static inline TaskDialogApp* current_ = nullptr;
 };
 
 }  // namespace zevo::testing

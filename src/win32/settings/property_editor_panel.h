@@ -13,7 +13,7 @@
 
 namespace zevo {
 
-class IconEditorDialogPanel : public DialogPanel, private PropertyEditorHost {
+class PropertyEditorPanel : public DialogPanel, private PropertyEditorHost {
  public:
   struct Links {
     std::function<void(int slot, const IconRef& picture)> set_slot_picture;
@@ -24,8 +24,8 @@ class IconEditorDialogPanel : public DialogPanel, private PropertyEditorHost {
   static constexpr int kFocusNameBoxKey = 31011;
 
   // `icon` is what 修改图标 pressed; with none the panel is made but never filled.
-  IconEditorDialogPanel(DialogPanelContext& context, ShellIconCache& icons, MemoryPort& memory,
-                        std::optional<IconSelection> icon, Links links);
+  PropertyEditorPanel(DialogPanelContext& context, ShellIconCache& icons, MemoryPort& memory,
+                      std::optional<IconSelection> icon, Links links);
 
   bool Create() override;
   void SetShown(bool shown) override;

@@ -1,4 +1,4 @@
-#include "win32/scheduler/task_dialog_window.h"
+#include "win32/scheduler/win32_task_dialog.h"
 
 #include "scheduler/task_events.h"
 #include "win32/adapters/win32_shell_icon.h"
@@ -32,7 +32,7 @@ bool IsStartupBox(int id) {
 }  // namespace
 
 Win32TaskDialog::Win32TaskDialog(HWND main_window, HICON icon)
-    : DialogFrame(kTaskWindowBack),
+    : DialogFrame(kTaskDialogBack),
       main_window_(main_window),
       icon_(icon),
       rows_(AllRows()),
@@ -49,12 +49,12 @@ bool Win32TaskDialog::Create() {
   design.ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   design.owner = main_window_;
   design.title = L"计划任务";
-  design.width_twips = kTaskWindowWidth;
-  design.height_twips = kTaskWindowHeight;
+  design.width_twips = kTaskDialogWidth;
+  design.height_twips = kTaskDialogHeight;
   design.place = WindowSpec::Place::CentreOnOwner;
   if (!CreateFrame(design)) return false;
   SetIcons(icon_);
-  if (!panel_.Create(Hwnd(), kTaskWindowBack)) return false;
+  if (!panel_.Create(Hwnd(), kTaskDialogBack)) return false;
   panel_.SetKeyFilter([this](int id, int character, const std::string& text) {
     return AcceptsKey(id, character, text);
   });

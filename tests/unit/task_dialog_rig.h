@@ -10,8 +10,8 @@
 #include "fakes/fake_shell_icon.h"
 #include "fakes/fake_shortcut.h"
 #include "fakes/fake_task_dialog_host.h"
+#include "fakes/fake_task_dialog_view.h"
 #include "fakes/fake_task_editor_extras.h"
-#include "fakes/fake_task_frame_view.h"
 #include "fakes/fake_task_list_view.h"
 #include "scheduler/task_dialog.h"
 #include "unit/scheduler_test_rig.h"
@@ -20,7 +20,7 @@ namespace zevo::testing {
 
 inline constexpr const char* kProgramFolder = "C:\\ZEVO";
 
-struct TaskWindowRig {
+struct TaskDialogRig {
   SchedulerRig sched;
   FakePrompts prompts;
   FakeShortcuts shortcuts;
@@ -28,7 +28,7 @@ struct TaskWindowRig {
   FakePanelView editor_view;
   FakeTaskEditorExtras extras;
   FakeTaskListView list_view;
-  FakeTaskFrameView frame;
+  FakeTaskDialogView frame;
   FakeUiTimers timers;
   FakeTaskDialogHost host{sched.scheduler};
   TaskDialogModel dialog{TaskEditorPorts{sched.profile, prompts, shortcuts, icons, sched.music,
@@ -42,7 +42,7 @@ struct TaskWindowRig {
   TaskEditorModel& editor = dialog.Editor();
   TaskListModel& list = dialog.List();
 
-  explicit TaskWindowRig(std::initializer_list<std::string> section = {}) {
+  explicit TaskDialogRig(std::initializer_list<std::string> section = {}) {
     sched.Section(section);
     CreateControls(editor_view, TaskDialogControls());
     CreateControls(editor_view, TaskEditorControls());

@@ -2,7 +2,7 @@
 // opened to its first paint, and 涮新 over 352 tasks to the painted list, beside a bare repaint
 // of the same window as the floor. They print the figures; they assert only that the list shows
 // every task. Built by the windows preset, run on demand (see bench/README.md):
-//   wine build/windows/bench/zevo_win32_timing.exe --gtest_filter=TaskWindowTiming.*
+//   wine build/windows/bench/zevo_win32_timing.exe --gtest_filter=TaskDialogTiming.*
 #include <gtest/gtest.h>
 #include <windows.h>
 // The other system headers need windows.h before them.
@@ -15,14 +15,14 @@
 
 #include "scheduler/task_dialog.h"
 #include "scheduler/task_list.h"
-#include "task_window_app.h"
-#include "win32/scheduler/task_dialog_window.h"
+#include "task_dialog_app.h"
+#include "win32/scheduler/win32_task_dialog.h"
 #include "win32_test_support.h"
 
 namespace zevo {
 namespace {
 
-using App = testing::TaskWindowApp;
+using App = testing::TaskDialogApp;
 using testing::Median;
 using testing::Milliseconds;
 using testing::Now;
@@ -80,7 +80,7 @@ std::string FullTaskTable() {
   return text;
 }
 
-TEST(TaskWindowTiming, OpenedToFirstPaintAndRefreshOf352TasksToThePaintedList) {
+TEST(TaskDialogTiming, OpenedToFirstPaintAndRefreshOf352TasksToThePaintedList) {
   testing::ScratchFolder scratch(L"zevo-tasks-timing");
   App app(scratch, FullTaskTable());
   ASSERT_TRUE(app.window.Create());
@@ -96,7 +96,7 @@ TEST(TaskWindowTiming, OpenedToFirstPaintAndRefreshOf352TasksToThePaintedList) {
       painted = Now();
     };
     const LARGE_INTEGER start = Now();
-    app.WithTaskWindow([](Win32TaskDialog&, TaskDialogModel&) {});
+    app.WithTaskDialog([](Win32TaskDialog&, TaskDialogModel&) {});
     ASSERT_NE(painted.QuadPart, 0);
     opens.push_back(Milliseconds(start, painted));
   }
@@ -104,7 +104,7 @@ TEST(TaskWindowTiming, OpenedToFirstPaintAndRefreshOf352TasksToThePaintedList) {
 
   std::vector<double> refreshes;
   std::vector<double> floors;
-  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+  app.WithTaskDialog([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
     model.List().Refresh();
     RepaintNow(dialog.Hwnd());
     const HWND list = dialog.Panel().Control(task_list_id::kList);

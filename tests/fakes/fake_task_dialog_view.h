@@ -7,7 +7,7 @@
 
 namespace zevo::testing {
 
-class FakeTaskFrameView : public TaskFrameView {
+class FakeTaskDialogView : public TaskDialogView {
  public:
   void SetCaption(const std::string& text) override { caption = text; }
   void ShowPanel(TaskPanel shown) override { panel = shown; }

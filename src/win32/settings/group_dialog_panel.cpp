@@ -1,4 +1,4 @@
-#include "win32/settings/group_panel_window.h"
+#include "win32/settings/group_dialog_panel.h"
 
 #include "win32/toolkit/wide.h"
 

@@ -22,10 +22,10 @@ class LauncherPart;
 class SchedulerPart;
 class Win32TaskDialog;
 
-class TaskWindowPart : public MainWindowPart, private TaskDialogHost {
+class TaskDialogPart : public MainWindowPart, private TaskDialogHost {
  public:
-  TaskWindowPart(SchedulerPart& scheduler, LauncherPart& launcher, ProcessPort& processes);
-  ~TaskWindowPart() override;
+  TaskDialogPart(SchedulerPart& scheduler, LauncherPart& launcher, ProcessPort& processes);
+  ~TaskDialogPart() override;
 
   void OnCreate(MainWindow& window) override;
 
@@ -42,7 +42,7 @@ class TaskWindowPart : public MainWindowPart, private TaskDialogHost {
   // TaskDialogHost
   std::string MinuteStamp() override;
   void MakeMainWindowNotTopmost() override;
-  void MakeTaskWindowNotTopmost() override;
+  void MakeTaskDialogNotTopmost() override;
   std::optional<std::string> PickProcess(int target) override;
   void SetTaskCount(int count) override;
   void ReloadTasksSoon() override;

@@ -1,32 +1,32 @@
-#include "win32/scheduler/task_window_part.h"
+#include "win32/scheduler/task_dialog_part.h"
 
 #include "actions/process_actions.h"
 #include "scheduler/scheduler.h"
 #include "win32/actions/process_picker.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
-#include "win32/scheduler/task_dialog_window.h"
+#include "win32/scheduler/win32_task_dialog.h"
 
 namespace zevo {
 
-TaskWindowPart::TaskWindowPart(SchedulerPart& scheduler, LauncherPart& launcher,
+TaskDialogPart::TaskDialogPart(SchedulerPart& scheduler, LauncherPart& launcher,
                                ProcessPort& processes)
     : scheduler_(scheduler), launcher_(launcher), processes_(processes) {}
 
-TaskWindowPart::~TaskWindowPart() = default;
+TaskDialogPart::~TaskDialogPart() = default;
 
-void TaskWindowPart::OnCreate(MainWindow& window) {
+void TaskDialogPart::OnCreate(MainWindow& window) {
   window_ = &window;
   window.Commands().Register(Command::Tasks, [this] { OpenTaskWindow(); });
 }
 
-std::optional<TaskPrefill> TaskWindowPart::HoveredIcon() {
+std::optional<TaskPrefill> TaskDialogPart::HoveredIcon() {
   const LauncherModel* launcher = launcher_.Model();
   if (!launcher || launcher->CurrentDropMode() != DropMode::HoveredSlot) return std::nullopt;
   return PrefillFromIcon(window_->GetProfile(), launcher->CurrentGroup(), launcher->HoverRecord());
 }
 
-void TaskWindowPart::OpenTaskWindow() {
+void TaskDialogPart::OpenTaskWindow() {
   if (!window_ || dialog_) return;
   // The pointer's icon as the menu saw it, before anything else can move it.
   const std::optional<TaskPrefill> prefill = HoveredIcon();
@@ -66,36 +66,36 @@ void TaskWindowPart::OpenTaskWindow() {
   model_ = nullptr;
 }
 
-std::string TaskWindowPart::MinuteStamp() {
+std::string TaskDialogPart::MinuteStamp() {
   const Scheduler* scheduler = scheduler_.GetScheduler();
   if (scheduler && !scheduler->MinuteStamp().empty()) return scheduler->MinuteStamp();
   // Before the clock's first minute the stamp is not there yet; it would be this.
   return FormatMinuteStamp(window_->Ports().clock.Now());
 }
 
-void TaskWindowPart::MakeMainWindowNotTopmost() {
+void TaskDialogPart::MakeMainWindowNotTopmost() {
   if (window_) window_->Ports().windows.SetZOrder(window_->Id(), ZOrder::NotTopmost);
 }
 
-void TaskWindowPart::MakeTaskWindowNotTopmost() {
+void TaskDialogPart::MakeTaskDialogNotTopmost() {
   if (dialog_ && dialog_->Hwnd()) {
     ::SetWindowPos(dialog_->Hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 }
 
-std::optional<std::string> TaskWindowPart::PickProcess(int /*target*/) {
+std::optional<std::string> TaskDialogPart::PickProcess(int /*target*/) {
   // The model puts the name into the box `target` names.
   if (!dialog_ || !window_) return std::nullopt;
   return zevo::PickProcess(dialog_->Hwnd(), window_->Icon(), ListProcesses(processes_),
                            &window_->ProgramWindowRegistry());
 }
 
-void TaskWindowPart::SetTaskCount(int count) {
+void TaskDialogPart::SetTaskCount(int count) {
   if (Scheduler* scheduler = scheduler_.GetScheduler()) scheduler->SetTaskCount(count);
 }
 
-void TaskWindowPart::ReloadTasksSoon() {
+void TaskDialogPart::ReloadTasksSoon() {
   if (Scheduler* scheduler = scheduler_.GetScheduler()) scheduler->RequestReload();
 }
 

@@ -1,4 +1,4 @@
-#include "win32/settings/settings_dialog_window.h"
+#include "win32/settings/win32_settings_dialog.h"
 
 #include "win32/toolkit/wide.h"
 

@@ -23,13 +23,13 @@
 #include "scheduler/task_editor.h"
 #include "scheduler/task_list.h"
 #include "shell/app_identity.h"
-#include "task_window_app.h"
+#include "task_dialog_app.h"
 #include "win32/adapters/win32_ports.h"
 #include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/scheduler/scheduler_part.h"
-#include "win32/scheduler/task_dialog_window.h"
-#include "win32/scheduler/task_window_part.h"
+#include "win32/scheduler/task_dialog_part.h"
+#include "win32/scheduler/win32_task_dialog.h"
 #include "win32_test_support.h"
 
 namespace zevo {
@@ -37,17 +37,17 @@ namespace {
 
 using testing::PumpUntil;
 
-using App = testing::TaskWindowApp;
+using App = testing::TaskDialogApp;
 
 // The client rectangle of a control, relative to the window's client area.
 RECT Place(Win32TaskDialog& dialog, int id) { return dialog.Panel().ControlRect(id); }
 
-TEST(TaskWindow, ControlsSitWhereTheirTablesPutThemAtEachDpi) {
+TEST(TaskDialog, ControlsSitWhereTheirTablesPutThemAtEachDpi) {
   testing::ScratchFolder scratch(L"zevo-tasks");
   App app(scratch);
   ASSERT_TRUE(app.window.Create());
   bool ran = false;
-  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+  app.WithTaskDialog([&](Win32TaskDialog& dialog, TaskDialogModel&) {
     ran = true;
     for (const UINT dpi : {96u, 144u}) {
       dialog.Panel().Layout(dpi);
@@ -89,13 +89,13 @@ TEST(TaskWindow, ControlsSitWhereTheirTablesPutThemAtEachDpi) {
   EXPECT_TRUE(ran);
 }
 
-TEST(TaskWindow, ClosedFromOutsideThroughTheRegistryEndsItsRunAndItsTimers) {
+TEST(TaskDialog, ClosedFromOutsideThroughTheRegistryEndsItsRunAndItsTimers) {
   testing::ScratchFolder scratch(L"zevo-tasks");
   App app(scratch);
   ASSERT_TRUE(app.window.Create());
   HWND seen = nullptr;
   bool registered = false;
-  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+  app.WithTaskDialog([&](Win32TaskDialog& dialog, TaskDialogModel&) {
     seen = dialog.Hwnd();
     registered = app.window.ProgramWindowRegistry().IsOpen(ProgramWindow::TaskDialog);
     EXPECT_FALSE(::IsWindowEnabled(app.window.Hwnd())) << "modal over the main window";
@@ -113,11 +113,11 @@ TEST(TaskWindow, ClosedFromOutsideThroughTheRegistryEndsItsRunAndItsTimers) {
   EXPECT_TRUE(::IsWindowEnabled(app.window.Hwnd()));
 }
 
-TEST(TaskWindow, TheBoxOfARowThatIsNotSelectedEnablesOrDisablesThatRowsTask) {
+TEST(TaskDialog, TheBoxOfARowThatIsNotSelectedEnablesOrDisablesThatRowsTask) {
   testing::ScratchFolder scratch(L"zevo-tasks");
   App app(scratch);
   ASSERT_TRUE(app.window.Create());
-  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+  app.WithTaskDialog([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
     model.List().Refresh();
     const HWND list = dialog.Panel().Control(task_list_id::kList);
     ASSERT_TRUE(::IsWindowVisible(list));
@@ -156,11 +156,11 @@ TEST(TaskWindow, TheBoxOfARowThatIsNotSelectedEnablesOrDisablesThatRowsTask) {
   });
 }
 
-TEST(TaskWindow, TheTimeBoxTakesDigitsOnlyAndTheHeldPlusStepsTheChosenPart) {
+TEST(TaskDialog, TheTimeBoxTakesDigitsOnlyAndTheHeldPlusStepsTheChosenPart) {
   testing::ScratchFolder scratch(L"zevo-tasks");
   App app(scratch);
   ASSERT_TRUE(app.window.Create());
-  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+  app.WithTaskDialog([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
     Win32Panel& panel = dialog.Panel();
     const HWND box = panel.Control(task_editor_id::kTimeBox);
     ASSERT_EQ(panel.Text(task_editor_id::kTimeBox), "08:30");
@@ -211,11 +211,11 @@ int PixelsNear(HWND list, int row, int column, COLORREF colour) {
   return count;
 }
 
-TEST(TaskWindow, TheTypeCellIsColouredByTheAfterRunRuleAndNoOtherCellIs) {
+TEST(TaskDialog, TheTypeCellIsColouredByTheAfterRunRuleAndNoOtherCellIs) {
   testing::ScratchFolder scratch(L"zevo-tasks");
   App app(scratch);
   ASSERT_TRUE(app.window.Create());
-  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
+  app.WithTaskDialog([&](Win32TaskDialog& dialog, TaskDialogModel& model) {
     model.List().Refresh();
     dialog.SelectRow(-1);
     const HWND list = dialog.Panel().Control(task_list_id::kList);
@@ -273,13 +273,13 @@ std::wstring TooltipText(HWND dialog, HWND tool) {
   return text;
 }
 
-TEST(TaskWindow, AFileDroppedOnThePathBoxBringsItsNameIconAndTooltip) {
+TEST(TaskDialog, AFileDroppedOnThePathBoxBringsItsNameIconAndTooltip) {
   testing::ScratchFolder scratch(L"zevo-tasks");
   App app(scratch);
   ASSERT_TRUE(app.window.Create());
   scratch.Write(L"工具.exe", "MZ");
   scratch.Write(L"数据.txt", "x");
-  app.WithTaskWindow([&](Win32TaskDialog& dialog, TaskDialogModel&) {
+  app.WithTaskDialog([&](Win32TaskDialog& dialog, TaskDialogModel&) {
     Win32Panel& panel = dialog.Panel();
     const HWND path = panel.Control(task_editor_id::kPathBox);
     const HWND icon = panel.Control(task_editor_id::kPathIcon);
