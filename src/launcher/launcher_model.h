@@ -101,7 +101,7 @@ class LauncherModel {
   void AddPath(const std::string& path) { adding_.AddPath(path); }
   void AddWebAddressText(const std::string& text) { adding_.AddWebAddressText(text); }
   void AddByDialog() { adding_.AddByDialog(); }
-  // The file the drop hook reports (its GetFileName)
+  // A file the drop hook reports, one at a time.
   void OnDropHookFile(const std::string& path) { adding_.OnDropHookFile(path); }
   void OnFilesDropped(const std::vector<std::string>& paths) { adding_.OnFilesDropped(paths); }
   void OnTextDropped(const std::string& text) { adding_.OnTextDropped(text); }
