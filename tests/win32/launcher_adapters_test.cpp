@@ -18,6 +18,7 @@
 #include "core/units.h"
 #include "launcher/icon_drag.h"
 #include "launcher_test_rig.h"
+#include "win32/adapters/win32_icon_pixels.h"
 #include "win32/adapters/win32_shell_icon.h"
 #include "win32/adapters/win32_shortcut.h"
 #include "win32/launcher/launcher_cells.h"
@@ -207,6 +208,62 @@ class Parent {
     return ::DefWindowProcW(hwnd, message, wparam, lparam);
   }
 };
+
+// A picture kept as pixels must come back as the shell drew it: its colours and where it is
+// transparent, for an icon with an alpha channel and for one with a mask only.
+TEST(LauncherAdapters, AnIconKeptAsPixelsIsMadeAgainAsItWasDrawn) {
+  ComApartment com;
+  Win32ShellIcon icons;
+  icons.SetPixelSize(32);
+  wchar_t system[MAX_PATH]{};
+  ::GetSystemDirectoryW(system, MAX_PATH);
+  const IconRef shell = icons.Load(Narrow(std::wstring(system) + L"\\notepad.exe"));
+  ASSERT_NE(IconHandleOf(shell), nullptr);
+
+  // A mask-only icon: the left half transparent (AND bits set), the right half white.
+  std::vector<BYTE> and_bits(32 * 4, 0);
+  std::vector<BYTE> xor_bits(32 * 4, 0);
+  for (int y = 0; y < 32; ++y) {
+    and_bits[y * 4] = and_bits[y * 4 + 1] = 0xFF;
+    xor_bits[y * 4 + 2] = xor_bits[y * 4 + 3] = 0xFF;
+  }
+  const UniqueIcon masked(
+      ::CreateIcon(::GetModuleHandleW(nullptr), 32, 32, 1, 1, and_bits.data(), xor_bits.data()));
+  ASSERT_TRUE(masked);
+
+  for (const HICON source : {IconHandleOf(shell), masked.get()}) {
+    const auto taken = PixelsOfIcon(source, 32);
+    ASSERT_TRUE(taken.has_value());
+    const auto alpha = [](std::uint32_t p) { return p >> 24; };
+    ASSERT_TRUE(std::any_of(taken->bgra.begin(), taken->bgra.end(), [&](std::uint32_t p) {
+      return alpha(p) == 0;
+    })) << "an icon with transparent pixels";
+    ASSERT_TRUE(std::any_of(taken->bgra.begin(), taken->bgra.end(), [&](std::uint32_t p) {
+      return alpha(p) == 255;
+    })) << "and opaque ones";
+
+    const auto kept = DecodeIconPixels(EncodeIconPixels(*taken));
+    ASSERT_TRUE(kept.has_value());
+    const UniqueIcon again = IconOfPixels(*kept);
+    ASSERT_TRUE(again);
+    const auto redrawn = PixelsOfIcon(again.get(), 32);
+    ASSERT_TRUE(redrawn.has_value());
+    int off = 0;
+    for (std::size_t i = 0; i < taken->bgra.size(); ++i) {
+      for (const int shift : {0, 8, 16, 24}) {
+        const int a = static_cast<int>((taken->bgra[i] >> shift) & 0xFF);
+        const int b = static_cast<int>((redrawn->bgra[i] >> shift) & 0xFF);
+        // Colours of nearly transparent pixels are rounded twice; the eye cannot see them.
+        if (std::abs(a - b) > (alpha(taken->bgra[i]) < 16 ? 64 : 3)) ++off;
+      }
+    }
+    EXPECT_EQ(off, 0);
+  }
+  const auto masked_pixels = PixelsOfIcon(masked.get(), 32);
+  ASSERT_TRUE(masked_pixels.has_value());
+  EXPECT_EQ(masked_pixels->bgra[0] >> 24, 0u) << "left half transparent";
+  EXPECT_EQ(masked_pixels->bgra[31], 0xFFFFFFFFu) << "right half opaque white";
+}
 
 TEST(LauncherAdapters, StyledButtonReportsClickHoverAndRightPress) {
   Parent parent;

@@ -1,0 +1,27 @@
+#pragma once
+// An icon's picture as plain pixels, so it can be kept in a file and made an icon again without
+// asking the shell: 32-bit blue, green, red, alpha (not premultiplied), rows top to bottom.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zevo {
+
+struct IconPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> bgra;  // width * height, 0xAARRGGBB read as a little-endian word
+  bool operator==(const IconPixels&) const = default;
+};
+
+// Icons larger than this are no launcher icon; a stored size beyond it is damage.
+inline constexpr int kMaxIconPixels = 256;
+
+// Width and height as two little-endian 16-bit numbers, then the pixels as little-endian words.
+std::string EncodeIconPixels(const IconPixels& pixels);
+// Nothing for bytes that are not exactly one encoded picture of a size from 1 to kMaxIconPixels.
+std::optional<IconPixels> DecodeIconPixels(std::string_view bytes);
+
+}  // namespace zevo

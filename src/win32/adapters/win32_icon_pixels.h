@@ -1,0 +1,19 @@
+#pragma once
+// An icon's pixels taken from its handle, and an icon made again from kept pixels, so a picture
+// kept in a file looks as the shell's icon did without asking the shell.
+#include <windows.h>
+
+#include <optional>
+
+#include "launcher/icon_pixels.h"
+#include "win32/toolkit/unique_resource.h"
+
+namespace zevo {
+
+// The icon drawn at size x size, its transparency kept (icons with a mask only, too). Nothing
+// when the icon cannot be drawn.
+std::optional<IconPixels> PixelsOfIcon(HICON icon, int size);
+// Null for pixels of no size.
+UniqueIcon IconOfPixels(const IconPixels& pixels);
+
+}  // namespace zevo
