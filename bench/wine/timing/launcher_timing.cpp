@@ -88,6 +88,7 @@ struct PageFigures {
   std::vector<double> first_visits;  // pages 1..10, each the first time it is shown
   std::vector<double> switches;      // pages 1..10 in 5 rounds after that
   std::vector<double> repaints;      // a bare repaint after each of those switches
+  int fewest_pictures = 32;          // of the slots of a page, the fewest that show a picture
 };
 
 // Shows group 1 of the settings file in a window with the launcher's cells and times, each up
@@ -125,6 +126,9 @@ PageFigures TimePages(const std::filesystem::path& folder, const std::string& se
     wchar_t caption[64]{};
     ::GetWindowTextW(window, caption, 64);
     EXPECT_EQ(Narrow(caption), "常用工具组1/" + std::to_string(k));
+    int pictures = 0;
+    for (int slot = 1; slot <= 32; ++slot) pictures += view.Slot(slot).picture != nullptr;
+    figures.fewest_pictures = std::min(figures.fewest_pictures, pictures);
     return Milliseconds(start, end);
   };
 
@@ -182,7 +186,9 @@ TEST(LauncherTiming, PageSwitchWithRealIconsBesideBareRepaint) {
   const std::filesystem::path folder = TimingFolder();
   const auto records = bench::MakeRealIconGroup(folder / L"图标");
   ASSERT_EQ(records.size(), 352u);
-  PrintFigures(TimePages(folder, SettingsText(bench::RecordKeys(records))));
+  const PageFigures figures = TimePages(folder, SettingsText(bench::RecordKeys(records)));
+  PrintFigures(figures);
+  EXPECT_EQ(figures.fewest_pictures, 32) << "a record of the real group shows no picture";
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
