@@ -2,7 +2,8 @@
 // painted, beside a bare repaint of the same window as the floor. Needs a display (Xvfb) to
 // mean anything; built by the windows preset, run on demand (see bench/README.md):
 //   wine build/windows/bench/zevo_win32_timing.exe --gtest_filter=LauncherTiming.*
-// It prints the figures; it asserts only that each switch shows the right page.
+// It prints the figures; it asserts only that each switch shows the right page, and with real
+// icons that every slot shows a picture.
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <windows.h>
@@ -118,6 +119,11 @@ PageFigures TimePages(const std::filesystem::path& folder, const std::string& se
   g_view = &view;
 
   LARGE_INTEGER start, end;
+  const auto count_pictures = [&] {
+    int pictures = 0;
+    for (int slot = 1; slot <= 32; ++slot) pictures += view.Slot(slot).picture != nullptr;
+    figures.fewest_pictures = std::min(figures.fewest_pictures, pictures);
+  };
   const auto switch_to = [&](int k) {
     ::QueryPerformanceCounter(&start);
     model.OpenPage(k);
@@ -126,9 +132,7 @@ PageFigures TimePages(const std::filesystem::path& folder, const std::string& se
     wchar_t caption[64]{};
     ::GetWindowTextW(window, caption, 64);
     EXPECT_EQ(Narrow(caption), "常用工具组1/" + std::to_string(k));
-    int pictures = 0;
-    for (int slot = 1; slot <= 32; ++slot) pictures += view.Slot(slot).picture != nullptr;
-    figures.fewest_pictures = std::min(figures.fewest_pictures, pictures);
+    count_pictures();
     return Milliseconds(start, end);
   };
 
@@ -138,6 +142,7 @@ PageFigures TimePages(const std::filesystem::path& folder, const std::string& se
   PaintNow(window);
   ::QueryPerformanceCounter(&end);
   figures.first_page = Milliseconds(start, end);
+  count_pictures();
 
   for (int k = 1; k <= 10; ++k) figures.first_visits.push_back(switch_to(k));
   for (int round = 0; round < 5; ++round) {
