@@ -2,7 +2,8 @@
 // painted, beside a bare repaint of the same window as the floor. Needs a display (Xvfb) to
 // mean anything; built by the windows preset, run on demand (see bench/README.md):
 //   wine build/windows/bench/zevo_win32_timing.exe --gtest_filter=LauncherTiming.*
-// It prints the figures; it asserts only that each switch shows the right page.
+// It prints the figures; it asserts only that each switch shows the right page, and with real
+// icons that every slot shows a picture.
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <windows.h>
@@ -16,6 +17,7 @@
 
 #include "core/text_encoding.h"
 #include "launcher_test_rig.h"
+#include "real_icons/real_icons.h"
 #include "win32/toolkit/wide.h"
 #include "win32_test_support.h"
 
@@ -45,14 +47,19 @@ using testing::Median;
 using testing::Milliseconds;
 using testing::PaintNow;
 
-TEST(LauncherTiming, PageSwitchWithWarmCacheBesideBareRepaint) {
-  (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+std::filesystem::path TimingFolder() {
   wchar_t temp[MAX_PATH]{};
   ::GetTempPathW(MAX_PATH, temp);
   const std::filesystem::path folder =
       std::filesystem::path(temp) / (L"zevo-timing-" + std::to_wstring(::GetCurrentProcessId()));
   std::filesystem::create_directories(folder);
-  // About the reference file's size: 50 groups of 352 icons; the first one shown.
+  return folder;
+}
+
+// About the reference file's size: 50 groups of 352 icons; the first one shown. Group 1 holds
+// `first_group_keys` when given, otherwise the same records as the others: six targets (all
+// real) in turn, so that every page after the first finds its pictures in the cache.
+std::string SettingsText(const std::string& first_group_keys = {}) {
   const char* targets[] = {"C:\\windows\\notepad.exe",
                            "C:\\windows\\regedit.exe",
                            "C:\\windows\\system32\\cmd.exe",
@@ -64,14 +71,34 @@ TEST(LauncherTiming, PageSwitchWithWarmCacheBesideBareRepaint) {
     text += std::to_string(g) + "=常用工具组" + std::to_string(g) + "\r\n";
   for (int g = 1; g <= 50; ++g) {
     text += "[常用工具组" + std::to_string(g) + "]\r\n";
-    for (int n = 1; n <= 352; ++n) {
-      text += std::to_string(n) + "=" + targets[n % 6] + "\r\n";
-      text += std::to_string(n) + "m=图标名称第" + std::to_string(n) + "号\r\n";
+    if (g == 1 && !first_group_keys.empty()) {
+      text += first_group_keys;
+    } else {
+      for (int n = 1; n <= 352; ++n) {
+        text += std::to_string(n) + "=" + targets[n % 6] + "\r\n";
+        text += std::to_string(n) + "m=图标名称第" + std::to_string(n) + "号\r\n";
+      }
     }
     text += "count=352\r\n";
   }
+  return text;
+}
+
+struct PageFigures {
+  double first_page = 0;
+  std::vector<double> first_visits;  // pages 1..10, each the first time it is shown
+  std::vector<double> switches;      // pages 1..10 in 5 rounds after that
+  std::vector<double> repaints;      // a bare repaint after each of those switches
+  int fewest_pictures = 32;          // of the slots of a page, the fewest that show a picture
+};
+
+// Shows group 1 of the settings file in a window with the launcher's cells and times, each up
+// to the page painted: the first page, the first visit of every page, then 50 switches between
+// pages already seen, each beside a bare repaint of the window.
+PageFigures TimePages(const std::filesystem::path& folder, const std::string& settings_text) {
+  PageFigures figures;
   const std::filesystem::path ini = folder / L"TAVO.INI";
-  std::ofstream(ini, std::ios::binary) << Utf8ToAnsi(text);
+  std::ofstream(ini, std::ios::binary) << Utf8ToAnsi(settings_text);
 
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
@@ -82,51 +109,91 @@ TEST(LauncherTiming, PageSwitchWithWarmCacheBesideBareRepaint) {
   HWND window = ::CreateWindowExW(0, wc.lpszClassName, L"timing",
                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 100, 100, 620,
                                   400, nullptr, nullptr, wc.hInstance, nullptr);
-  ASSERT_NE(window, nullptr);
+  EXPECT_NE(window, nullptr);
+  if (!window) return figures;
 
   testing::LauncherRig rig(Narrow(ini.wstring()));
   LauncherCells& view = rig.view;
   LauncherModel& model = rig.model;
-  ASSERT_TRUE(view.Create(window));
+  EXPECT_TRUE(view.Create(window));
   g_view = &view;
 
   LARGE_INTEGER start, end;
+  const auto count_pictures = [&] {
+    int pictures = 0;
+    for (int slot = 1; slot <= 32; ++slot) pictures += view.Slot(slot).picture != nullptr;
+    figures.fewest_pictures = std::min(figures.fewest_pictures, pictures);
+  };
+  const auto switch_to = [&](int k) {
+    ::QueryPerformanceCounter(&start);
+    model.OpenPage(k);
+    PaintNow(window);
+    ::QueryPerformanceCounter(&end);
+    wchar_t caption[64]{};
+    ::GetWindowTextW(window, caption, 64);
+    EXPECT_EQ(Narrow(caption), "常用工具组1/" + std::to_string(k));
+    count_pictures();
+    return Milliseconds(start, end);
+  };
+
   ::QueryPerformanceCounter(&start);
   model.ShowGroupButtons();
   model.LoadGroupList();
   PaintNow(window);
   ::QueryPerformanceCounter(&end);
-  const double first_page = Milliseconds(start, end);
+  figures.first_page = Milliseconds(start, end);
+  count_pictures();
 
-  for (int k = 1; k <= 10; ++k) model.OpenPage(k);  // every icon once: the cache is warm
-  PaintNow(window);
-
-  std::vector<double> switches, repaints;
+  for (int k = 1; k <= 10; ++k) figures.first_visits.push_back(switch_to(k));
   for (int round = 0; round < 5; ++round) {
     for (int k = 1; k <= 10; ++k) {
-      ::QueryPerformanceCounter(&start);
-      model.OpenPage(k);
-      PaintNow(window);
-      ::QueryPerformanceCounter(&end);
-      switches.push_back(Milliseconds(start, end));
-      wchar_t caption[64]{};
-      ::GetWindowTextW(window, caption, 64);
-      EXPECT_EQ(Narrow(caption), "常用工具组1/" + std::to_string(k));
-
+      figures.switches.push_back(switch_to(k));
       ::QueryPerformanceCounter(&start);
       BareRepaint(window);
       ::QueryPerformanceCounter(&end);
-      repaints.push_back(Milliseconds(start, end));
+      figures.repaints.push_back(Milliseconds(start, end));
     }
   }
-  std::printf("first page with a cold cache: %.2f ms\n", first_page);
-  std::printf("page switch, warm cache, to painted: median %.2f ms, max %.2f ms\n",
-              Median(switches), *std::max_element(switches.begin(), switches.end()));
-  std::printf("bare repaint of the window: median %.2f ms, max %.2f ms\n", Median(repaints),
-              *std::max_element(repaints.begin(), repaints.end()));
 
   g_view = nullptr;
   ::DestroyWindow(window);
+  ::UnregisterClassW(wc.lpszClassName, wc.hInstance);
+  return figures;
+}
+
+void PrintFigures(const PageFigures& figures) {
+  const auto max = [](const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+  };
+  std::printf("first page with a cold cache: %.2f ms\n", figures.first_page);
+  std::printf("page switch, first visit of each page, to painted: median %.2f ms, max %.2f ms\n",
+              Median(figures.first_visits), max(figures.first_visits));
+  std::printf("page switch, warm cache, to painted: median %.2f ms, max %.2f ms\n",
+              Median(figures.switches), max(figures.switches));
+  std::printf("bare repaint of the window: median %.2f ms, max %.2f ms\n", Median(figures.repaints),
+              max(figures.repaints));
+  std::printf("ratio of the medians, warm switch to bare repaint: %.2f x\n",
+              Median(figures.switches) / Median(figures.repaints));
+}
+
+TEST(LauncherTiming, PageSwitchWithWarmCacheBesideBareRepaint) {
+  (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::filesystem::path folder = TimingFolder();
+  PrintFigures(TimePages(folder, SettingsText()));
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+// Group 1 names real programs, shortcuts, folders, documents and icon files, every page its
+// own files (bench/wine/real_icons), so a first visit extracts every picture of the page.
+TEST(LauncherTiming, PageSwitchWithRealIconsBesideBareRepaint) {
+  (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::filesystem::path folder = TimingFolder();
+  const auto records = bench::MakeRealIconGroup(folder / L"图标");
+  ASSERT_EQ(records.size(), 352u);
+  const PageFigures figures = TimePages(folder, SettingsText(bench::RecordKeys(records)));
+  PrintFigures(figures);
+  EXPECT_EQ(figures.fewest_pictures, 32) << "a record of the real group shows no picture";
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
