@@ -1,6 +1,7 @@
 #pragma once
 // An in-memory file system for tests of the settings engine and of the models above it.
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/file_system.h"
@@ -11,6 +12,9 @@ class MemoryFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> failing_writes;  // path -> reason
+  std::set<std::string> folders;                      // folders standing where files are looked for
+  // Sizes a file's stamp reports instead of its bytes' length: a huge file without the memory.
+  std::map<std::string, std::uint64_t> stamped_sizes;
   int stamps = 0;  // looks at a file's stamp: the engine's check for a change by another process
   int reads = 0;
   int writes = 0;
@@ -19,9 +23,13 @@ class MemoryFileSystem : public FileSystem {
 
   FileStamp Stamp(const std::string& path) override {
     ++stamps;
+    if (folders.contains(path)) return FileStamp{true, true, 0, 0};
     auto it = files.find(path);
     if (it == files.end()) return {};
-    return FileStamp{true, false, it->second.size(), stamps_[path]};
+    const auto stamped = stamped_sizes.find(path);
+    return FileStamp{true, false,
+                     stamped == stamped_sizes.end() ? it->second.size() : stamped->second,
+                     stamps_[path]};
   }
   std::optional<std::string> ReadAll(const std::string& path) override {
     ++reads;
@@ -31,6 +39,7 @@ class MemoryFileSystem : public FileSystem {
   }
   WriteOutcome ReplaceAtomically(const std::string& path, std::string_view bytes) override {
     if (auto f = failing_writes.find(path); f != failing_writes.end()) return {false, f->second};
+    if (folders.contains(path)) return {false, "Access is denied."};
     ++writes;
     Put(path, std::string(bytes));
     return {};
