@@ -15,33 +15,24 @@ std::uint32_t GetLittle(std::string_view in, std::size_t at, int bytes) {
   return value;
 }
 
-constexpr std::size_t kHeaderBytes = 4;
-
 }  // namespace
 
-std::string EncodeIconPixels(const IconPixels& pixels) {
-  std::string out;
-  out.reserve(kHeaderBytes + pixels.bgra.size() * 4);
-  PutLittle(out, static_cast<std::uint32_t>(pixels.width), 2);
-  PutLittle(out, static_cast<std::uint32_t>(pixels.height), 2);
-  for (const std::uint32_t pixel : pixels.bgra) PutLittle(out, pixel, 4);
-  return out;
+IconPicture PictureOfPixels(const IconPixels& pixels) {
+  IconPicture picture{pixels.width, pixels.height, {}};
+  picture.bytes.reserve(pixels.bgra.size() * 4);
+  for (const std::uint32_t pixel : pixels.bgra) PutLittle(picture.bytes, pixel, 4);
+  return picture;
 }
 
-std::optional<IconPixels> DecodeIconPixels(std::string_view bytes) {
-  if (bytes.size() < kHeaderBytes) return std::nullopt;
-  IconPixels pixels;
-  pixels.width = static_cast<int>(GetLittle(bytes, 0, 2));
-  pixels.height = static_cast<int>(GetLittle(bytes, 2, 2));
-  if (pixels.width < 1 || pixels.width > kMaxIconPixels || pixels.height < 1 ||
-      pixels.height > kMaxIconPixels) {
+std::optional<IconPixels> PixelsOfPicture(const IconPicture& picture) {
+  if (picture.width < 1 || picture.width > kMaxIconPixels || picture.height < 1 ||
+      picture.height > kMaxIconPixels) {
     return std::nullopt;
   }
-  const std::size_t count = static_cast<std::size_t>(pixels.width) * pixels.height;
-  if (bytes.size() != kHeaderBytes + count * 4) return std::nullopt;
-  pixels.bgra.resize(count);
-  for (std::size_t i = 0; i < count; ++i)
-    pixels.bgra[i] = GetLittle(bytes, kHeaderBytes + i * 4, 4);
+  const std::size_t count = static_cast<std::size_t>(picture.width) * picture.height;
+  if (picture.bytes.size() != count * 4) return std::nullopt;
+  IconPixels pixels{picture.width, picture.height, std::vector<std::uint32_t>(count)};
+  for (std::size_t i = 0; i < count; ++i) pixels.bgra[i] = GetLittle(picture.bytes, i * 4, 4);
   return pixels;
 }
 

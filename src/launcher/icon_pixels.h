@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/icon_cache_file.h"
+
 namespace zevo {
 
 struct IconPixels {
@@ -19,9 +21,10 @@ struct IconPixels {
 // Icons larger than this are no launcher icon; a stored size beyond it is damage.
 inline constexpr int kMaxIconPixels = 256;
 
-// Width and height as two little-endian 16-bit numbers, then the pixels as little-endian words.
-std::string EncodeIconPixels(const IconPixels& pixels);
-// Nothing for bytes that are not exactly one encoded picture of a size from 1 to kMaxIconPixels.
-std::optional<IconPixels> DecodeIconPixels(std::string_view bytes);
+// The picture the icon cache keeps: the pixels as little-endian words, whatever machine wrote them.
+IconPicture PictureOfPixels(const IconPixels& pixels);
+// Nothing for a picture whose bytes are not exactly its pixels, or of a size outside 1 to
+// kMaxIconPixels.
+std::optional<IconPixels> PixelsOfPicture(const IconPicture& picture);
 
 }  // namespace zevo

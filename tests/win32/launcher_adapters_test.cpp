@@ -242,7 +242,7 @@ TEST(LauncherAdapters, AnIconKeptAsPixelsIsMadeAgainAsItWasDrawn) {
       return alpha(p) == 255;
     })) << "and opaque ones";
 
-    const auto kept = DecodeIconPixels(EncodeIconPixels(*taken));
+    const auto kept = PixelsOfPicture(PictureOfPixels(*taken));
     ASSERT_TRUE(kept.has_value());
     const UniqueIcon again = IconOfPixels(*kept);
     ASSERT_TRUE(again);
