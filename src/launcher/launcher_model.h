@@ -64,7 +64,6 @@ class LauncherModel {
   void SelectGroupByButton(int k);
   void OpenPage(int k);
   void LoadPage(int first, int last);
-  void LoadSlot(int slot, int record);
   // The page shown, loaded again (icons at a new size after a DPI change).
   void ReloadPage() {
     LoadPage(RecordNumber(1, current_page_), RecordNumber(kSlotsPerPage, current_page_));
@@ -163,6 +162,8 @@ class LauncherModel {
   Settings TavoSettings();
   std::string RecordTarget(int n);
   void SetCurrentGroup(const std::string& name);
+  // Records first_record.. in slots 1.., read from the file in one pass.
+  void ShowRecords(int first_record, int count);
   void SetHoverPath(std::string path);
   void SetEnabled(LauncherCommand command, bool enabled);
   void SlideOutOfSightAtEdge();
