@@ -39,6 +39,7 @@ void LauncherModel::SetCurrentGroup(const std::string& name) {
 }
 
 void LauncherModel::SetSlot(int slot, IconRef picture, const std::string& caption) {
+  waiting_[slot - 1] = 0;
   pictures_[slot - 1] = std::move(picture);
   captions_[slot - 1] = caption;
   view_.SetSlotPicture(slot, pictures_[slot - 1]);
@@ -114,20 +115,31 @@ void LauncherModel::LoadPage(int first, int last) {
 }
 
 void LauncherModel::ShowRecords(int first_record, int count) {
+  ++generation_;
+  requests_->CancelOlderThan(generation_);
   if (count <= 0) return;
   std::vector<IconRecord> records(static_cast<std::size_t>(count));
   if (!current_group_.empty()) records = store_.ReadRecords(current_group_, first_record, count);
   for (int slot = 1; slot <= count; ++slot) {
     const IconRecord& record = records[static_cast<std::size_t>(slot - 1)];
-    IconRef picture;
-    if (!record.icon.empty() && ports_.icons.Exists(record.icon)) {
-      picture = ports_.icons.Get(record.icon);
-    } else {
-      picture = ports_.icons.Get(record.target);
+    if (record.target.empty() && record.caption.empty()) {
+      SetSlot(slot, nullptr, record.caption);
+      continue;
     }
-    if (record.target.empty() && record.caption.empty()) picture = nullptr;
-    SetSlot(slot, std::move(picture), record.caption);
+    std::optional<IconRef> picture =
+        requests_->Request(IconRequest{generation_, slot, record.target, record.icon});
+    SetSlot(slot, picture ? std::move(*picture) : requests_->Placeholder(), record.caption);
+    if (!picture) waiting_[slot - 1] = generation_;
   }
+}
+
+void LauncherModel::OnPictureReady(std::uint64_t generation, int slot, IconRef picture) {
+  if (slot < 1 || slot > kSlotsPerPage) return;
+  // A picture of a page left, or of a slot an edit has filled since, is of another record.
+  if (generation != generation_ || waiting_[slot - 1] != generation) return;
+  waiting_[slot - 1] = 0;
+  pictures_[slot - 1] = std::move(picture);
+  view_.SetSlotPicture(slot, pictures_[slot - 1]);
 }
 
 void LauncherModel::UpdatePageTabs() {
