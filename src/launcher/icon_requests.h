@@ -65,8 +65,12 @@ class PictureMailbox {
 class BackgroundIconRequests : public IconRequestPort {
  public:
   BackgroundIconRequests(ShellIconPort& shell, IconRef placeholder,
-                         std::function<void(ReadyPicture)> deliver)
-      : cache_(shell), placeholder_(std::move(placeholder)), deliver_(std::move(deliver)) {}
+                         std::function<void(ReadyPicture)> deliver,
+                         WorkQueue::ThreadHooks worker_hooks = {})
+      : cache_(shell),
+        placeholder_(std::move(placeholder)),
+        deliver_(std::move(deliver)),
+        queue_(std::move(worker_hooks)) {}
   ~BackgroundIconRequests() override { queue_.Shutdown(); }
 
   std::optional<IconRef> Request(const IconRequest& request) override;

@@ -46,10 +46,11 @@ void WorkQueue::Shutdown() {
 }
 
 void WorkQueue::Run() {
+  if (hooks_.started) hooks_.started();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !items_.empty(); });
-    if (stopping_) return;
+    if (stopping_) break;
     Item item = std::move(items_.front());
     items_.pop_front();
     lock.unlock();
@@ -58,6 +59,8 @@ void WorkQueue::Run() {
     item = {};
     lock.lock();
   }
+  lock.unlock();
+  if (hooks_.ending) hooks_.ending();
 }
 
 }  // namespace zevo

@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace zevo {
 
@@ -16,7 +17,15 @@ class WorkQueue {
  public:
   using Generation = std::uint64_t;
 
+  // Run on the worker thread when it starts and before it ends (the platform's per-thread set-up,
+  // such as COM for the shell's icon calls).
+  struct ThreadHooks {
+    std::function<void()> started;
+    std::function<void()> ending;
+  };
+
   WorkQueue() = default;
+  explicit WorkQueue(ThreadHooks hooks) : hooks_(std::move(hooks)) {}
   ~WorkQueue() { Shutdown(); }
   WorkQueue(const WorkQueue&) = delete;
   WorkQueue& operator=(const WorkQueue&) = delete;
@@ -40,6 +49,7 @@ class WorkQueue {
   };
   void Run();
 
+  ThreadHooks hooks_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Item> items_;

@@ -136,14 +136,25 @@ TEST(WorkQueue, ShutdownWaitsForTheItemRunningAndRunsNothingAfter) {
   EXPECT_TRUE(journal.Ran().empty());
 }
 
-TEST(WorkQueue, AQueueNeverUsedOrEndedWhileIdleEndsAtOnce) {
-  { WorkQueue unused; }
-  WorkQueue queue;
+TEST(WorkQueue, TheWorkersSetUpRunsOnItAroundAllItsWork) {
   Journal journal;
+  std::atomic<bool> hooks_on_caller{false};
+  const auto caller = std::this_thread::get_id();
+  const auto note = [&](int n) {
+    return [&, n] {
+      if (std::this_thread::get_id() == caller) hooks_on_caller = true;
+      journal.Add(n);
+    };
+  };
+  { WorkQueue unused({note(-1), note(-2)}); }
+  EXPECT_TRUE(journal.Ran().empty()) << "a queue never used starts no thread";
+  WorkQueue queue({note(0), note(99)});
   queue.Post(1, [&] { journal.Add(1); });
+  queue.Post(1, [&] { journal.Add(2); });
   Drain(queue, 1);
   queue.Shutdown();
-  EXPECT_EQ(journal.Ran(), std::vector<int>{1});
+  EXPECT_EQ(journal.Ran(), (std::vector<int>{0, 1, 2, 99}));
+  EXPECT_FALSE(hooks_on_caller);
 }
 
 }  // namespace
