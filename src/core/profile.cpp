@@ -280,6 +280,9 @@ struct Profile::Parsed {
     return out;
   }
 
+  // The value of a key of a section (none: the section is absent) as a read hands it over.
+  std::string Value(const Section* section, std::string_view key) const;
+
   Section* FindSection(std::string_view name) {
     const auto it = first_section.find(name);
     if (it != first_section.end()) return &sections[it->second];
@@ -461,17 +464,30 @@ std::string ValueTooLongMessage(std::string_view what) {
   return text;
 }
 
-std::string Profile::Read(std::string_view section, std::string_view key) {
-  Parsed& p = Current(false);
-  Parsed::Section* s = p.FindSection(p.StoredName(section));
-  if (!s) return {};
-  const auto found = s->keys.find(p.StoredName(key));
-  if (found == s->keys.end() || found->second->kind != Parsed::Kind::Key) return {};
-  const std::string_view value = p.RawValue(*found->second);
+std::string Profile::Parsed::Value(const Section* section, std::string_view key) const {
+  if (!section) return {};
+  const auto found = section->keys.find(StoredName(key));
+  if (found == section->keys.end() || found->second->kind != Kind::Key) return {};
+  const std::string_view value = RawValue(*found->second);
   // What the code page reads never takes more bytes than the file holds, so a short value
   // needs no cut.
-  if (p.encoding == Encoding::Ansi && value.size() <= kProfileReadLimit) return AnsiToUtf8(value);
-  return CutToReadLimit(p.Decode(value));
+  if (encoding == Encoding::Ansi && value.size() <= kProfileReadLimit) return AnsiToUtf8(value);
+  return CutToReadLimit(Decode(value));
+}
+
+std::string Profile::Read(std::string_view section, std::string_view key) {
+  Parsed& p = Current(false);
+  return p.Value(p.FindSection(p.StoredName(section)), key);
+}
+
+std::vector<std::string> Profile::ReadMany(std::string_view section,
+                                           std::span<const std::string> keys) {
+  Parsed& p = Current(false);
+  const Parsed::Section* s = p.FindSection(p.StoredName(section));
+  std::vector<std::string> values;
+  values.reserve(keys.size());
+  for (const std::string& key : keys) values.push_back(p.Value(s, key));
+  return values;
 }
 
 bool Profile::Apply(const Op& op) {
@@ -546,7 +562,7 @@ std::vector<std::pair<std::string, std::string>> Profile::Entries(std::string_vi
     const std::string name = p.KeyName(*it);
     const auto indexed = s->keys.find(name);
     if (indexed == s->keys.end() || indexed->second != it) continue;  // a shadowed duplicate
-    entries.emplace_back(name, Read(section, name));
+    entries.emplace_back(name, p.Value(s, name));
   }
   return entries;
 }

@@ -31,6 +31,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,10 @@ class Profile {
 
   // The value, or "" when the file, the section or the key is absent.
   std::string Read(std::string_view section, std::string_view key);
+  // The values of many keys of one section, in the order asked, each exactly as Read gives it.
+  // The file is checked and the section found once for all of them: a page of the launcher
+  // asks for 128 keys at each switch.
+  std::vector<std::string> ReadMany(std::string_view section, std::span<const std::string> keys);
   // Creates the file, section or key as needed. False when the file could not be written;
   // the failure also goes to the failure handler.
   bool Write(std::string_view section, std::string_view key, std::string_view value);

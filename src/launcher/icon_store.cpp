@@ -1,6 +1,8 @@
 #include "launcher/icon_store.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/lenient.h"
 
@@ -43,12 +45,23 @@ std::string IconStore::GroupName(int k) {
 }
 
 IconRecord IconStore::ReadRecord(std::string_view group, int n) {
-  IconRecord record;
-  if (IsNameless(group)) return record;
-  for (const RecordKeyInfo& key : kRecordKeys) {
-    record.*key.value = ReadProfile(group, RecordKey(n, key.field), profile_);
+  return ReadRecords(group, n, 1).front();
+}
+
+std::vector<IconRecord> IconStore::ReadRecords(std::string_view group, int first, int count) {
+  std::vector<IconRecord> records(static_cast<std::size_t>(std::max(count, 0)));
+  if (records.empty() || IsNameless(group)) return records;
+  std::vector<std::string> keys;
+  keys.reserve(records.size() * kRecordKeys.size());
+  for (int n = first; n < first + count; ++n) {
+    for (const RecordKeyInfo& key : kRecordKeys) keys.push_back(RecordKey(n, key.field));
   }
-  return record;
+  std::vector<std::string> values = profile_.ReadMany(group, keys);
+  auto value = values.begin();
+  for (IconRecord& record : records) {
+    for (const RecordKeyInfo& key : kRecordKeys) record.*key.value = std::move(*value++);
+  }
+  return records;
 }
 
 std::string IconStore::ReadTarget(std::string_view group, int n) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/profile.h"
 #include "shell/settings_keys.h"
@@ -80,6 +81,9 @@ class IconStore {
   // Reads give nothing for the nameless part above the first section. Every write and delete
   // leaves a section alone that does not hold icon records (see HoldsIconRecords).
   IconRecord ReadRecord(std::string_view group, int n);
+  // Records first..first + count - 1 in one read of the section (a page at each switch), each
+  // as ReadRecord gives it.
+  std::vector<IconRecord> ReadRecords(std::string_view group, int first, int count);
   std::string ReadTarget(std::string_view group, int n);
   void WriteRecordTarget(std::string_view group, int n, std::string_view target);
   void WriteRecordCaption(std::string_view group, int n, std::string_view caption);

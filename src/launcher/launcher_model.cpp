@@ -39,6 +39,7 @@ void LauncherModel::SetCurrentGroup(const std::string& name) {
 }
 
 void LauncherModel::SetSlot(int slot, IconRef picture, const std::string& caption) {
+  waiting_[slot - 1] = 0;
   pictures_[slot - 1] = std::move(picture);
   captions_[slot - 1] = caption;
   view_.SetSlotPicture(slot, pictures_[slot - 1]);
@@ -82,7 +83,7 @@ void LauncherModel::SelectGroupFromList(int index) {
   if (index < 0 || index >= static_cast<int>(list_items_.size())) return;
   SetCurrentGroup(list_items_[index]);
   current_page_ = 0;
-  for (int s = 1; s <= kSlotsPerPage; ++s) LoadSlot(s, s);
+  ShowRecords(1, kSlotsPerPage);
   ClearTabHighlight();
   UpdatePageTabs();
 }
@@ -94,7 +95,7 @@ void LauncherModel::SelectGroupByButton(int k) {
     current_group_number_ = k;
     SetCurrentGroup(store_.GroupName(k));
   }
-  for (int s = 1; s <= kSlotsPerPage; ++s) LoadSlot(s, s);
+  ShowRecords(1, kSlotsPerPage);
   ClearTabHighlight();
   UpdatePageTabs();
 }
@@ -109,22 +110,36 @@ void LauncherModel::OpenPage(int k) {
 }
 
 void LauncherModel::LoadPage(int first, int last) {
-  for (int n = first; n <= last; ++n) LoadSlot(n - first + 1, n);
+  ShowRecords(first, std::min(last - first + 1, kSlotsPerPage));
   ports_.memory.Trim();
 }
 
-void LauncherModel::LoadSlot(int slot, int n) {
-  if (slot < 1 || slot > kSlotsPerPage) return;
-  IconRecord record;
-  if (!current_group_.empty()) record = store_.ReadRecord(current_group_, n);
-  IconRef picture;
-  if (!record.icon.empty() && ports_.icons.Exists(record.icon)) {
-    picture = ports_.icons.Get(record.icon);
-  } else {
-    picture = ports_.icons.Get(record.target);
+void LauncherModel::ShowRecords(int first_record, int count) {
+  ++generation_;
+  requests_->CancelOlderThan(generation_);
+  if (count <= 0) return;
+  std::vector<IconRecord> records(static_cast<std::size_t>(count));
+  if (!current_group_.empty()) records = store_.ReadRecords(current_group_, first_record, count);
+  for (int slot = 1; slot <= count; ++slot) {
+    const IconRecord& record = records[static_cast<std::size_t>(slot - 1)];
+    if (record.target.empty() && record.caption.empty()) {
+      SetSlot(slot, nullptr, record.caption);
+      continue;
+    }
+    std::optional<IconRef> picture =
+        requests_->Request(IconRequest{generation_, slot, record.target, record.icon});
+    SetSlot(slot, picture ? std::move(*picture) : requests_->Placeholder(), record.caption);
+    if (!picture) waiting_[slot - 1] = generation_;
   }
-  if (record.target.empty() && record.caption.empty()) picture = nullptr;
-  SetSlot(slot, std::move(picture), record.caption);
+}
+
+void LauncherModel::OnPictureReady(std::uint64_t generation, int slot, IconRef picture) {
+  if (slot < 1 || slot > kSlotsPerPage) return;
+  // A picture of a page left, or of a slot an edit has filled since, is of another record.
+  if (generation != generation_ || waiting_[slot - 1] != generation) return;
+  waiting_[slot - 1] = 0;
+  pictures_[slot - 1] = std::move(picture);
+  view_.SetSlotPicture(slot, pictures_[slot - 1]);
 }
 
 void LauncherModel::UpdatePageTabs() {

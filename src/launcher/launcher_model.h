@@ -6,6 +6,7 @@
 // The pointer rules (icon_pointer.h) turn the mouse over the cells into the handlers below; the
 // window shows what the model tells it (LauncherView).
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/profile.h"
+#include "launcher/icon_requests.h"
 #include "launcher/icon_selection.h"
 #include "launcher/icon_store.h"
 #include "launcher/launcher_adding.h"
@@ -20,6 +22,7 @@
 #include "launcher/launcher_view.h"
 #include "launcher/shell_icon_cache.h"
 #include "ports/file_listing_port.h"
+#include "ports/icon_request_port.h"
 #include "ports/prompt_port.h"
 #include "ports/shell_port.h"
 #include "ports/shortcut_port.h"
@@ -64,13 +67,21 @@ class LauncherModel {
   void SelectGroupByButton(int k);
   void OpenPage(int k);
   void LoadPage(int first, int last);
-  void LoadSlot(int slot, int record);
   // The page shown, loaded again (icons at a new size after a DPI change).
   void ReloadPage() {
     LoadPage(RecordNumber(1, current_page_), RecordNumber(kSlotsPerPage, current_page_));
   }
   void UpdatePageTabs();
   void ShowPageOfNewRecord();
+  // Where the pictures of the slots come from. Until this is called they are made at once, on
+  // this thread, from the shell icon cache. With a port that answers later, a page shows its
+  // captions and a placeholder at once and each picture as it comes.
+  void UseIconRequests(IconRequestPort& requests) { requests_ = &requests; }
+  // A picture asked for earlier: it lands only when its slot still waits for it, on the page it
+  // was asked for.
+  void OnPictureReady(std::uint64_t generation, int slot, IconRef picture);
+  // Whether the slot still shows the placeholder of a picture on its way.
+  [[nodiscard]] bool SlotWaiting(int slot) const { return waiting_.at(slot - 1) != 0; }
   // The highlight frame around a control where it is now, which it follows when the control is
   // placed elsewhere.
   void ShowBorder(LauncherControl control, int index);
@@ -163,6 +174,9 @@ class LauncherModel {
   Settings TavoSettings();
   std::string RecordTarget(int n);
   void SetCurrentGroup(const std::string& name);
+  // Records first_record.. in slots 1.., read from the file in one pass; the pictures of the
+  // page shown before are no longer wanted.
+  void ShowRecords(int first_record, int count);
   void SetHoverPath(std::string path);
   void SetEnabled(LauncherCommand command, bool enabled);
   void SlideOutOfSightAtEdge();
@@ -188,6 +202,11 @@ class LauncherModel {
   DropMode drop_mode_ = DropMode::None;
   PendingEdit pending_ = PendingEdit::None;
 
+  ImmediateIconRequests own_requests_{ports_.icons};
+  IconRequestPort* requests_ = &own_requests_;
+  // Counts the pages shown; a slot waiting for its picture holds the count it was asked at.
+  std::uint64_t generation_ = 0;
+  std::array<std::uint64_t, kSlotsPerPage> waiting_{};
   std::array<IconRef, kSlotsPerPage> pictures_{};
   std::array<std::string, kSlotsPerPage> captions_{};
   std::array<std::string, kGroupButtonCount> button_captions_{};

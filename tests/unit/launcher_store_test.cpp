@@ -33,6 +33,48 @@ TEST_F(IconStoreTest, ReadsAllFourKeysAndTreatsUnknownGroupAsEmpty) {
   EXPECT_EQ(store.FindFreeRecord("没有"), 1);
 }
 
+TEST_F(IconStoreTest, APageReadInOnePassEqualsItsRecordsReadOneByOne) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string group;
+  };
+  const std::vector<Case> cases = {
+      {"duplicate keys and sections: the first wins",
+       "[G]\n33=C:\\a.exe\n33=C:\\b.exe\n33m=甲\n[g]\n34=C:\\c.exe\n33m=乙\n[G]\n35=x\n", "G"},
+      {"keys and group in another letter case", "[Tools]\n33M=大\n40G=c.ico\n64E=1\n64=http://x\n",
+       "tOOLS"},
+      {"quotes and blanks around values",
+       "[G]\n 33 = \"C:\\a b.exe\" \n33m='甲'\n34=\"\n34m=\"x'\n35g=  \t\n", "G"},
+      {"missing keys and lines without a value",
+       "[G]\n33\n34m\n36=C:\\a.exe\n36e=\n64g=last.ico\n65=next page\n", "G"},
+      {"the nameless part above the first section", "33=top\n33m=上\n[G]\n33=g\n", ""},
+      {"a group of no section", "[G]\n33=C:\\a.exe\n", "H"},
+  };
+  for (const auto& c : cases) {
+    Seed(c.file);
+    const std::vector<IconRecord> page =
+        store.ReadRecords(c.group, RecordNumber(1, 1), kSlotsPerPage);
+    ASSERT_EQ(page.size(), static_cast<std::size_t>(kSlotsPerPage)) << c.name;
+    for (int slot = 1; slot <= kSlotsPerPage; ++slot) {
+      EXPECT_EQ(page[slot - 1], store.ReadRecord(c.group, RecordNumber(slot, 1)))
+          << c.name << ", slot " << slot;
+    }
+  }
+  // What the cases above read, spelt out, so that both reads going wrong the same way fails too.
+  Seed(cases[0].file);
+  EXPECT_EQ(store.ReadRecords("G", 33, 3),
+            (std::vector<IconRecord>{{"C:\\a.exe", "甲", "", ""}, {}, {}}));
+  Seed(cases[2].file);
+  EXPECT_EQ(store.ReadRecords("G", 33, 3),
+            (std::vector<IconRecord>{{"C:\\a b.exe", "甲", "", ""}, {"\"", "\"x'", "", ""}, {}}));
+  Seed(cases[1].file);
+  EXPECT_EQ(store.ReadRecords("tools", 64, 1),
+            (std::vector<IconRecord>{{"http://x", "", "", "1"}}));
+  EXPECT_EQ(store.ReadRecords("", 33, 1), (std::vector<IconRecord>{{}}));
+  EXPECT_TRUE(store.ReadRecords("G", 1, 0).empty());
+}
+
 TEST_F(IconStoreTest, CountDeleteAndFreeRecordFollowGaps) {
   Seed("[G]\n1=a\n2=b\n40=c\n");
   store.RecountGroup("G");

@@ -181,13 +181,14 @@ TEST_F(ProfileTest, AValueCannotForgeALineOrASection) {
 
 // How files written by hand or by other tools read: the way the platform's profile functions
 // read them.
-TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
-  struct Case {
-    const char* name;
-    std::string file;
-    std::string section, key, expected;
-  };
-  const std::vector<Case> cases = {
+// Files read the way the platform reads them: what one key of each reads as.
+struct OddFileCase {
+  const char* name;
+  std::string file;
+  std::string section, key, expected;
+};
+std::vector<OddFileCase> OddFileCases() {
+  return {
       {"double quotes stripped", "[s]\nk=\"a b\"\n", "s", "k", "a b"},
       {"single quotes stripped", "[s]\nk='a'\n", "s", "k", "a"},
       {"lone quote kept", "[s]\nk=\"\n", "s", "k", "\""},
@@ -228,10 +229,39 @@ TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
            "\n",
        "s", "k", std::string(200, 'a') + std::string(30, '?')},
   };
-  for (const auto& c : cases) {
+}
+
+TEST_F(ProfileTest, ReadsOddFilesAsThePlatformDoes) {
+  for (const auto& c : OddFileCases()) {
     Put(c.file);
     EXPECT_EQ(profile.Read(c.section, c.key), c.expected) << c.name;
   }
+}
+
+TEST_F(ProfileTest, ReadingManyKeysAnswersEachAsASingleReadDoes) {
+  for (const auto& c : OddFileCases()) {
+    Put(c.file);
+    // The key in another case and with blanks around, a key of no section, and the key again.
+    std::string folded = c.key;
+    for (char& ch : folded) ch = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+    const std::vector<std::string> keys = {c.key, " " + folded + "\t", "absent", "j", c.key};
+    const std::vector<std::string> many = profile.ReadMany(c.section, keys);
+    ASSERT_EQ(many.size(), keys.size()) << c.name;
+    EXPECT_EQ(many[0], c.expected) << c.name;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_EQ(many[i], profile.Read(c.section, keys[i])) << c.name << " key " << keys[i];
+    }
+  }
+  EXPECT_TRUE(profile.ReadMany("s", {}).empty());
+}
+
+TEST_F(ProfileTest, ReadingManyKeysSeesAChangeByAnotherProcess) {
+  Put("[s]\na=1\nb=2\n");
+  const std::vector<std::string> keys = {"a", "b", "c"};
+  EXPECT_EQ(profile.ReadMany("s", keys), (std::vector<std::string>{"1", "2", ""}));
+  Put("[s]\nb=20\nc=30\n");
+  EXPECT_EQ(profile.ReadMany("S", keys), (std::vector<std::string>{"", "20", "30"}));
+  EXPECT_EQ(profile.ReadMany("t", keys), (std::vector<std::string>{"", "", ""}));
 }
 
 TEST_F(ProfileTest, UnicodeFilesAreWrittenBackInTheirOwnEncoding) {

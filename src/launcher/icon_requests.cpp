@@ -1,0 +1,21 @@
+#include "launcher/icon_requests.h"
+
+namespace zevo {
+
+IconRef RecordPicture(ShellIconCache& icons, const std::string& target, const std::string& icon) {
+  if (!icon.empty() && icons.Exists(icon)) return icons.Get(icon);
+  return icons.Get(target);
+}
+
+std::optional<IconRef> BackgroundIconRequests::Request(const IconRequest& request) {
+  queue_.Post(request.generation, [this, request] {
+    IconRef picture = RecordPicture(cache_, request.target, request.icon);
+    // The page may have changed while the picture was made.
+    if (queue_.Wanted(request.generation)) {
+      deliver_(ReadyPicture{request.generation, request.slot, std::move(picture)});
+    }
+  });
+  return std::nullopt;
+}
+
+}  // namespace zevo

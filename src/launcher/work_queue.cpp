@@ -1,0 +1,66 @@
+#include "launcher/work_queue.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+namespace zevo {
+
+void WorkQueue::Post(Generation generation, std::function<void()> work) {
+  std::unique_lock lock(mutex_);
+  if (stopping_ || generation < oldest_wanted_) return;
+  if (!thread_.joinable()) {
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: the work is done on the caller's thread, as without a queue.
+      lock.unlock();
+      work();
+      return;
+    }
+  }
+  items_.push_back(Item{generation, std::move(work)});
+  lock.unlock();
+  wake_.notify_one();
+}
+
+void WorkQueue::CancelOlderThan(Generation generation) {
+  std::lock_guard lock(mutex_);
+  oldest_wanted_ = std::max(oldest_wanted_, generation);
+  std::erase_if(items_, [&](const Item& item) { return item.generation < oldest_wanted_; });
+}
+
+bool WorkQueue::Wanted(Generation generation) const {
+  std::lock_guard lock(mutex_);
+  return !stopping_ && generation >= oldest_wanted_;
+}
+
+void WorkQueue::Shutdown() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    items_.clear();
+  }
+  wake_.notify_all();
+  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+void WorkQueue::Run() {
+  if (hooks_.started) hooks_.started();
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !items_.empty(); });
+    if (stopping_) break;
+    Item item = std::move(items_.front());
+    items_.pop_front();
+    lock.unlock();
+    item.work();
+    // The item's own state (what it captured) goes before the next one starts.
+    item = {};
+    lock.lock();
+  }
+  lock.unlock();
+  if (hooks_.ending) hooks_.ending();
+}
+
+}  // namespace zevo
