@@ -18,6 +18,7 @@
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/picture.h"
 #include "win32/toolkit/com_ptr.h"
+#include "win32/toolkit/dib.h"
 #include "win32_test_support.h"
 
 namespace zevo {
@@ -127,12 +128,7 @@ TEST(SettingsAppearance, ABadBackgroundFileLeavesNoPictureAndAGoodOneIsStretched
 // Columns of one pixel, black and white by turns.
 Picture Stripes(int width, int height) {
   Picture stripes;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
+  BITMAPINFO info = TopDown32BitInfo(width, height);
   void* bits = nullptr;
   stripes.bitmap.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!stripes.bitmap) return stripes;
@@ -145,12 +141,7 @@ Picture Stripes(int width, int height) {
 
 // The blue channel of every pixel of the picture's first row.
 std::vector<int> FirstRow(const Picture& picture) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
+  BITMAPINFO info = TopDown32BitInfo(picture.width, picture.height);
   std::vector<DWORD> pixels(static_cast<std::size_t>(picture.width) * picture.height);
   HDC screen = ::GetDC(nullptr);
   const int lines = ::GetDIBits(screen, picture.bitmap.get(), 0, picture.height, pixels.data(),

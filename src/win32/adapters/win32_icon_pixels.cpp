@@ -4,23 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "win32/toolkit/dib.h"
+
 namespace zevo {
 namespace {
 
-BITMAPINFO TopDown32(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 // The icon drawn on a plain background of `back` (0x00RRGGBB), as words of the DIB.
 std::optional<std::vector<std::uint32_t>> DrawnOn(HICON icon, int size, std::uint32_t back) {
-  const BITMAPINFO info = TopDown32(size, size);
+  const BITMAPINFO info = TopDown32BitInfo(size, size);
   void* bits = nullptr;
   const HDC screen = ::GetDC(nullptr);
   const HDC dc = ::CreateCompatibleDC(screen);
@@ -80,7 +71,7 @@ UniqueIcon IconOfPixels(const IconPixels& pixels) {
       pixels.bgra.size() != static_cast<std::size_t>(pixels.width) * pixels.height) {
     return UniqueIcon(nullptr);
   }
-  const BITMAPINFO info = TopDown32(pixels.width, pixels.height);
+  const BITMAPINFO info = TopDown32BitInfo(pixels.width, pixels.height);
   void* bits = nullptr;
   UniqueBitmap colour(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!colour || !bits) return UniqueIcon(nullptr);

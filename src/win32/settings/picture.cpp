@@ -5,19 +5,15 @@
 #include <cmath>
 
 #include "win32/toolkit/com_ptr.h"
+#include "win32/toolkit/dib.h"
 
 namespace zevo {
 namespace {
 
 Picture DibOf(IWICBitmapSource* source, UINT width, UINT height) {
   Picture picture;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = static_cast<LONG>(width);
-  info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top-down rows, as WIC gives them
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  // Top-down rows, as WIC gives them.
+  const BITMAPINFO info = TopDown32BitInfo(static_cast<int>(width), static_cast<int>(height));
   void* bits = nullptr;
   HBITMAP dib = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!dib || !bits) return picture;
