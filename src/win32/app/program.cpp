@@ -49,7 +49,9 @@ Program::Program()
                     .end_editing_existing = [this] { hotkey_editor_.EndEditingExisting(); },
                 }),
       // A trace still being written (the program was closed before it went idle) is kept.
-      window_(PrepareSettingsFile(profile_, environment_), ports_, [] {
+      window_(PrepareSettingsFile(profile_, environment_), ports_, [this] {
+        // The pictures' worker ends while the window it wakes still is.
+        launcher_.EndPictures();
         startup_trace::Finish();
         ::ExitProcess(0);
       }) {
