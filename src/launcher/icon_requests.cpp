@@ -1,5 +1,7 @@
 #include "launcher/icon_requests.h"
 
+#include <limits>
+
 namespace zevo {
 
 IconRef RecordPicture(ShellIconCache& icons, const std::string& target, const std::string& icon) {
@@ -16,6 +18,10 @@ std::optional<IconRef> BackgroundIconRequests::Request(const IconRequest& reques
     }
   });
   return std::nullopt;
+}
+
+void BackgroundIconRequests::ClearCache() {
+  queue_.Post(std::numeric_limits<std::uint64_t>::max(), [this] { cache_.Clear(); });
 }
 
 }  // namespace zevo

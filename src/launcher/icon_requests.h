@@ -76,6 +76,9 @@ class BackgroundIconRequests : public IconRequestPort {
   std::optional<IconRef> Request(const IconRequest& request) override;
   IconRef Placeholder() override { return placeholder_; }
   void CancelOlderThan(std::uint64_t generation) override { queue_.CancelOlderThan(generation); }
+  // The worker forgets the pictures it made (they are of another size now), on the worker and
+  // before the requests that follow; no page change cancels it.
+  void ClearCache();
   // Ends the worker: no picture is made or delivered after it returns.
   void Shutdown() { queue_.Shutdown(); }
 

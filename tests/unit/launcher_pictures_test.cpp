@@ -216,5 +216,25 @@ TEST_F(WorkerPictures, PagingQuicklyMakesOnlyThePicturesOfThePageLastShown) {
   EXPECT_EQ(shell_icons.loads, 33);
 }
 
+// After a DPI change the worker's pictures are of the old size: the clearing goes to the worker
+// ahead of the page's new requests, and the page change that follows does not drop it.
+TEST_F(WorkerPictures, AClearedCacheMakesThePageAgainOnTheWorker) {
+  StartWith("[G]\n" + Records(1, 32) + "count=32\n");
+  shell_icons.Open();
+  DeliverUntil(32);
+  ASSERT_EQ(shell_icons.loads, 32);
+  model.ReloadPage();
+  DeliverUntil(32);
+  EXPECT_EQ(shell_icons.loads, 32) << "the worker keeps what it made";
+
+  worker.ClearCache();
+  model.ReloadPage();
+  DeliverUntil(32);
+  EXPECT_EQ(shell_icons.loads, 64);
+  for (int slot = 1; slot <= 32; ++slot) {
+    EXPECT_EQ(SlotIcon(slot), "C:\\f" + std::to_string(slot) + ".exe") << slot;
+  }
+}
+
 }  // namespace
 }  // namespace zevo::testing

@@ -38,7 +38,8 @@ FileStamp Win32ShellIcon::Stamp(const std::string& path) {
 IconRef Win32ShellIcon::Load(const std::string& path) {
   if (path.empty()) return nullptr;
   const std::wstring wide = Wide(path);
-  const int size = pixel_size_ > 0 ? pixel_size_ : 32;
+  const int wanted = pixel_size_;
+  const int size = wanted > 0 ? wanted : 32;
   // Take the icon from the system image list whose size is nearest above the slot, so the grid
   // scales down (sharp) rather than up (blurred) on screens above 96 DPI.
   SHFILEINFOW info{};

@@ -2,6 +2,7 @@
 // ShellIcon for real: the shell's icon of a path, at the pixel size the grid draws it.
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 
 #include "ports/file_listing_port.h"
@@ -30,14 +31,15 @@ inline HICON IconHandleOf(const IconRef& picture) {
 
 class Win32ShellIcon : public ShellIconPort {
  public:
-  // The size icons are taken at; the grid sets it from its slot size at the window's DPI.
+  // The size icons are taken at; the grid sets it from its slot size at the window's DPI, on the
+  // interface thread, while the pictures' worker may be loading.
   void SetPixelSize(int pixels) { pixel_size_ = pixels; }
   int PixelSize() const { return pixel_size_; }
   FileStamp Stamp(const std::string& path) override;
   IconRef Load(const std::string& path) override;
 
  private:
-  int pixel_size_ = 32;
+  std::atomic<int> pixel_size_{32};
 };
 
 // FindFirstFileW on the path itself; wildcards and drive roots name no entry.

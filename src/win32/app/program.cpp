@@ -49,7 +49,9 @@ Program::Program()
                     .end_editing_existing = [this] { hotkey_editor_.EndEditingExisting(); },
                 }),
       // A trace still being written (the program was closed before it went idle) is kept.
-      window_(PrepareSettingsFile(profile_, environment_), ports_, [] {
+      window_(PrepareSettingsFile(profile_, environment_), ports_, [this] {
+        // The pictures' worker ends while the window it wakes still is.
+        launcher_.EndPictures();
         startup_trace::Finish();
         ::ExitProcess(0);
       }) {
@@ -68,6 +70,10 @@ Program::Program()
 bool Program::Start() {
   if (!window_.Create()) return false;
   startup_trace::Mark("main window and controls created");
+  // The pictures are made on a worker from the first page on: the page shows its captions at once.
+  if (LauncherPictures* pictures = launcher_.Pictures(); pictures && launcher_.Model()) {
+    launcher_.Model()->UseIconRequests(pictures->Requests());
+  }
   window_.Commands().Register(Command::StopMusic, [this] { scheduler_.StopMusic(); });
   prompts_.SetOwner(window_.Hwnd());
   if (window_.Start() == StartupResult::AnotherInstanceShown) ::ExitProcess(0);

@@ -107,6 +107,7 @@ class LauncherCells : public LauncherView, private PointerWindow {
   void EndPlacing();
 
   const Cell& Slot(int s) const { return slots_.at(s - 1); }
+  const Cell& Caption(int s) const { return captions_.at(s - 1); }
   const Cell& GroupButton(int k) const { return buttons_.at(k - 1); }
   const Cell& StatusLine() const { return status_; }
   // The highlight frame's lines: top, bottom, left, right.

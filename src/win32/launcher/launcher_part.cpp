@@ -37,6 +37,7 @@ class LauncherPart::Host : public LauncherHost {
 LauncherPart::LauncherPart() : cells_(static_cast<int>(command_range::kLauncher), shell_icons_) {}
 
 LauncherPart::~LauncherPart() {
+  EndPictures();
   if (hwnd_ && drop_target_) ::RevokeDragDrop(hwnd_);
   if (ole_) ::OleUninitialize();
 }
@@ -51,6 +52,7 @@ void LauncherPart::OnCreate(MainWindow& window) {
       cells_, *host_);
   cells_.SetModel(model_.get());
   cells_.Create(hwnd_);
+  pictures_ = std::make_unique<LauncherPictures>(shell_icons_, hwnd_);
   model_->UseCommands(window.Commands());
   window.Commands().Register(Command::About, [&window] { window.ShowAbout(); });
 
@@ -98,6 +100,9 @@ void LauncherPart::ContributeStartup(MainWindow& window, StartupHooks& hooks) {
 std::optional<LRESULT> LauncherPart::OnMessage(MainWindow&, UINT message, WPARAM wparam,
                                                LPARAM lparam) {
   if (!model_) return std::nullopt;
+  if (pictures_ && pictures_->OnMessage(message, *model_)) return 0;
+  // The worker must not announce pictures to a window that is gone.
+  if (message == WM_DESTROY) EndPictures();
   if (auto handled = cells_.OnMainMessage(message, wparam, lparam)) return handled;
   return drop_hook_.OnMessage(message, wparam, lparam);
 }
@@ -106,6 +111,7 @@ void LauncherPart::OnDpiChanged(MainWindow&, UINT dpi) {
   if (!model_) return;
   cells_.Layout(dpi);
   icon_cache_.Clear();
+  if (pictures_) pictures_->OnDpiChanged();
   model_->ReloadPage();
 }
 

@@ -16,6 +16,7 @@
 #include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_cells.h"
 #include "win32/launcher/launcher_drop.h"
+#include "win32/launcher/launcher_pictures.h"
 
 namespace zevo {
 
@@ -38,6 +39,13 @@ class LauncherPart : public MainWindowPart, public LauncherAccess {
 
   DropHook& Drop() { return drop_hook_; }
   LauncherCells& Cells() { return cells_; }
+  // The pictures made on a worker thread, from the window's creation on; the model uses them
+  // once it is given their requests.
+  LauncherPictures* Pictures() { return pictures_.get(); }
+  // Ends the pictures' worker; the program calls it before it ends, while the window still is.
+  void EndPictures() {
+    if (pictures_) pictures_->Shutdown();
+  }
 
  private:
   class Host;
@@ -49,6 +57,7 @@ class LauncherPart : public MainWindowPart, public LauncherAccess {
   LauncherCells cells_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<LauncherModel> model_;
+  std::unique_ptr<LauncherPictures> pictures_;  // after the model: its worker ends first
   DropHook drop_hook_;
   std::unique_ptr<LauncherDropTarget> drop_target_;
   bool ole_ = false;
