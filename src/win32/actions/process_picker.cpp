@@ -14,18 +14,18 @@ Colour ButtonFace() {
 }
 
 WindowSpec Design(HWND owner) {
-  WindowSpec spec;
-  spec.class_name = L"ZevoProcessPicker";
-  spec.ex_style = WS_EX_DLGMODALFRAME;
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  spec.owner = owner;
-  spec.title = L"选择进程";
+  WindowSpec design;
+  design.class_name = L"ZevoProcessPicker";
+  design.ex_style = WS_EX_DLGMODALFRAME;
+  design.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  design.owner = owner;
+  design.title = L"选择进程";
   // The list fills the window, so the window is sized around it.
-  spec.width_twips = kProcessPickerWidthTwips;
-  spec.height_twips = kProcessPickerHeightTwips;
-  spec.client_size = true;
-  spec.place = WindowSpec::Place::CentreOnScreen;
-  return spec;
+  design.width_twips = kProcessPickerWidthTwips;
+  design.height_twips = kProcessPickerHeightTwips;
+  design.client_size = true;
+  design.place = WindowSpec::Place::CentreOnScreen;
+  return design;
 }
 
 class PickerWindow : public DialogFrame {

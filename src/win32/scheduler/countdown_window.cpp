@@ -7,15 +7,15 @@ namespace zevo {
 namespace {
 
 WindowSpec Design(PowerKind kind) {
-  WindowSpec spec;
-  spec.class_name = L"ZevoCountdown";
-  spec.ex_style = WS_EX_TOPMOST;
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  spec.title = Wide(CountdownCaption(kind));
-  spec.width_twips = kCountdownWidthTwips;
-  spec.height_twips = kCountdownHeightTwips;
-  spec.place = WindowSpec::Place::CentreOnScreen;
-  return spec;
+  WindowSpec design;
+  design.class_name = L"ZevoCountdown";
+  design.ex_style = WS_EX_TOPMOST;
+  design.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  design.title = Wide(CountdownCaption(kind));
+  design.width_twips = kCountdownWidthTwips;
+  design.height_twips = kCountdownHeightTwips;
+  design.place = WindowSpec::Place::CentreOnScreen;
+  return design;
 }
 
 }  // namespace

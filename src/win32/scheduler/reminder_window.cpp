@@ -7,17 +7,17 @@ namespace zevo {
 namespace {
 
 WindowSpec Design() {
-  WindowSpec spec;
-  spec.class_name = L"ZevoReminder";
-  spec.ex_style = WS_EX_TOPMOST;
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  spec.title = Wide(kReminderCaption);
-  spec.width_twips = kReminderWidthTwips;
-  spec.height_twips = kReminderHeightTwips;
-  spec.place = WindowSpec::Place::AtTwips;
-  spec.left_twips = kReminderLeftTwips;
-  spec.top_twips = kReminderTopTwips;
-  return spec;
+  WindowSpec design;
+  design.class_name = L"ZevoReminder";
+  design.ex_style = WS_EX_TOPMOST;
+  design.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  design.title = Wide(kReminderCaption);
+  design.width_twips = kReminderWidthTwips;
+  design.height_twips = kReminderHeightTwips;
+  design.place = WindowSpec::Place::AtTwips;
+  design.left_twips = kReminderLeftTwips;
+  design.top_twips = kReminderTopTwips;
+  return design;
 }
 
 }  // namespace

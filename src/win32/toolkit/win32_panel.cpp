@@ -69,12 +69,12 @@ ClassAndStyle ClassFor(ControlKind kind) {
 
 // What a row asks beyond its kind: a read-only box, centred text, and a drop-down with a
 // caption shows that text in a box of its own until an entry is chosen.
-DWORD RowStyle(const ControlSpec& spec, DWORD style) {
-  const bool box = spec.kind == ControlKind::Edit || spec.kind == ControlKind::MultiLineEdit;
-  if (spec.read_only && box) style |= ES_READONLY;
-  if (spec.centred && box) style |= ES_CENTER;
-  if (spec.centred && spec.kind == ControlKind::Label) style |= SS_CENTER;
-  if (spec.kind == ControlKind::ComboBox && !spec.caption.empty()) {
+DWORD RowStyle(const ControlSpec& row, DWORD style) {
+  const bool box = row.kind == ControlKind::Edit || row.kind == ControlKind::MultiLineEdit;
+  if (row.read_only && box) style |= ES_READONLY;
+  if (row.centred && box) style |= ES_CENTER;
+  if (row.centred && row.kind == ControlKind::Label) style |= SS_CENTER;
+  if (row.kind == ControlKind::ComboBox && !row.caption.empty()) {
     style = (style & ~static_cast<DWORD>(CBS_DROPDOWNLIST)) | CBS_DROPDOWN | CBS_AUTOHSCROLL;
   }
   return style;
@@ -104,18 +104,18 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
   origin_ = origin;
   entries_.clear();
   entries_.reserve(table_.size());
-  for (const ControlSpec& spec : table_) entries_.push_back(Entry{&spec, nullptr, spec.visible});
+  for (const ControlSpec& row : table_) entries_.push_back(Entry{&row, nullptr, row.visible});
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   for (Entry& entry : entries_) {
-    const ControlSpec& spec = *entry.spec;
-    const ClassAndStyle cls = ClassFor(spec.kind);
+    const ControlSpec& row = *entry.row;
+    const ClassAndStyle cls = ClassFor(row.kind);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | cls.style;
-    if (!spec.enabled) style |= WS_DISABLED;
-    style = RowStyle(spec, style);
-    const std::wstring caption = Wide(spec.caption);
-    if (spec.kind == ControlKind::StyledButton) {
-      const Colour colour = spec.back ? *spec.back : BackOf(entry);
-      entry.hwnd = CreateStyledButton(parent, id_base_ + spec.id, caption, RECT{},
+    if (!row.enabled) style |= WS_DISABLED;
+    style = RowStyle(row, style);
+    const std::wstring caption = Wide(row.caption);
+    if (row.kind == ControlKind::StyledButton) {
+      const Colour colour = row.back ? *row.back : BackOf(entry);
+      entry.hwnd = CreateStyledButton(parent, id_base_ + row.id, caption, RECT{},
                                       ToColorref(colour), nullptr, false);
       if (entry.hwnd) {
         ::SetWindowLongPtrW(entry.hwnd, GWL_STYLE,
@@ -123,26 +123,26 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
       }
     } else {
       entry.hwnd = ::CreateWindowExW(
-          cls.ex_style, cls.class_name, spec.kind == ControlKind::Edit ? L"" : caption.c_str(),
+          cls.ex_style, cls.class_name, row.kind == ControlKind::Edit ? L"" : caption.c_str(),
           style, 0, 0, 1, 1, parent,
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + spec.id)), instance, nullptr);
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + row.id)), instance, nullptr);
     }
     if (!entry.hwnd) return false;
-    if (spec.kind == ControlKind::Edit || spec.kind == ControlKind::MultiLineEdit) {
+    if (row.kind == ControlKind::Edit || row.kind == ControlKind::MultiLineEdit) {
       ++applying_;
       ::SetWindowTextW(entry.hwnd, caption.c_str());
       --applying_;
     }
     // Without OLE on the thread the box simply takes no drops.
-    if (spec.accepts_dropped_text && spec.kind == ControlKind::Edit) {
+    if (row.accepts_dropped_text && row.kind == ControlKind::Edit) {
       (void)AcceptDroppedText(entry.hwnd);
     }
-    if (spec.kind == ControlKind::Slider) {
-      ::SendMessageW(entry.hwnd, TBM_SETRANGEMIN, FALSE, spec.minimum);
-      ::SendMessageW(entry.hwnd, TBM_SETRANGEMAX, TRUE, spec.maximum);
-      ::SendMessageW(entry.hwnd, TBM_SETPOS, TRUE, spec.minimum);
+    if (row.kind == ControlKind::Slider) {
+      ::SendMessageW(entry.hwnd, TBM_SETRANGEMIN, FALSE, row.minimum);
+      ::SendMessageW(entry.hwnd, TBM_SETRANGEMAX, TRUE, row.maximum);
+      ::SendMessageW(entry.hwnd, TBM_SETPOS, TRUE, row.minimum);
     }
-    if (spec.kind == ControlKind::ListView) {
+    if (row.kind == ControlKind::ListView) {
       ListView_SetExtendedListViewStyle(entry.hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     }
   }
@@ -151,7 +151,7 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
   // panel's own back colour would otherwise cover a frame inside it.
   std::vector<std::pair<int, HWND>> containers;
   for (const Entry& entry : entries_) {
-    if (IsContainer(entry.spec->kind)) containers.emplace_back(ContainerDepth(entry), entry.hwnd);
+    if (IsContainer(entry.row->kind)) containers.emplace_back(ContainerDepth(entry), entry.hwnd);
   }
   std::stable_sort(containers.begin(), containers.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -168,26 +168,26 @@ bool Win32Panel::Create(HWND parent, Colour back, TwipsRect origin) {
 int Win32Panel::ContainerDepth(const Entry& entry) const {
   int depth = 0;
   // A container chain is short; a table that names itself as its container cannot loop here.
-  for (int container = entry.spec->container; container != 0 && depth < 16; ++depth) {
+  for (int container = entry.row->container; container != 0 && depth < 16; ++depth) {
     const Entry* outer = Find(container);
     if (!outer) break;
-    container = outer->spec->container;
+    container = outer->row->container;
   }
   return depth;
 }
 
 TwipsRect Win32Panel::AbsolutePlace(const Entry& entry) const {
-  TwipsRect place = entry.spec->place;
+  TwipsRect place = entry.row->place;
   place.left += origin_.left;
   place.top += origin_.top;
-  int container = entry.spec->container;
+  int container = entry.row->container;
   // A container chain is short; a table that names itself as its container cannot loop here.
   for (int depth = 0; container != 0 && depth < 16; ++depth) {
     const Entry* outer = Find(container);
     if (!outer) break;
-    place.left += outer->spec->place.left;
-    place.top += outer->spec->place.top;
-    container = outer->spec->container;
+    place.left += outer->row->place.left;
+    place.top += outer->row->place.top;
+    container = outer->row->container;
   }
   return place;
 }
@@ -204,9 +204,9 @@ void Win32Panel::Layout(UINT dpi) {
     const int w = std::max(1, TwipsToPixels(r.Right(), d) - x);
     int h = std::max(1, TwipsToPixels(r.Bottom(), d) - y);
     // A drop-down's height holds its open list.
-    if (entry.spec->kind == ControlKind::ComboBox) h *= 10;
+    if (entry.row->kind == ControlKind::ComboBox) h *= 10;
     ::SetWindowPos(entry.hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
-    ::SendMessageW(entry.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(entry.spec->font)),
+    ::SendMessageW(entry.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(entry.row->font)),
                    TRUE);
   }
   LayoutListColumns(dpi);
@@ -215,14 +215,14 @@ void Win32Panel::Layout(UINT dpi) {
 
 Win32Panel::Entry* Win32Panel::Find(int id) {
   for (Entry& entry : entries_) {
-    if (entry.spec->id == id) return &entry;
+    if (entry.row->id == id) return &entry;
   }
   return nullptr;
 }
 
 const Win32Panel::Entry* Win32Panel::Find(int id) const {
   for (const Entry& entry : entries_) {
-    if (entry.spec->id == id) return &entry;
+    if (entry.row->id == id) return &entry;
   }
   return nullptr;
 }
@@ -241,7 +241,7 @@ HWND Win32Panel::Control(int id) const {
 
 int Win32Panel::IdOf(HWND control) const {
   for (const Entry& entry : entries_) {
-    if (entry.hwnd == control) return entry.spec->id;
+    if (entry.hwnd == control) return entry.row->id;
   }
   return 0;
 }
@@ -257,12 +257,12 @@ RECT Win32Panel::ControlRect(int id) const {
 
 bool Win32Panel::EffectivelyVisible(const Entry& entry) const {
   if (!shown_ || !entry.visible) return false;
-  int container = entry.spec->container;
+  int container = entry.row->container;
   for (int depth = 0; container != 0 && depth < 16; ++depth) {
     const Entry* outer = Find(container);
     if (!outer) break;
     if (!outer->visible) return false;
-    container = outer->spec->container;
+    container = outer->row->container;
   }
   return true;
 }
@@ -287,12 +287,12 @@ void Win32Panel::SetShown(bool shown) {
 
 Colour Win32Panel::BackOf(const Entry& entry) const {
   if (entry.back) return *entry.back;
-  if (entry.spec->back) return *entry.spec->back;
-  const Entry* outer = Find(entry.spec->container);
+  if (entry.row->back) return *entry.row->back;
+  const Entry* outer = Find(entry.row->container);
   for (int depth = 0; outer && depth < 16; ++depth) {
     if (outer->back) return *outer->back;
-    if (outer->spec->back) return *outer->spec->back;
-    outer = Find(outer->spec->container);
+    if (outer->row->back) return *outer->row->back;
+    outer = Find(outer->row->container);
   }
   return back_;
 }
@@ -313,9 +313,9 @@ void Win32Panel::Report(int id, ControlEvent event) {
 
 std::optional<LRESULT> Win32Panel::OnCommand(WORD command_id, WORD code, HWND control) {
   Entry* entry = control ? FindByHwnd(control) : nullptr;
-  if (!entry || command_id != id_base_ + entry->spec->id) return std::nullopt;
-  const int id = entry->spec->id;
-  switch (entry->spec->kind) {
+  if (!entry || command_id != id_base_ + entry->row->id) return std::nullopt;
+  const int id = entry->row->id;
+  switch (entry->row->kind) {
     case ControlKind::OptionButton:
     case ControlKind::GraphicalOption:
       if (code == BN_CLICKED) {
@@ -363,7 +363,7 @@ std::optional<LRESULT> Win32Panel::OnParentMessage(UINT message, WPARAM wparam, 
     case WM_HSCROLL: {
       Entry* entry = FindByHwnd(reinterpret_cast<HWND>(lparam));
       if (!entry) return std::nullopt;
-      if (LOWORD(wparam) != TB_ENDTRACK) Report(entry->spec->id, ControlEvent::Change);
+      if (LOWORD(wparam) != TB_ENDTRACK) Report(entry->row->id, ControlEvent::Change);
       return 0;
     }
     case WM_NOTIFY: {
@@ -371,9 +371,9 @@ std::optional<LRESULT> Win32Panel::OnParentMessage(UINT message, WPARAM wparam, 
       Entry* entry = header ? FindByHwnd(header->hwndFrom) : nullptr;
       if (!entry) return std::nullopt;
       if (auto answer = OnListNotify(*entry, lparam)) return *answer;
-      if (header->code == NM_CLICK) Report(entry->spec->id, ControlEvent::Click);
-      if (header->code == NM_DBLCLK) Report(entry->spec->id, ControlEvent::DoubleClick);
-      if (header->code == LVN_ITEMCHANGED) Report(entry->spec->id, ControlEvent::Select);
+      if (header->code == NM_CLICK) Report(entry->row->id, ControlEvent::Click);
+      if (header->code == NM_DBLCLK) Report(entry->row->id, ControlEvent::DoubleClick);
+      if (header->code == LVN_ITEMCHANGED) Report(entry->row->id, ControlEvent::Select);
       return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -383,7 +383,7 @@ std::optional<LRESULT> Win32Panel::OnParentMessage(UINT message, WPARAM wparam, 
       const HDC dc = reinterpret_cast<HDC>(wparam);
       const Colour back = BackOf(*entry);
       ::SetBkColor(dc, ToColorref(back));
-      ::SetTextColor(dc, entry->spec->fore ? ToColorref(*entry->spec->fore) : RGB(0, 0, 0));
+      ::SetTextColor(dc, entry->row->fore ? ToColorref(*entry->row->fore) : RGB(0, 0, 0));
       return reinterpret_cast<LRESULT>(BrushOf(back));
     }
     default:
@@ -406,10 +406,10 @@ void Win32Panel::SetChecked(int id, bool checked) {
   Entry* entry = Find(id);
   if (!entry || !entry->hwnd) return;
   ++applying_;
-  if (checked && IsOption(entry->spec->kind)) {
+  if (checked && IsOption(entry->row->kind)) {
     for (Entry& other : entries_) {
-      if (&other != entry && IsOption(other.spec->kind) &&
-          other.spec->container == entry->spec->container) {
+      if (&other != entry && IsOption(other.row->kind) &&
+          other.row->container == entry->row->container) {
         ::SendMessageW(other.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
       }
     }
@@ -429,7 +429,7 @@ void Win32Panel::SetText(int id, const std::string& text) {
   const std::wstring wide = Wide(text);
   ++applying_;
   ::SetWindowTextW(entry->hwnd, wide.c_str());
-  if (entry->spec->kind == ControlKind::Edit) {
+  if (entry->row->kind == ControlKind::Edit) {
     // A replaced value leaves the caret at its end, where the user goes on typing.
     ::SendMessageW(entry->hwnd, EM_SETSEL, wide.size(), wide.size());
   }
@@ -463,15 +463,15 @@ void Win32Panel::SetBackColour(int id, Colour colour) {
   Entry* entry = Find(id);
   if (!entry || !entry->hwnd) return;
   entry->back = colour;
-  if (entry->spec->kind == ControlKind::StyledButton) {
+  if (entry->row->kind == ControlKind::StyledButton) {
     SetStyledButtonColour(entry->hwnd, ToColorref(colour));
   } else {
     ::InvalidateRect(entry->hwnd, nullptr, TRUE);
   }
   // What sits in a container takes its colour.
   for (Entry& inner : entries_) {
-    if (inner.spec->container == id && inner.hwnd) {
-      if (inner.spec->kind == ControlKind::StyledButton && !inner.spec->back && !inner.back) {
+    if (inner.row->container == id && inner.hwnd) {
+      if (inner.row->kind == ControlKind::StyledButton && !inner.row->back && !inner.back) {
         SetStyledButtonColour(inner.hwnd, ToColorref(colour));
       }
       ::InvalidateRect(inner.hwnd, nullptr, TRUE);
@@ -488,10 +488,10 @@ void Win32Panel::Focus(int id) {
 
 void Win32Panel::HookControls() {
   for (const Entry& entry : entries_) {
-    const ControlKind kind = entry.spec->kind;
+    const ControlKind kind = entry.row->kind;
     if (entry.hwnd && (IsBox(kind) || kind == ControlKind::PushButton)) {
       ::SetWindowSubclass(entry.hwnd, &Win32Panel::ControlProc,
-                          static_cast<UINT_PTR>(entry.spec->id), reinterpret_cast<DWORD_PTR>(this));
+                          static_cast<UINT_PTR>(entry.row->id), reinterpret_cast<DWORD_PTR>(this));
     }
   }
 }
@@ -515,18 +515,18 @@ LRESULT CALLBACK Win32Panel::ControlProc(HWND hwnd, UINT message, WPARAM wparam,
 
 std::optional<LRESULT> Win32Panel::OnControlMessage(const Entry& entry, UINT message, WPARAM wparam,
                                                     LPARAM lparam) {
-  const int id = entry.spec->id;
+  const int id = entry.row->id;
   const HWND hwnd = entry.hwnd;
   switch (message) {
     case WM_CHAR:
-      if (key_filter_ && IsBox(entry.spec->kind) &&
+      if (key_filter_ && IsBox(entry.row->kind) &&
           !key_filter_(id, static_cast<int>(wparam), Text(id))) {
         return 0;
       }
       return std::nullopt;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (entry.spec->kind == ControlKind::PushButton) {
+      if (entry.row->kind == ControlKind::PushButton) {
         // The button takes the press first, so it is drawn down when the model hears of it.
         const LRESULT result = ::DefSubclassProc(hwnd, message, wparam, lparam);
         Report(id, ControlEvent::Press);
@@ -535,12 +535,12 @@ std::optional<LRESULT> Win32Panel::OnControlMessage(const Entry& entry, UINT mes
       return std::nullopt;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED: {
-      if (message == WM_CAPTURECHANGED && entry.spec->kind != ControlKind::PushButton) {
+      if (message == WM_CAPTURECHANGED && entry.row->kind != ControlKind::PushButton) {
         return std::nullopt;
       }
       // The box has put its caret (the button has sent its click) before the model hears of it.
       const LRESULT result = ::DefSubclassProc(hwnd, message, wparam, lparam);
-      if (message == WM_LBUTTONUP || entry.spec->kind == ControlKind::PushButton) {
+      if (message == WM_LBUTTONUP || entry.row->kind == ControlKind::PushButton) {
         Report(id, ControlEvent::Release);
       }
       return result;
@@ -557,13 +557,13 @@ std::optional<LRESULT> Win32Panel::OnBoxColour(UINT message, WPARAM wparam, LPAR
   if (message != WM_CTLCOLOREDIT && message != WM_CTLCOLORSTATIC) return std::nullopt;
   Entry* entry = FindByHwnd(reinterpret_cast<HWND>(lparam));
   // A read-only box asks as a label does, yet it stays a box: white unless its row says.
-  if (!entry || !IsBox(entry->spec->kind)) return std::nullopt;
-  const Colour back = entry->back         ? *entry->back
-                      : entry->spec->back ? *entry->spec->back
-                                          : Colour{255, 255, 255};
+  if (!entry || !IsBox(entry->row->kind)) return std::nullopt;
+  const Colour back = entry->back        ? *entry->back
+                      : entry->row->back ? *entry->row->back
+                                         : Colour{255, 255, 255};
   const HDC dc = reinterpret_cast<HDC>(wparam);
   ::SetBkColor(dc, ToColorref(back));
-  ::SetTextColor(dc, entry->spec->fore ? ToColorref(*entry->spec->fore) : RGB(0, 0, 0));
+  ::SetTextColor(dc, entry->row->fore ? ToColorref(*entry->row->fore) : RGB(0, 0, 0));
   return reinterpret_cast<LRESULT>(BrushOf(back));
 }
 

@@ -107,7 +107,7 @@ class Win32Panel : public PanelView {
 
  private:
   struct Entry {
-    const ControlSpec* spec = nullptr;
+    const ControlSpec* row = nullptr;
     HWND hwnd = nullptr;
     bool visible = true;  // the row's own visibility, as the model last set it
     std::optional<Colour> back;

@@ -23,7 +23,7 @@ void Win32Panel::SetItems(int id, const std::vector<std::string>& items) {
   Entry* entry = Find(id);
   if (!entry || !entry->hwnd) return;
   ++applying_;
-  switch (entry->spec->kind) {
+  switch (entry->row->kind) {
     case ControlKind::ListBox:
       ::SendMessageW(entry->hwnd, LB_RESETCONTENT, 0, 0);
       for (const std::string& item : items) {
@@ -67,7 +67,7 @@ void Win32Panel::SelectItem(int id, int index) {
   Entry* entry = Find(id);
   if (!entry || !entry->hwnd) return;
   ++applying_;
-  switch (entry->spec->kind) {
+  switch (entry->row->kind) {
     case ControlKind::ListBox:
       ::SendMessageW(entry->hwnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
       break;
@@ -90,7 +90,7 @@ void Win32Panel::SelectItem(int id, int index) {
 int Win32Panel::SelectedItem(int id) {
   Entry* entry = Find(id);
   if (!entry || !entry->hwnd) return -1;
-  switch (entry->spec->kind) {
+  switch (entry->row->kind) {
     case ControlKind::ListBox:
       return static_cast<int>(::SendMessageW(entry->hwnd, LB_GETCURSEL, 0, 0));
     case ControlKind::ComboBox:
@@ -104,7 +104,7 @@ int Win32Panel::SelectedItem(int id) {
 
 void Win32Panel::SetListColumns(int id, const std::vector<ListColumn>& columns) {
   Entry* entry = Find(id);
-  if (!entry || !entry->hwnd || entry->spec->kind != ControlKind::ListView) return;
+  if (!entry || !entry->hwnd || entry->row->kind != ControlKind::ListView) return;
   const HWND list = entry->hwnd;
   while (ListView_DeleteColumn(list, 0)) {
   }
@@ -137,7 +137,7 @@ void Win32Panel::LayoutListColumns(UINT dpi) {
 
 void Win32Panel::SetListRows(int id, const std::vector<ListRow>& rows) {
   Entry* entry = Find(id);
-  if (!entry || !entry->hwnd || entry->spec->kind != ControlKind::ListView) return;
+  if (!entry || !entry->hwnd || entry->row->kind != ControlKind::ListView) return;
   const HWND list = entry->hwnd;
   ListData& data = lists_[id];
   ++applying_;
@@ -183,7 +183,7 @@ bool Win32Panel::ListRowChecked(int id, int row) const {
 }
 
 std::optional<LRESULT> Win32Panel::OnListNotify(const Entry& entry, LPARAM lparam) {
-  if (entry.spec->kind != ControlKind::ListView) return std::nullopt;
+  if (entry.row->kind != ControlKind::ListView) return std::nullopt;
   const auto* header = reinterpret_cast<const NMHDR*>(lparam);
   if (header->code == NM_CUSTOMDRAW) {
     auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(lparam);
@@ -194,7 +194,7 @@ std::optional<LRESULT> Win32Panel::OnListNotify(const Entry& entry, LPARAM lpara
         return CDRF_NOTIFYSUBITEMDRAW;
       case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
         draw->clrText = ::GetSysColor(COLOR_WINDOWTEXT);
-        const auto it = lists_.find(entry.spec->id);
+        const auto it = lists_.find(entry.row->id);
         const auto row = static_cast<std::size_t>(draw->nmcd.dwItemSpec);
         const auto column = static_cast<std::size_t>(draw->iSubItem);
         if (it != lists_.end() && row < it->second.colours.size() &&
@@ -214,7 +214,7 @@ std::optional<LRESULT> Win32Panel::OnListNotify(const Entry& entry, LPARAM lpara
     // A row that had no box yet is being made, not ticked by anyone.
     if ((change->uChanged & LVIF_STATE) && old_image != 0 && new_image != old_image) {
       if (applying_ == 0 && check_handler_) {
-        check_handler_(entry.spec->id, change->iItem, new_image == INDEXTOSTATEIMAGEMASK(2));
+        check_handler_(entry.row->id, change->iItem, new_image == INDEXTOSTATEIMAGEMASK(2));
       }
       return 0;
     }
