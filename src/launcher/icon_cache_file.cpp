@@ -257,6 +257,12 @@ bool IconCacheFile::WriteIfDue(std::int64_t now_ms) {
   const std::optional<std::int64_t> due = WriteDueAt();
   if (!due || now_ms < *due) return false;
   last_attempt_ms_ = now_ms;
+  return Write();
+}
+
+bool IconCacheFile::Flush() { return WriteDueAt() && Write(); }
+
+bool IconCacheFile::Write() {
   if (!fs_.ReplaceAtomically(path_, Encode(order_))) return false;
   dirty_ = false;
   return true;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "ports/icon_pixels_port.h"
 
 namespace zevo {
 
@@ -51,13 +52,6 @@ struct IconCacheKey {
   int icon_pixels = 0;
   int dpi = 0;
   bool operator==(const IconCacheKey& other) const;
-};
-
-struct IconPicture {
-  int width = 0;
-  int height = 0;
-  std::string bytes;
-  bool operator==(const IconPicture&) const = default;
 };
 
 struct IconCacheEntry {
@@ -109,6 +103,8 @@ class IconCacheFile {
   // past. The caller calls it once the page is idle. A failed write (read-only file, a folder
   // in the way, a full disk) is not retried before the next minute. True when it wrote.
   bool WriteIfDue(std::int64_t now_ms);
+  // Writes what is new now, whatever the limit: the program is ending. True when it wrote.
+  bool Flush();
 
   std::size_t Count() const { return order_.size(); }
   // The size the file would have now.
@@ -128,6 +124,7 @@ class IconCacheFile {
   static Slot SlotOf(const IconCacheKey& key);
   void Insert(IconCacheEntry entry);
   void Forget(Order::iterator it);
+  bool Write();
 
   FileSystem& fs_;
   std::string path_;

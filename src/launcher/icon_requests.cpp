@@ -3,25 +3,80 @@
 #include <limits>
 
 namespace zevo {
+namespace {
 
-IconRef RecordPicture(ShellIconCache& icons, const std::string& target, const std::string& icon) {
-  if (!icon.empty() && icons.Exists(icon)) return icons.Get(icon);
-  return icons.Get(target);
+// Work of no page: never cancelled by a page change.
+constexpr std::uint64_t kEveryPage = std::numeric_limits<std::uint64_t>::max();
+
+std::int64_t MonotonicMs(WorkQueue::Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+}  // namespace
+
+BackgroundIconRequests::BackgroundIconRequests(ShellIconPort& shell, IconRef placeholder,
+                                               std::function<void(ReadyPicture)> deliver,
+                                               WorkQueue::ThreadHooks worker_hooks,
+                                               PictureKeeping keeping,
+                                               std::chrono::milliseconds network_wait)
+    : cache_(shell),
+      network_(network_wait, WorkQueue::ThreadHooks{worker_hooks.started, worker_hooks.ending}),
+      keeping_(std::move(keeping)),
+      maker_(cache_, &network_),
+      placeholder_(std::move(placeholder)),
+      deliver_(std::move(deliver)),
+      queue_([&] {
+        WorkQueue::ThreadHooks hooks = std::move(worker_hooks);
+        if (keeping_.files) hooks.idle = [this] { return WriteWhenDue(); };
+        return hooks;
+      }()) {
+  if (!keeping_.files) return;
+  // Read while the interface thread is still building the window: the first page's pictures
+  // then come from the file.
+  queue_.Post(kEveryPage, [this] {
+    file_.emplace(*keeping_.files, keeping_.cache_path ? keeping_.cache_path() : std::string());
+    file_->Load();
+    maker_.KeepIn(&*file_, keeping_.pixels, keeping_.size);
+  });
 }
 
 std::optional<IconRef> BackgroundIconRequests::Request(const IconRequest& request) {
   queue_.Post(request.generation, [this, request] {
-    IconRef picture = RecordPicture(cache_, request.target, request.icon);
-    // The page may have changed while the picture was made.
-    if (queue_.Wanted(request.generation)) {
-      deliver_(ReadyPicture{request.generation, request.slot, std::move(picture)});
+    std::optional<IconRef> picture = maker_.Make(request.target, request.icon);
+    // A file on the network that did not answer leaves its slot as it is. The page may have
+    // changed while the picture was made.
+    if (picture && queue_.Wanted(request.generation)) {
+      deliver_(ReadyPicture{request.generation, request.slot, std::move(*picture)});
     }
   });
   return std::nullopt;
 }
 
+void BackgroundIconRequests::Prepare(const IconRequest& request) {
+  queue_.Post(request.generation,
+              [this, request] { (void)maker_.Make(request.target, request.icon); });
+}
+
 void BackgroundIconRequests::ClearCache() {
-  queue_.Post(std::numeric_limits<std::uint64_t>::max(), [this] { cache_.Clear(); });
+  queue_.Post(kEveryPage, [this] { cache_.Clear(); });
+}
+
+std::optional<WorkQueue::Clock::time_point> BackgroundIconRequests::WriteWhenDue() {
+  if (!file_) return std::nullopt;
+  const auto now = WorkQueue::Clock::now();
+  file_->WriteIfDue(MonotonicMs(now));
+  const std::optional<std::int64_t> due = file_->WriteDueAt();
+  if (!due) return std::nullopt;
+  return std::max(now + std::chrono::seconds(1),
+                  WorkQueue::Clock::time_point(std::chrono::milliseconds(*due)));
+}
+
+void BackgroundIconRequests::Shutdown() {
+  network_.Abandon();
+  queue_.Shutdown();
+  // The worker has ended: its file is this thread's now. What this run made but has not yet
+  // written is not lost to the next start.
+  if (file_) file_->Flush();
 }
 
 }  // namespace zevo

@@ -117,6 +117,7 @@ void LauncherModel::LoadPage(int first, int last) {
 void LauncherModel::ShowRecords(int first_record, int count) {
   ++generation_;
   requests_->CancelOlderThan(generation_);
+  shown_first_record_ = first_record;
   if (count <= 0) return;
   std::vector<IconRecord> records(static_cast<std::size_t>(count));
   if (!current_group_.empty()) records = store_.ReadRecords(current_group_, first_record, count);
@@ -140,6 +141,29 @@ void LauncherModel::OnPictureReady(std::uint64_t generation, int slot, IconRef p
   waiting_[slot - 1] = 0;
   pictures_[slot - 1] = std::move(picture);
   view_.SetSlotPicture(slot, pictures_[slot - 1]);
+}
+
+bool LauncherModel::PageWhole() const {
+  return std::none_of(waiting_.begin(), waiting_.end(), [](std::uint64_t g) { return g != 0; });
+}
+
+void LauncherModel::PrepareNeighbours() {
+  if (prepared_generation_ == generation_ || current_group_.empty() || shown_first_record_ < 1) {
+    return;
+  }
+  prepared_generation_ = generation_;
+  const int last_shown = kSlotsPerPage * (kPageTabCount + 1);
+  const int count = std::min(store_.RecordCount(current_group_), last_shown);
+  // The next page first: paging on is what a user does most.
+  for (const int first :
+       {shown_first_record_ + kSlotsPerPage, shown_first_record_ - kSlotsPerPage}) {
+    if (first < 1 || first > count) continue;
+    const int n = std::min(kSlotsPerPage, count - first + 1);
+    for (const IconRecord& record : store_.ReadRecords(current_group_, first, n)) {
+      if (record.target.empty() && record.icon.empty()) continue;
+      requests_->Prepare(IconRequest{generation_, 0, record.target, record.icon});
+    }
+  }
 }
 
 void LauncherModel::UpdatePageTabs() {

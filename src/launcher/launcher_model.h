@@ -82,6 +82,11 @@ class LauncherModel {
   void OnPictureReady(std::uint64_t generation, int slot, IconRef picture);
   // Whether the slot still shows the placeholder of a picture on its way.
   [[nodiscard]] bool SlotWaiting(int slot) const { return waiting_.at(slot - 1) != 0; }
+  // Whether every picture of the page shown has come.
+  [[nodiscard]] bool PageWhole() const;
+  // Asks for the pictures of the pages before and after the one shown, to be made ahead; once
+  // per page shown. The window calls it when the page is whole and nothing else waits.
+  void PrepareNeighbours();
   // The highlight frame around a control where it is now, which it follows when the control is
   // placed elsewhere.
   void ShowBorder(LauncherControl control, int index);
@@ -207,6 +212,8 @@ class LauncherModel {
   // Counts the pages shown; a slot waiting for its picture holds the count it was asked at.
   std::uint64_t generation_ = 0;
   std::array<std::uint64_t, kSlotsPerPage> waiting_{};
+  int shown_first_record_ = 0;  // of the page shown; 0 before the first
+  std::uint64_t prepared_generation_ = 0;
   std::array<IconRef, kSlotsPerPage> pictures_{};
   std::array<std::string, kSlotsPerPage> captions_{};
   std::array<std::string, kGroupButtonCount> button_captions_{};

@@ -17,6 +17,12 @@ class ShellIconCache {
 
   // Null for a path that names nothing the shell can show.
   IconRef Get(const std::string& path);
+  // The icon kept for the path when it was taken from the file as `stamp` describes it.
+  const IconRef* Find(const std::string& path, const FileStamp& stamp) const;
+  void Keep(const std::string& path, const FileStamp& stamp, IconRef icon);
+  // A full path to nothing (see Get): the shell need not be asked.
+  static bool NamesNothing(const std::string& path, const FileStamp& stamp);
+  ShellIconPort& Shell() { return shell_; }
   // Whether a file or folder exists at the path now.
   bool Exists(const std::string& path);
   void Clear() { entries_.clear(); }

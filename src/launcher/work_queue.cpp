@@ -48,15 +48,32 @@ void WorkQueue::Shutdown() {
 void WorkQueue::Run() {
   if (hooks_.started) hooks_.started();
   std::unique_lock lock(mutex_);
+  bool worked = false;  // since the idle work last ran
+  std::optional<Clock::time_point> idle_due;
+  const auto ready = [this] { return stopping_ || !items_.empty(); };
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !items_.empty(); });
+    if (hooks_.idle && items_.empty() && !stopping_ &&
+        (worked || (idle_due && Clock::now() >= *idle_due))) {
+      worked = false;
+      lock.unlock();
+      idle_due = hooks_.idle();
+      lock.lock();
+      continue;
+    }
+    if (idle_due) {
+      wake_.wait_until(lock, *idle_due, ready);
+    } else {
+      wake_.wait(lock, ready);
+    }
     if (stopping_) break;
+    if (items_.empty()) continue;  // the idle work is due
     Item item = std::move(items_.front());
     items_.pop_front();
     lock.unlock();
     item.work();
     // The item's own state (what it captured) goes before the next one starts.
     item = {};
+    worked = true;
     lock.lock();
   }
   lock.unlock();

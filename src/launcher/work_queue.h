@@ -3,11 +3,13 @@
 // generation it was asked for (the launcher's page at the time): when a newer page is shown,
 // what still waits for an older one is dropped unrun. The queue ends with Shutdown or its owner:
 // what waits is dropped, what runs finishes, and nothing runs after.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -16,12 +18,17 @@ namespace zevo {
 class WorkQueue {
  public:
   using Generation = std::uint64_t;
+  using Clock = std::chrono::steady_clock;
 
   // Run on the worker thread when it starts and before it ends (the platform's per-thread set-up,
   // such as COM for the shell's icon calls).
   struct ThreadHooks {
     std::function<void()> started;
     std::function<void()> ending;
+    // Run on the worker each time its work has run out, and again at the moment it returns
+    // if no work came before (nothing: not before the work next runs out). Housekeeping that
+    // must not hold up the work, such as writing a cache file.
+    std::function<std::optional<Clock::time_point>()> idle;
   };
 
   WorkQueue() = default;

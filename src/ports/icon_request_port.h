@@ -29,6 +29,9 @@ class IconRequestPort {
   // The pictures of generations below `generation` are no longer wanted; those not yet made are
   // never made. One already on its way may still arrive.
   virtual void CancelOlderThan(std::uint64_t generation) = 0;
+  // A picture that may be asked for soon (a page next to the one shown), made ahead where that
+  // costs the interface thread nothing; never answered. Cancelled as requests are.
+  virtual void Prepare(const IconRequest&) {}
 };
 
 }  // namespace zevo

@@ -25,6 +25,13 @@ class ShellIconPort {
   // The icon the shell shows for the path, or null when the shell cannot resolve it (an empty
   // path, a missing file, a web address).
   virtual IconRef Load(const std::string& path) = 0;
+  // Whether the path is on another machine, where a look at the file may hang for as long as
+  // the network takes to give up. Paths of the form \\server\share are; the platform knows
+  // its mapped drives too.
+  virtual bool OnNetwork(const std::string& path);
 };
+
+// "\\server\..." (or with forward slashes).
+bool IsNetworkPath(const std::string& path);
 
 }  // namespace zevo

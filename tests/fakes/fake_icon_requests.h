@@ -14,6 +14,7 @@ namespace zevo::testing {
 class FakeIconRequests : public IconRequestPort {
  public:
   std::vector<IconRequest> requests;
+  std::vector<IconRequest> prepared;
   std::uint64_t cancelled_below = 0;
   IconRef placeholder = std::make_shared<FakeIcon>("placeholder");
 
@@ -23,6 +24,7 @@ class FakeIconRequests : public IconRequestPort {
   }
   IconRef Placeholder() override { return placeholder; }
   void CancelOlderThan(std::uint64_t generation) override { cancelled_below = generation; }
+  void Prepare(const IconRequest& request) override { prepared.push_back(request); }
 };
 
 }  // namespace zevo::testing

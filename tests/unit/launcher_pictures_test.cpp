@@ -119,6 +119,49 @@ TEST_F(Pictures, AStalePictureNeverLandsInASlot) {
   for (const IconRef& p : view.pictures) EXPECT_NE(p, stale);
 }
 
+// Once a page is whole its neighbours' pictures are asked for ahead, next page first, and
+// never past the records there are or the last page there is.
+TEST_F(Pictures, TheNeighbouringPagesArePreparedOncePerPageShown) {
+  const auto prepared_targets = [&] {
+    std::vector<std::string> targets;
+    for (const IconRequest& r : requests.prepared) {
+      EXPECT_EQ(r.generation, Generation());
+      targets.push_back(r.target);
+    }
+    requests.prepared.clear();
+    return targets;
+  };
+  const auto targets = [](int first, int last) {
+    std::vector<std::string> out;
+    for (int n = first; n <= last; ++n) out.push_back("C:\\f" + std::to_string(n) + ".exe");
+    return out;
+  };
+  StartWith("[G]\n" + Records(1, 39) + "41m=甲\n42g=D:\\my.ico\n" + Records(43, 352) +
+            "count=352\n");
+  model.PrepareNeighbours();
+  std::vector<std::string> home = targets(33, 64);
+  home.erase(home.begin() + 7, home.begin() + 10);
+  home.insert(home.begin() + 7, "");  // record 42: only a custom icon
+  EXPECT_EQ(prepared_targets(), home);
+  model.PrepareNeighbours();
+  EXPECT_TRUE(requests.prepared.empty()) << "once per page shown";
+
+  model.OpenPage(3);
+  model.PrepareNeighbours();
+  std::vector<std::string> around = targets(129, 160);
+  const std::vector<std::string> before = targets(65, 96);
+  around.insert(around.end(), before.begin(), before.end());
+  EXPECT_EQ(prepared_targets(), around);
+
+  model.OpenPage(10);
+  model.PrepareNeighbours();
+  EXPECT_EQ(prepared_targets(), targets(289, 320)) << "no page after the last";
+
+  model.SelectGroupByButton(2);  // group H has no records
+  model.PrepareNeighbours();
+  EXPECT_TRUE(requests.prepared.empty());
+}
+
 // A shell whose icons take until the test lets the worker go; usable from any thread.
 class SlowShell : public ShellIconPort {
  public:

@@ -6,7 +6,9 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "launcher/work_queue.h"
@@ -155,6 +157,55 @@ TEST(WorkQueue, TheWorkersSetUpRunsOnItAroundAllItsWork) {
   queue.Shutdown();
   EXPECT_EQ(journal.Ran(), (std::vector<int>{0, 1, 2, 99}));
   EXPECT_FALSE(hooks_on_caller);
+}
+
+// Housekeeping (the cache file's write) waits until the work has run out, and comes back at
+// the time it asks for when no work comes first.
+TEST(WorkQueue, TheIdleWorkRunsWhenTheWorkHasRunOutAndAgainWhenDue) {
+  Journal journal;
+  Gate gate;
+  std::mutex mutex;
+  std::condition_variable idled;
+  int idle_runs = 0;
+  std::optional<WorkQueue::Clock::time_point> next;  // what the idle work answers
+  const auto idle_count = [&] {
+    std::lock_guard lock(mutex);
+    return idle_runs;
+  };
+  const auto await_idle = [&](int runs) {
+    std::unique_lock lock(mutex);
+    return idled.wait_for(lock, 10s, [&] { return idle_runs >= runs; });
+  };
+  WorkQueue::ThreadHooks hooks;
+  hooks.idle = [&]() -> std::optional<WorkQueue::Clock::time_point> {
+    std::lock_guard lock(mutex);
+    ++idle_runs;
+    journal.Add(-idle_runs);
+    idled.notify_all();
+    return std::exchange(next, std::nullopt);
+  };
+  WorkQueue queue(hooks);
+  queue.Post(1, [&] {
+    gate.Wait();
+    journal.Add(1);
+  });
+  gate.AwaitWorker();
+  for (int n = 2; n <= 4; ++n) queue.Post(1, [&, n] { journal.Add(n); });
+  EXPECT_EQ(idle_count(), 0) << "not while work waits";
+  {
+    std::lock_guard lock(mutex);
+    next = WorkQueue::Clock::now() + 30ms;
+  }
+  gate.Open();
+  ASSERT_TRUE(await_idle(1));
+  // Once after the batch; then, with no work coming, once more at the time it asked for.
+  ASSERT_TRUE(await_idle(2));
+  std::this_thread::sleep_for(60ms);
+  EXPECT_EQ(idle_count(), 2) << "an idle work that asks for no time waits for the next work";
+  queue.Post(1, [&] { journal.Add(5); });
+  ASSERT_TRUE(await_idle(3));
+  queue.Shutdown();
+  EXPECT_EQ(journal.Ran(), (std::vector<int>{1, 2, 3, 4, -1, -2, 5, -3}));
 }
 
 }  // namespace

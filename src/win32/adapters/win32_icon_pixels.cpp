@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "win32/adapters/win32_shell_icon.h"
 #include "win32/toolkit/dib.h"
 
 namespace zevo {
@@ -93,6 +95,22 @@ UniqueIcon IconOfPixels(const IconPixels& pixels) {
   icon_info.hbmColor = colour.get();
   icon_info.hbmMask = mono.get();
   return UniqueIcon(::CreateIconIndirect(&icon_info));
+}
+
+std::optional<IconPicture> Win32IconPixels::PictureOf(const IconRef& icon) {
+  const auto* win32 = dynamic_cast<const Win32Icon*>(icon.get());
+  if (!win32) return std::nullopt;
+  const std::optional<IconPixels> pixels = PixelsOfIcon(win32->Handle(), win32->Size());
+  if (!pixels) return std::nullopt;
+  return PictureOfPixels(*pixels);
+}
+
+IconRef Win32IconPixels::IconOf(const IconPicture& picture) {
+  const std::optional<IconPixels> pixels = PixelsOfPicture(picture);
+  if (!pixels) return nullptr;
+  UniqueIcon icon = IconOfPixels(*pixels);
+  if (!icon) return nullptr;
+  return std::make_shared<Win32Icon>(icon.release(), pixels->width);
 }
 
 }  // namespace zevo

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "launcher/icon_pixels.h"
+#include "ports/icon_pixels_port.h"
 #include "win32/toolkit/unique_resource.h"
 
 namespace zevo {
@@ -15,5 +16,12 @@ namespace zevo {
 std::optional<IconPixels> PixelsOfIcon(HICON icon, int size);
 // Null for pixels of no size.
 UniqueIcon IconOfPixels(const IconPixels& pixels);
+
+// The shell's icons (Win32Icon) as the icon cache file keeps them, and back.
+class Win32IconPixels : public IconPixelsPort {
+ public:
+  std::optional<IconPicture> PictureOf(const IconRef& icon) override;
+  IconRef IconOf(const IconPicture& picture) override;
+};
 
 }  // namespace zevo

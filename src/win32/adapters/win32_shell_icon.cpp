@@ -22,6 +22,15 @@ constexpr IID kImageListIid = {
 
 }  // namespace
 
+bool Win32ShellIcon::OnNetwork(const std::string& path) {
+  if (IsNetworkPath(path)) return true;
+  // A drive letter mapped to a share: asking the drive's type is local and quick.
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (path.size() < 2 || !letter(path[0]) || path[1] != ':') return false;
+  const wchar_t root[] = {static_cast<wchar_t>(path[0]), L':', L'\\', 0};
+  return ::GetDriveTypeW(root) == DRIVE_REMOTE;
+}
+
 FileStamp Win32ShellIcon::Stamp(const std::string& path) {
   if (path.empty()) return {};
   WIN32_FILE_ATTRIBUTE_DATA data{};

@@ -37,6 +37,7 @@ class Win32ShellIcon : public ShellIconPort {
   int PixelSize() const { return pixel_size_; }
   FileStamp Stamp(const std::string& path) override;
   IconRef Load(const std::string& path) override;
+  bool OnNetwork(const std::string& path) override;
 
  private:
   std::atomic<int> pixel_size_{32};

@@ -67,12 +67,23 @@ Program::Program()
   }
 }
 
+namespace {
+// For the start-up trace: the trace ends once the first page's pictures are painted too.
+bool first_pictures_come = false;
+}  // namespace
+
 bool Program::Start() {
   if (!window_.Create()) return false;
   startup_trace::Mark("main window and controls created");
   // The pictures are made on a worker from the first page on: the page shows its captions at once.
   if (LauncherPictures* pictures = launcher_.Pictures(); pictures && launcher_.Model()) {
     launcher_.Model()->UseIconRequests(pictures->Requests());
+    if (startup_trace::Enabled()) {
+      pictures->OnFirstPageWhole([] {
+        startup_trace::Mark("first page's pictures all come");
+        first_pictures_come = true;
+      });
+    }
   }
   window_.Commands().Register(Command::StopMusic, [this] { scheduler_.StopMusic(); });
   prompts_.SetOwner(window_.Hwnd());
@@ -83,11 +94,17 @@ bool Program::Start() {
 
 int RunMessageLoop() {
   MSG msg{};
+  bool painted = false;
   while (true) {
     if (startup_trace::Enabled() && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-      // Nothing waiting: the first page has been painted.
-      startup_trace::Mark("message queue idle: first page painted");
-      startup_trace::Finish();
+      // Nothing waiting: the first page has been painted, and then the pictures that came.
+      if (!painted) {
+        painted = true;
+        startup_trace::Mark("message queue idle: first page painted");
+      } else if (first_pictures_come) {
+        startup_trace::Mark("message queue idle: first page's pictures painted");
+        startup_trace::Finish();
+      }
     }
     if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
     ::TranslateMessage(&msg);

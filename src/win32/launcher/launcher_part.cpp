@@ -52,7 +52,8 @@ void LauncherPart::OnCreate(MainWindow& window) {
       cells_, *host_);
   cells_.SetModel(model_.get());
   cells_.Create(hwnd_);
-  pictures_ = std::make_unique<LauncherPictures>(shell_icons_, hwnd_);
+  pictures_ = std::make_unique<LauncherPictures>(shell_icons_, hwnd_, window.GetProfile().Path(),
+                                                 [this] { return shell_icons_.PixelSize(); });
   model_->UseCommands(window.Commands());
   window.Commands().Register(Command::About, [&window] { window.ShowAbout(); });
 
@@ -111,7 +112,7 @@ void LauncherPart::OnDpiChanged(MainWindow&, UINT dpi) {
   if (!model_) return;
   cells_.Layout(dpi);
   icon_cache_.Clear();
-  if (pictures_) pictures_->OnDpiChanged();
+  if (pictures_) pictures_->OnDpiChanged(dpi);
   model_->ReloadPage();
 }
 
