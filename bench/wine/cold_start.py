@@ -20,9 +20,16 @@ settings file is more than 2 s old, as it is when a user starts the program.
 --real gives the first group (the one shown) records that name real things with real icons,
 made in the prefix by real_icons_setup.exe (bench/wine/real_icons): programs of the system
 folder, shortcuts to them, a folder, documents and an icon file on every page; the other groups
-stay as they are (programs that do not exist);
---both times both files in one run, each in a folder of its own, all starts alternating;
---trace also prints one start-up trace of ZEVO (ZEVO_STARTUP_TRACE)."""
+stay as they are (programs that do not exist). It is timed twice: with the icon cache file the
+runs before left (warm), and with the cache file removed before each start (cold, a first start
+ever);
+--both times the fictional file and both real ones in one run, each in a folder of its own, all
+starts alternating;
+--trace also prints one start-up trace of each variant (ZEVO_STARTUP_TRACE).
+
+ZEVO's pictures come after the first paint, from a worker: every start of ZEVO is also traced,
+and the figures say when the first page's last picture was painted (the trace's mark), and how
+long after the first paint that was."""
 
 import shutil
 import statistics
@@ -81,8 +88,9 @@ def settled(path: Path) -> None:
         time.sleep(2.2 - age)
 
 
-def timed(desk: WineDesktop, *args: str, env: dict | None = None) -> float:
-    result = subprocess.run(["wine", "cold_start_timer.exe", "--runs", "1", *args],
+def timed(desk: WineDesktop, *args: str, env: dict | None = None, linger_ms: int = 0) -> float:
+    extra = ["--linger", str(linger_ms)] if linger_ms else []
+    result = subprocess.run(["wine", "cold_start_timer.exe", "--runs", "1", *extra, *args],
                             cwd=desk.program_dir, env=env or desk.wine_env(),
                             stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
     lines = result.stdout.decode(errors="replace").splitlines()
@@ -90,6 +98,20 @@ def timed(desk: WineDesktop, *args: str, env: dict | None = None) -> float:
     if result.returncode != 0 or not runs:
         raise RuntimeError(f"cold_start_timer failed: {result.stderr.decode(errors='replace')}")
     return float(runs[0].split()[2])
+
+
+FIRST_PAINT = "message queue idle: first page painted"
+PICTURES_PAINTED = "message queue idle: first page's pictures painted"
+
+
+def trace_marks(trace: Path) -> dict[str, float]:
+    """The ms since process creation of each step of a start-up trace."""
+    marks = {}
+    for line in trace.read_text().splitlines()[1:]:
+        parts = line.split(None, 2)
+        if len(parts) == 3:
+            marks[parts[2]] = float(parts[0])
+    return marks
 
 
 def real_records(desk: WineDesktop) -> str:
@@ -106,12 +128,44 @@ def spread(name: str, times: list[float]) -> str:
     return f"{name} median {statistics.median(times):.0f} ms ({min(times):.0f}-{max(times):.0f})"
 
 
+class Variant:
+    """One settings file of ZEVO, in a folder of its own, timed with its trace."""
+
+    def __init__(self, name: str, folder: Path, windows_folder: str, cold_cache: bool):
+        self.name, self.folder, self.cold_cache = name, folder, cold_cache
+        self.ini = folder / "TAVO.INI"
+        self.trace = folder / "trace.txt"
+        self.windows_trace = windows_folder + "\\trace.txt"
+        self.page = ["--class", "ZevoMainWindow", "--title", group_name(1),
+                     windows_folder + "\\zevo.exe"]
+        self.times: list[float] = []
+        self.first_paint: list[float] = []
+        self.pictures: list[float] = []
+
+    def start(self, desk: WineDesktop, measured: bool) -> None:
+        settled(self.ini)
+        if self.cold_cache:
+            (self.folder / "zevo-icons.cache").unlink(missing_ok=True)
+        self.trace.unlink(missing_ok=True)
+        env = desk.wine_env()
+        env["ZEVO_STARTUP_TRACE"] = self.windows_trace
+        t = timed(desk, *self.page, env=env, linger_ms=1500)
+        wait_for(lambda: self.trace.exists(), 10, "no start-up trace was written")
+        marks = trace_marks(self.trace)
+        if not measured:
+            return
+        self.times.append(t)
+        if FIRST_PAINT in marks and PICTURES_PAINTED in marks:
+            self.first_paint.append(marks[FIRST_PAINT])
+            self.pictures.append(marks[PICTURES_PAINTED])
+
+
 def main() -> int:
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     runs = int(args[0]) if args else 9
     small = "--small" in sys.argv
-    names = ["fictional", "real"] if "--both" in sys.argv else \
-        ["real"] if "--real" in sys.argv else ["fictional"]
+    names = ["fictional", "real", "real, cold cache"] if "--both" in sys.argv else \
+        ["real", "real, cold cache"] if "--real" in sys.argv else ["fictional"]
     with tempfile.TemporaryDirectory() as tmp:
         desk = WineDesktop(Path(tmp) / "desk").start()
         try:
@@ -119,23 +173,25 @@ def main() -> int:
                         "same_imports_window.exe", "real_icons_setup.exe"):
                 desk.install(built_exe(exe))
             # Each variant is a copy of zevo.exe in a folder of its own, with its settings file
-            # beside it: C:\ZEVO for the first, C:\ZEVO\real for the real icons beside it.
-            variants = []
+            # (and icon cache file) beside it: C:\ZEVO for the first, C:\ZEVO\v2 ... beside it.
+            variants: list[Variant] = []
+            real_keys = ""
             for name in names:
-                folder = desk.program_dir / name if variants else desk.program_dir
+                folder = desk.program_dir / f"v{len(variants) + 1}" if variants else \
+                    desk.program_dir
                 folder.mkdir(exist_ok=True)
                 if folder != desk.program_dir:
                     shutil.copy2(desk.program_dir / "zevo.exe", folder / "zevo.exe")
-                keys = real_records(desk) if name == "real" else ""
+                if name.startswith("real") and not real_keys:
+                    real_keys = real_records(desk)
+                keys = real_keys if name.startswith("real") else ""
                 ini = folder / "TAVO.INI"
                 ini.write_bytes(reference_file(small, keys).encode("gb18030"))
                 size = ini.stat().st_size
                 print(f"{name}: settings file {size} bytes ({size / 1e6:.1f} MB)")
                 windows_folder = "C:\\" + str(folder.relative_to(desk.prefix / "drive_c")) \
                     .replace("/", "\\")
-                exe = windows_folder + "\\zevo.exe"
-                variants.append((name, ini, windows_folder,
-                                 ["--class", "ZevoMainWindow", "--title", group_name(1), exe]))
+                variants.append(Variant(name, folder, windows_folder, name.endswith("cold cache")))
             # No first-run page: it would open a browser window during the measurement.
             subprocess.run(["wine", "reg", "add", f"HKCU\\Software\\Classes\\CLSID\\{GUID}\\Lumo",
                             "/ve", "/d", "1.7", "/f"], env=desk.wine_env(),
@@ -145,38 +201,49 @@ def main() -> int:
                 ("same-imports window", ["--title", "同导入窗口", "same_imports_window.exe"]),
                 ("bare window", ["--title", "演示窗口", "zevo-e2e-demo.exe"]),
             ]
-            programs = [(f"zevo.exe, {name}", page) for name, _, _, page in variants] + floors
             # One start of each first, unmeasured: the first start of an exe in a fresh prefix
-            # also fills Wine's caches.
-            for _, page in programs:
+            # also fills Wine's caches, and the warm variant's first start writes its icon cache.
+            for v in variants:
+                v.start(desk, measured=False)
+            for _, page in floors:
                 timed(desk, *page)
-            times: dict[str, list[float]] = {label: [] for label, _ in programs}
+            floor_times: dict[str, list[float]] = {label: [] for label, _ in floors}
             for run in range(runs):
-                for _, ini, _, _ in variants:
-                    settled(ini)
-                for label, page in programs:
-                    times[label].append(timed(desk, *page))
-                print(f"run {run + 1}: " + ", ".join(f"{label} {t[-1]:.0f} ms"
-                                                     for label, t in times.items()))
-            width = max(len(label) for label in times) + 1
-            for label, t in times.items():
+                for v in variants:
+                    v.start(desk, measured=True)
+                for label, page in floors:
+                    floor_times[label].append(timed(desk, *page))
+                print(f"run {run + 1}: " + ", ".join(
+                    [f"zevo.exe, {v.name} {v.times[-1]:.0f} ms" for v in variants] +
+                    [f"{label} {t[-1]:.0f} ms" for label, t in floor_times.items()]))
+            labels = [f"zevo.exe, {v.name}" for v in variants] + list(floor_times)
+            width = max(len(label) for label in labels) + 1
+            for v in variants:
+                print(spread(f"{'zevo.exe, ' + v.name + ':':{width}}", v.times))
+            for label, t in floor_times.items():
                 print(spread(f"{label + ':':{width}}", t))
-            same = statistics.median(times[floors[0][0]])
-            bare = statistics.median(times[floors[1][0]])
-            for name, _, _, _ in variants:
-                zm = statistics.median(times[f"zevo.exe, {name}"])
-                print(f"{name}: ratio of the medians {zm / same:.2f} x the same-imports window, "
-                      f"{zm / bare:.2f} x the bare window")
+            same = statistics.median(floor_times[floors[0][0]])
+            bare = statistics.median(floor_times[floors[1][0]])
+            for v in variants:
+                zm = statistics.median(v.times)
+                print(f"{v.name}: first page (captions) {zm / same:.2f} x the same-imports "
+                      f"window, {zm / bare:.2f} x the bare window")
+                if v.pictures:
+                    after = [p - f for p, f in zip(v.pictures, v.first_paint)]
+                    # The trace counts from the process's creation, the timer from its own
+                    # CreateProcess call: the pictures' time is the timer's plus what the trace
+                    # saw between the first paint and the pictures painted.
+                    whole = [t + a for t, a in zip(v.times, after)]
+                    print(f"{v.name}: pictures painted {statistics.median(after):.0f} ms after "
+                          f"the first paint (median, {min(after):.0f}-{max(after):.0f}); page "
+                          f"with its pictures median {statistics.median(whole):.0f} ms, "
+                          f"{statistics.median(whole) / same:.2f} x the same-imports window "
+                          f"({len(v.pictures)} of {len(v.times)} runs traced to the pictures)")
             if "--trace" in sys.argv:
-                for name, ini, windows_folder, page in variants:
-                    trace = ini.parent / "trace.txt"
-                    env = desk.wine_env()
-                    env["ZEVO_STARTUP_TRACE"] = windows_folder + "\\trace.txt"
-                    settled(ini)
-                    timed(desk, *page, env=env)
-                    wait_for(lambda: trace.exists(), 10, "no start-up trace was written")
-                    print(f"start-up trace, {name}:")
-                    print(trace.read_text())
+                for v in variants:
+                    v.start(desk, measured=False)
+                    print(f"start-up trace, {v.name}:")
+                    print(v.trace.read_text())
         finally:
             desk.stop()
     return 0

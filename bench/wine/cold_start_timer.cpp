@@ -1,14 +1,17 @@
 // cold_start_timer: times a program from its process start to its first page on screen, from
 // inside Wine, so that no probe process start-up is counted.
 //
-//   cold_start_timer [--class NAME] [--title TEXT] [--child TEXT] [--runs N] EXE [ARGS...]
+//   cold_start_timer [--class NAME] [--title TEXT] [--child TEXT] [--runs N] [--linger MS]
+//                    EXE [ARGS...]
 //
 // Starts EXE (in the current folder) N times, one after the other. Every 2 ms it looks at the
 // window tree: the page counts as shown when a visible top-level window of that process has the
 // class and title asked for, a child with the text asked for is visible, and the process has
 // gone idle for input (its queue is empty, so the first paint has been handled). The window is
-// then sent WM_CLOSE and the process awaited. Prints one line per run, "run N: MS ms", and a
-// last line "median: MS ms". Exits 1 when the page does not show within 60 s.
+// then sent WM_CLOSE (after MS more milliseconds with --linger, for what the program does after
+// its first paint, such as pictures that come later) and the process awaited. Prints one line per
+// run, "run N: MS ms", and a last line "median: MS ms". Exits 1 when the page does not show within
+// 60 s.
 #include <windows.h>
 
 #include <algorithm>
@@ -74,6 +77,7 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequenc
 int wmain(int argc, wchar_t** argv) {
   Wanted wanted;
   int runs = 1;
+  int linger_ms = 0;
   int i = 1;
   for (; i + 1 < argc && argv[i][0] == L'-'; i += 2) {
     const std::wstring option = argv[i];
@@ -85,11 +89,13 @@ int wmain(int argc, wchar_t** argv) {
       wanted.child = argv[i + 1];
     else if (option == L"--runs")
       runs = _wtoi(argv[i + 1]);
+    else if (option == L"--linger")
+      linger_ms = _wtoi(argv[i + 1]);
   }
   if (i >= argc) {
     std::fwprintf(stderr,
                   L"usage: cold_start_timer [--class C] [--title T] [--child T] "
-                  L"[--runs N] EXE [ARGS...]\n");
+                  L"[--runs N] [--linger MS] EXE [ARGS...]\n");
     return 2;
   }
   std::wstring command_line = L"\"" + std::wstring(argv[i]) + L"\"";
@@ -131,6 +137,7 @@ int wmain(int argc, wchar_t** argv) {
     times.push_back(elapsed);
     std::wprintf(L"run %d: %.0f ms\n", run, elapsed);
     std::fflush(stdout);
+    if (linger_ms > 0) ::Sleep(static_cast<DWORD>(linger_ms));
     ::PostMessageW(wanted.found, WM_CLOSE, 0, 0);
     if (::WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
       ::TerminateProcess(process.hProcess, 1);

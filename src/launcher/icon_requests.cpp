@@ -27,7 +27,11 @@ BackgroundIconRequests::BackgroundIconRequests(ShellIconPort& shell, IconRef pla
       deliver_(std::move(deliver)),
       queue_([&] {
         WorkQueue::ThreadHooks hooks = std::move(worker_hooks);
-        if (keeping_.files) hooks.idle = [this] { return WriteWhenDue(); };
+        if (keeping_.files) {
+          // Not while a page's pictures are still being asked for.
+          hooks.idle = [this] { return WriteWhenDue(); };
+          hooks.quiet = kQuietBeforeWrite;
+        }
         return hooks;
       }()) {
   if (!keeping_.files) return;
@@ -41,6 +45,9 @@ BackgroundIconRequests::BackgroundIconRequests(ShellIconPort& shell, IconRef pla
 }
 
 std::optional<IconRef> BackgroundIconRequests::Request(const IconRequest& request) {
+  // What was made already (this page seen before, or made ahead) shows at once, as does a
+  // record whose file is missing; only what must be made waits for the worker.
+  if (std::optional<IconRef> known = maker_.Known(request.target, request.icon)) return known;
   queue_.Post(request.generation, [this, request] {
     std::optional<IconRef> picture = maker_.Make(request.target, request.icon);
     // A file on the network that did not answer leaves its slot as it is. The page may have
@@ -52,13 +59,22 @@ std::optional<IconRef> BackgroundIconRequests::Request(const IconRequest& reques
   return std::nullopt;
 }
 
-void BackgroundIconRequests::Prepare(const IconRequest& request) {
-  queue_.Post(request.generation,
-              [this, request] { (void)maker_.Make(request.target, request.icon); });
+void BackgroundIconRequests::Prepare(std::vector<IconRequest> requests) {
+  if (requests.empty()) return;
+  const std::uint64_t generation = requests.front().generation;
+  queue_.Post(generation, [this, requests = std::move(requests), generation] {
+    for (const IconRequest& request : requests) {
+      // The page changed: what is left is of pages no longer next to it.
+      if (!queue_.Wanted(generation)) return;
+      (void)maker_.Make(request.target, request.icon);
+    }
+  });
 }
 
 void BackgroundIconRequests::ClearCache() {
-  queue_.Post(kEveryPage, [this] { cache_.Clear(); });
+  // Cleared now, for the pictures asked for from here on; a picture the worker is making at the
+  // old size is not kept.
+  cache_.Clear();
 }
 
 std::optional<WorkQueue::Clock::time_point> BackgroundIconRequests::WriteWhenDue() {

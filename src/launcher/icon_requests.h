@@ -72,8 +72,9 @@ struct PictureKeeping {
 };
 
 // Pictures made on a worker thread, one request after the other, and handed to `deliver` there;
-// a request of a cancelled generation is never answered. The shell port is used on the worker
-// only (with a cache of the worker's own), so it must allow use from that thread.
+// a request of a cancelled generation is never answered. A picture made already is answered at
+// once. The shell port is used on the worker, and its Stamp and OnNetwork on the interface
+// thread too, so it must allow that.
 //
 // With `keeping`, the worker's first work is reading the cache file, and it writes the file
 // back when it has run out of work (at most once a minute) and once more at Shutdown.
@@ -82,6 +83,8 @@ class BackgroundIconRequests : public IconRequestPort {
   // How long a file on another machine may keep a picture waiting before its slot is left as
   // it is.
   static constexpr std::chrono::milliseconds kNetworkWait{2000};
+  // How long the worker must have been without work before it writes the cache file.
+  static constexpr std::chrono::milliseconds kQuietBeforeWrite{1000};
 
   BackgroundIconRequests(ShellIconPort& shell, IconRef placeholder,
                          std::function<void(ReadyPicture)> deliver,
@@ -92,9 +95,9 @@ class BackgroundIconRequests : public IconRequestPort {
   std::optional<IconRef> Request(const IconRequest& request) override;
   IconRef Placeholder() override { return placeholder_; }
   void CancelOlderThan(std::uint64_t generation) override { queue_.CancelOlderThan(generation); }
-  void Prepare(const IconRequest& request) override;
-  // The worker forgets the pictures it made (they are of another size now), on the worker and
-  // before the requests that follow; no page change cancels it.
+  [[nodiscard]] bool PreparesAhead() const override { return true; }
+  void Prepare(std::vector<IconRequest> requests) override;
+  // The pictures made so far are forgotten (they are of another size now).
   void ClearCache();
   // Ends the worker without waiting for the network, and writes what the cache file lacks: no
   // picture is made or delivered after it returns.

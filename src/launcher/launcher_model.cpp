@@ -132,6 +132,9 @@ void LauncherModel::ShowRecords(int first_record, int count) {
     SetSlot(slot, picture ? std::move(*picture) : requests_->Placeholder(), record.caption);
     if (!picture) waiting_[slot - 1] = generation_;
   }
+  // A page whole at once (every picture made before) wakes nobody later: the pages next to it
+  // are asked for now, in one hand-over to the worker.
+  if (requests_->PreparesAhead() && PageWhole()) PrepareNeighbours();
 }
 
 void LauncherModel::OnPictureReady(std::uint64_t generation, int slot, IconRef picture) {
@@ -154,6 +157,7 @@ void LauncherModel::PrepareNeighbours() {
   prepared_generation_ = generation_;
   const int last_shown = kSlotsPerPage * (kPageTabCount + 1);
   const int count = std::min(store_.RecordCount(current_group_), last_shown);
+  std::vector<IconRequest> ahead;
   // The next page first: paging on is what a user does most.
   for (const int first :
        {shown_first_record_ + kSlotsPerPage, shown_first_record_ - kSlotsPerPage}) {
@@ -161,9 +165,10 @@ void LauncherModel::PrepareNeighbours() {
     const int n = std::min(kSlotsPerPage, count - first + 1);
     for (const IconRecord& record : store_.ReadRecords(current_group_, first, n)) {
       if (record.target.empty() && record.icon.empty()) continue;
-      requests_->Prepare(IconRequest{generation_, 0, record.target, record.icon});
+      ahead.push_back(IconRequest{generation_, 0, record.target, record.icon});
     }
   }
+  requests_->Prepare(std::move(ahead));
 }
 
 void LauncherModel::UpdatePageTabs() {

@@ -4,9 +4,10 @@
 
 namespace zevo {
 
-std::optional<FileStamp> PictureMaker::StampOf(const std::string& path) {
+std::optional<FileStamp> PictureMaker::StampOf(const std::string& path, bool network) {
   ShellIconPort& shell = made_.Shell();
   if (!network_ || !shell.OnNetwork(path)) return shell.Stamp(path);
+  if (!network) return std::nullopt;
   return network_->Run<FileStamp>([&shell, path] { return shell.Stamp(path); });
 }
 
@@ -16,38 +17,46 @@ std::optional<IconRef> PictureMaker::LoadOf(const std::string& path) {
   return network_->Run<IconRef>([&shell, path] { return shell.Load(path); });
 }
 
-std::optional<IconRef> PictureMaker::Make(const std::string& target, const std::string& icon) {
-  // The source is the file the picture is taken from, and its stamp says which version of it.
-  const std::string* source = &target;
-  FileStamp stamp;
+std::optional<PictureMaker::Source> PictureMaker::SourceOf(const std::string& target,
+                                                           const std::string& icon, bool network) {
   if (!icon.empty()) {
-    const std::optional<FileStamp> icon_stamp = StampOf(icon);
+    const std::optional<FileStamp> icon_stamp = StampOf(icon, network);
     if (!icon_stamp) return std::nullopt;
-    if (icon_stamp->exists) {
-      source = &icon;
-      stamp = *icon_stamp;
-    }
+    if (icon_stamp->exists) return Source{&icon, *icon_stamp};
   }
-  if (source == &target) {
-    if (target.empty()) return IconRef{};
-    const std::optional<FileStamp> target_stamp = StampOf(target);
-    if (!target_stamp) return std::nullopt;
-    stamp = *target_stamp;
-  }
-  if (const IconRef* made = made_.Find(*source, stamp)) return *made;
+  if (target.empty()) return Source{&target, FileStamp{}};
+  const std::optional<FileStamp> target_stamp = StampOf(target, network);
+  if (!target_stamp) return std::nullopt;
+  return Source{&target, *target_stamp};
+}
+
+std::optional<IconRef> PictureMaker::Known(const std::string& target, const std::string& icon) {
+  const std::optional<Source> source = SourceOf(target, icon, false);
+  if (!source) return std::nullopt;
+  if (ShellIconCache::NamesNothing(*source->path, source->stamp)) return IconRef{};
+  return made_.Find(*source->path, source->stamp);
+}
+
+std::optional<IconRef> PictureMaker::Make(const std::string& target, const std::string& icon) {
+  const std::uint64_t epoch = made_.Epoch();
+  const std::optional<Source> source = SourceOf(target, icon, true);
+  if (!source) return std::nullopt;
+  const std::string& path = *source->path;
+  if (path.empty()) return IconRef{};
+  if (std::optional<IconRef> made = made_.Find(path, source->stamp)) return *made;
 
   const bool keeps = file_ && pixels_;
   IconCacheKey key;
   if (keeps) {
     const PictureSize size = size_ ? size_() : PictureSize{};
-    key = IconCacheKey{target, icon, stamp, size.icon_pixels, size.dpi};
+    key = IconCacheKey{target, icon, source->stamp, size.icon_pixels, size.dpi};
   }
   IconRef picture;
   if (keeps) {
     if (const IconPicture* kept = file_->Find(key)) picture = pixels_->IconOf(*kept);
   }
-  if (!picture && !ShellIconCache::NamesNothing(*source, stamp)) {
-    std::optional<IconRef> loaded = LoadOf(*source);
+  if (!picture && !ShellIconCache::NamesNothing(path, source->stamp)) {
+    std::optional<IconRef> loaded = LoadOf(path);
     if (!loaded) return std::nullopt;
     picture = std::move(*loaded);
     if (picture && keeps) {
@@ -56,7 +65,7 @@ std::optional<IconRef> PictureMaker::Make(const std::string& target, const std::
       }
     }
   }
-  made_.Keep(*source, stamp, picture);
+  made_.Keep(path, source->stamp, picture, epoch);
   return picture;
 }
 

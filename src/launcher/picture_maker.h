@@ -39,9 +39,21 @@ class PictureMaker {
   // it has none. Nothing when a file on the network did not answer in time: the caller keeps
   // what it shows.
   std::optional<IconRef> Make(const std::string& target, const std::string& icon);
+  // The record's picture when it needs nothing made: made already from the file as it is now,
+  // or none because its file is missing. Looks at local files only, and may be called on any
+  // thread while Make runs on another.
+  std::optional<IconRef> Known(const std::string& target, const std::string& icon);
 
  private:
-  std::optional<FileStamp> StampOf(const std::string& path);
+  // The file a record's picture is taken from, and its stamp.
+  struct Source {
+    const std::string* path;
+    FileStamp stamp;
+  };
+  // Nothing when a look at a file on the network did not answer (or, without `network`, would
+  // have to be made).
+  std::optional<Source> SourceOf(const std::string& target, const std::string& icon, bool network);
+  std::optional<FileStamp> StampOf(const std::string& path, bool network);
   std::optional<IconRef> LoadOf(const std::string& path);
 
   ShellIconCache& made_;

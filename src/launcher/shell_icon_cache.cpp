@@ -25,10 +25,11 @@ bool ShellIconPort::OnNetwork(const std::string& path) { return IsNetworkPath(pa
 
 IconRef ShellIconCache::Get(const std::string& path) {
   if (path.empty()) return nullptr;
+  const std::uint64_t epoch = Epoch();
   const FileStamp stamp = shell_.Stamp(path);
-  if (const IconRef* known = Find(path, stamp)) return *known;
+  if (std::optional<IconRef> known = Find(path, stamp)) return *known;
   IconRef icon = NamesNothing(path, stamp) ? nullptr : shell_.Load(path);
-  Keep(path, stamp, icon);
+  Keep(path, stamp, icon, epoch);
   return icon;
 }
 
@@ -39,17 +40,38 @@ bool ShellIconCache::NamesNothing(const std::string& path, const FileStamp& stam
   return path.empty() || (!stamp.exists && IsFullFilePath(path));
 }
 
-const IconRef* ShellIconCache::Find(const std::string& path, const FileStamp& stamp) const {
+std::optional<IconRef> ShellIconCache::Find(const std::string& path, const FileStamp& stamp) const {
+  std::lock_guard lock(mutex_);
   const auto it = entries_.find(path);
-  return it != entries_.end() && it->second.stamp == stamp ? &it->second.icon : nullptr;
+  if (it == entries_.end() || !(it->second.stamp == stamp)) return std::nullopt;
+  return it->second.icon;
 }
 
-void ShellIconCache::Keep(const std::string& path, const FileStamp& stamp, IconRef icon) {
+void ShellIconCache::Keep(const std::string& path, const FileStamp& stamp, IconRef icon,
+                          std::uint64_t epoch) {
+  std::lock_guard lock(mutex_);
+  if (epoch != epoch_) return;
   // Icons are small, but a session can walk through many groups; dropping everything at the
   // limit keeps the cache bounded without bookkeeping on every hit. Images in use stay alive
   // through the views that hold them.
   if (entries_.size() >= capacity_) entries_.clear();
   entries_[path] = Entry{stamp, std::move(icon)};
+}
+
+std::uint64_t ShellIconCache::Epoch() const {
+  std::lock_guard lock(mutex_);
+  return epoch_;
+}
+
+void ShellIconCache::Clear() {
+  std::lock_guard lock(mutex_);
+  entries_.clear();
+  ++epoch_;
+}
+
+std::size_t ShellIconCache::Size() const {
+  std::lock_guard lock(mutex_);
+  return entries_.size();
 }
 
 bool ShellIconCache::Exists(const std::string& path) {

@@ -52,13 +52,18 @@ void WorkQueue::Run() {
   std::optional<Clock::time_point> idle_due;
   const auto ready = [this] { return stopping_ || !items_.empty(); };
   for (;;) {
-    if (hooks_.idle && items_.empty() && !stopping_ &&
-        (worked || (idle_due && Clock::now() >= *idle_due))) {
-      worked = false;
-      lock.unlock();
-      idle_due = hooks_.idle();
-      lock.lock();
-      continue;
+    if (hooks_.idle && items_.empty() && !stopping_) {
+      if (worked) {
+        // The quiet time starts when the work runs out, and starts again after more work.
+        worked = false;
+        idle_due = Clock::now() + hooks_.quiet;
+      }
+      if (idle_due && Clock::now() >= *idle_due) {
+        lock.unlock();
+        idle_due = hooks_.idle();
+        lock.lock();
+        continue;
+      }
     }
     if (idle_due) {
       wake_.wait_until(lock, *idle_due, ready);

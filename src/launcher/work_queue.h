@@ -25,10 +25,11 @@ class WorkQueue {
   struct ThreadHooks {
     std::function<void()> started;
     std::function<void()> ending;
-    // Run on the worker each time its work has run out, and again at the moment it returns
-    // if no work came before (nothing: not before the work next runs out). Housekeeping that
-    // must not hold up the work, such as writing a cache file.
+    // Run on the worker once its work has run out and no more came for `quiet`, and again at
+    // the moment it returns if no work came before (nothing: not before the work next runs
+    // out). Housekeeping that must not hold up the work, such as writing a cache file.
     std::function<std::optional<Clock::time_point>()> idle;
+    std::chrono::milliseconds quiet{0};
   };
 
   WorkQueue() = default;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ports/shell_icon_port.h"
 
@@ -29,9 +30,11 @@ class IconRequestPort {
   // The pictures of generations below `generation` are no longer wanted; those not yet made are
   // never made. One already on its way may still arrive.
   virtual void CancelOlderThan(std::uint64_t generation) = 0;
-  // A picture that may be asked for soon (a page next to the one shown), made ahead where that
-  // costs the interface thread nothing; never answered. Cancelled as requests are.
-  virtual void Prepare(const IconRequest&) {}
+  // Whether Prepare makes anything: asking costs reading the records.
+  [[nodiscard]] virtual bool PreparesAhead() const { return false; }
+  // Pictures that may be asked for soon (the pages next to the one shown), made ahead where
+  // that costs the interface thread nothing; never answered. Cancelled as requests are.
+  virtual void Prepare(std::vector<IconRequest>) {}
 };
 
 }  // namespace zevo

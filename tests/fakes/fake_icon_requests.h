@@ -24,7 +24,10 @@ class FakeIconRequests : public IconRequestPort {
   }
   IconRef Placeholder() override { return placeholder; }
   void CancelOlderThan(std::uint64_t generation) override { cancelled_below = generation; }
-  void Prepare(const IconRequest& request) override { prepared.push_back(request); }
+  bool PreparesAhead() const override { return true; }
+  void Prepare(std::vector<IconRequest> ahead) override {
+    prepared.insert(prepared.end(), ahead.begin(), ahead.end());
+  }
 };
 
 }  // namespace zevo::testing

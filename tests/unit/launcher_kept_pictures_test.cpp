@@ -247,7 +247,7 @@ TEST_F(KeptPictures, TheCacheFileIsWrittenWhenTheWorkerIsIdle) {
   EXPECT_EQ(CacheEntries().size(), 32u);
   // Pages already kept add nothing: the end has nothing new to write.
   model.ReloadPage();
-  DeliverUntil(32);
+  EXPECT_TRUE(model.PageWhole());
   Stop();
   EXPECT_EQ(Writes(), 1);
 }
@@ -297,11 +297,13 @@ TEST_F(KeptPictures, ThePagesNextToTheOneShownAreMadeAheadAndShowAtOnce) {
   };
   ASSERT_TRUE(await_loads(64));
   model.OpenPage(1);
-  DeliverUntil(32);
-  EXPECT_EQ(shell_icons.loads, 64) << "the page was made ahead";
-  EXPECT_EQ(SlotIcon(1), Target(33));
-  model.PrepareNeighbours();
-  EXPECT_TRUE(await_loads(96)) << "the page after it; the home page is made already";
+  for (int slot = 1; slot <= 32; ++slot) {
+    EXPECT_FALSE(model.SlotWaiting(slot)) << slot;
+    EXPECT_EQ(SlotIcon(slot), Target(32 + slot)) << slot;
+  }
+  // A page whole at once asks for its neighbours itself: the page after it (the home page is
+  // made already).
+  EXPECT_TRUE(await_loads(96));
 }
 
 }  // namespace

@@ -259,15 +259,19 @@ TEST_F(WorkerPictures, PagingQuicklyMakesOnlyThePicturesOfThePageLastShown) {
   EXPECT_EQ(shell_icons.loads, 33);
 }
 
-// After a DPI change the worker's pictures are of the old size: the clearing goes to the worker
-// ahead of the page's new requests, and the page change that follows does not drop it.
+// After a DPI change the pictures made are of the old size: once cleared, the page's pictures
+// are made again on the worker.
 TEST_F(WorkerPictures, AClearedCacheMakesThePageAgainOnTheWorker) {
   StartWith("[G]\n" + Records(1, 32) + "count=32\n");
   shell_icons.Open();
   DeliverUntil(32);
   ASSERT_EQ(shell_icons.loads, 32);
+  // What the worker made shows at once when the page is shown again.
   model.ReloadPage();
-  DeliverUntil(32);
+  for (int slot = 1; slot <= 32; ++slot) {
+    EXPECT_FALSE(model.SlotWaiting(slot)) << slot;
+    EXPECT_EQ(SlotIcon(slot), "C:\\f" + std::to_string(slot) + ".exe") << slot;
+  }
   EXPECT_EQ(shell_icons.loads, 32) << "the worker keeps what it made";
 
   worker.ClearCache();

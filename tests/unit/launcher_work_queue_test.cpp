@@ -208,5 +208,21 @@ TEST(WorkQueue, TheIdleWorkRunsWhenTheWorkHasRunOutAndAgainWhenDue) {
   EXPECT_EQ(journal.Ran(), (std::vector<int>{1, 2, 3, 4, -1, -2, 5, -3}));
 }
 
+TEST(WorkQueue, TheIdleWorkWaitsForItsQuietTime) {
+  std::atomic<int> idle_runs{0};
+  WorkQueue::ThreadHooks hooks;
+  hooks.idle = [&]() -> std::optional<WorkQueue::Clock::time_point> {
+    ++idle_runs;
+    return std::nullopt;
+  };
+  hooks.quiet = 10s;
+  WorkQueue queue(hooks);
+  for (int n = 0; n < 5; ++n) Drain(queue, 1);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(idle_runs, 0) << "work kept coming within the quiet time";
+  queue.Shutdown();
+  EXPECT_EQ(idle_runs, 0) << "the end is no quiet time";
+}
+
 }  // namespace
 }  // namespace zevo

@@ -4,6 +4,10 @@
 //   wine build/windows/bench/zevo_win32_timing.exe --gtest_filter=LauncherTiming.*
 // It prints the figures; it asserts only that each switch shows the right page, and with real
 // icons that every slot shows a picture.
+//
+// The first two time the pictures made on the interface thread, as the program did before it had
+// its worker; LauncherTiming.PicturesFromTheWorker times the program's own way: the captions
+// painted at once, the pictures painted as the worker sends them, kept in the icon cache file.
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <windows.h>
@@ -18,16 +22,21 @@
 #include "core/text_encoding.h"
 #include "launcher_test_rig.h"
 #include "real_icons/real_icons.h"
+#include "win32/launcher/launcher_pictures.h"
 #include "win32/toolkit/wide.h"
 #include "win32_test_support.h"
 
 namespace zevo {
 namespace {
 
-// The view draws its cells in the window's paint, as in the main window.
+// The view draws its cells in the window's paint, as in the main window; the pictures' worker
+// wakes the window as in the program.
 LauncherCells* g_view = nullptr;
+LauncherPictures* g_pictures = nullptr;
+LauncherModel* g_model = nullptr;
 
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (g_pictures && g_model && g_pictures->OnMessage(message, *g_model)) return 0;
   if (g_view) {
     if (const auto handled = g_view->OnMainMessage(message, wparam, lparam)) return *handled;
   }
@@ -194,6 +203,129 @@ TEST(LauncherTiming, PageSwitchWithRealIconsBesideBareRepaint) {
   const PageFigures figures = TimePages(folder, SettingsText(bench::RecordKeys(records)));
   PrintFigures(figures);
   EXPECT_EQ(figures.fewest_pictures, 32) << "a record of the real group shows no picture";
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+// Handles the window's messages until `done` holds; false after 10 s.
+template <class Done>
+bool PumpUntil(Done done) {
+  const ULONGLONG deadline = ::GetTickCount64() + 10000;
+  while (!done()) {
+    if (::GetTickCount64() > deadline) return false;
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+  }
+  return true;
+}
+
+struct WorkerFigures {
+  std::vector<double> captions;  // click to the page painted with its captions
+  std::vector<double> pictures;  // click to the page painted with all its pictures
+};
+
+// Group 1 of real records in a window whose pictures come from the worker, as in the program:
+// a first run without a cache file visits every page (pausing 300 ms on each, as a user looking
+// at it would, while the next page is made ahead), then goes through them again; a second run
+// reads the cache file the first one left and visits every page once.
+TEST(LauncherTiming, PicturesFromTheWorker) {
+  (void)::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::filesystem::path folder = TimingFolder();
+  const auto records = bench::MakeRealIconGroup(folder / L"图标");
+  ASSERT_EQ(records.size(), 352u);
+  const std::filesystem::path ini = folder / L"TAVO.INI";
+  std::ofstream(ini, std::ios::binary) << Utf8ToAnsi(SettingsText(bench::RecordKeys(records)));
+
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = PlainProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ZevoTimingWindow";
+  ::RegisterClassExW(&wc);
+  HWND window = ::CreateWindowExW(0, wc.lpszClassName, L"timing",
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 100, 100, 620,
+                                  400, nullptr, nullptr, wc.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  testing::LauncherRig rig(Narrow(ini.wstring()));
+  ASSERT_TRUE(rig.view.Create(window));
+  g_view = &rig.view;
+  g_model = &rig.model;
+
+  LARGE_INTEGER start, end;
+  std::vector<double> repaints;
+  int fewest_pictures = 32;
+  // One page shown: figures to `into`, then a pause on the page.
+  const auto show = [&](WorkerFigures& into, int k, int pause_ms) {
+    ::QueryPerformanceCounter(&start);
+    if (k == 0) {
+      rig.model.ShowGroupButtons();
+      rig.model.LoadGroupList();
+    } else {
+      rig.model.OpenPage(k);
+    }
+    PaintNow(window);
+    ::QueryPerformanceCounter(&end);
+    into.captions.push_back(Milliseconds(start, end));
+    EXPECT_TRUE(PumpUntil([&] { return rig.model.PageWhole(); })) << "page " << k;
+    PaintNow(window);
+    ::QueryPerformanceCounter(&end);
+    into.pictures.push_back(Milliseconds(start, end));
+    int pictures = 0;
+    for (int slot = 1; slot <= 32; ++slot) pictures += rig.view.Slot(slot).picture != nullptr;
+    fewest_pictures = std::min(fewest_pictures, pictures);
+    const ULONGLONG until = ::GetTickCount64() + pause_ms;
+    PumpUntil([&] { return ::GetTickCount64() >= until; });
+    ::QueryPerformanceCounter(&start);
+    BareRepaint(window);
+    ::QueryPerformanceCounter(&end);
+    repaints.push_back(Milliseconds(start, end));
+  };
+  const auto run = [&](WorkerFigures& first_visits, WorkerFigures* again) {
+    LauncherPictures pictures(rig.shell_icons, window, Narrow(ini.wstring()),
+                              [&] { return rig.shell_icons.PixelSize(); });
+    g_pictures = &pictures;
+    rig.model.UseIconRequests(pictures.Requests());
+    for (int k = 0; k <= 10; ++k) show(first_visits, k, 300);
+    if (again) {
+      for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k <= 10; ++k) show(*again, k, 0);
+      }
+    }
+    g_pictures = nullptr;
+    pictures.Shutdown();
+  };
+  WorkerFigures cold, warm_in_run, from_file;
+  run(cold, &warm_in_run);
+  ASSERT_TRUE(std::filesystem::exists(folder / L"zevo-icons.cache"));
+  std::printf(
+      "icon cache file: %llu bytes\n",
+      static_cast<unsigned long long>(std::filesystem::file_size(folder / L"zevo-icons.cache")));
+  run(from_file, nullptr);
+
+  const auto print = [&](const char* what, const WorkerFigures& f) {
+    std::printf(
+        "%s: captions painted median %.2f ms (max %.2f), pictures painted median %.2f ms "
+        "(max %.2f)\n",
+        what, Median(f.captions), *std::max_element(f.captions.begin(), f.captions.end()),
+        Median(f.pictures), *std::max_element(f.pictures.begin(), f.pictures.end()));
+  };
+  print("first run, no cache file, first visits", cold);
+  print("first run, pages seen before", warm_in_run);
+  print("second run, from the cache file, first visits", from_file);
+  const double bare = Median(repaints);
+  std::printf("bare repaint of the window: median %.2f ms\n", bare);
+  std::printf(
+      "ratios to the bare repaint: pages seen before %.2f x (pictures), from the cache file "
+      "%.2f x (pictures); captions of a page never seen %.2f x\n",
+      Median(warm_in_run.pictures) / bare, Median(from_file.pictures) / bare,
+      Median(cold.captions) / bare);
+  EXPECT_EQ(fewest_pictures, 32) << "a record of the real group shows no picture";
+
+  g_view = nullptr;
+  g_model = nullptr;
+  ::DestroyWindow(window);
+  ::UnregisterClassW(wc.lpszClassName, wc.hInstance);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }

@@ -24,11 +24,22 @@ constexpr IID kImageListIid = {
 
 bool Win32ShellIcon::OnNetwork(const std::string& path) {
   if (IsNetworkPath(path)) return true;
-  // A drive letter mapped to a share: asking the drive's type is local and quick.
-  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  if (path.size() < 2 || !letter(path[0]) || path[1] != ':') return false;
-  const wchar_t root[] = {static_cast<wchar_t>(path[0]), L':', L'\\', 0};
-  return ::GetDriveTypeW(root) == DRIVE_REMOTE;
+  // A drive letter mapped to a share. Asking a drive's type is local but not free (under Wine a
+  // fraction of a millisecond, asked for every file of a page), and drives are seldom mapped
+  // anew: the answer is kept for a few seconds per letter.
+  char letter = path.empty() ? 0 : path[0];
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  if (path.size() < 2 || letter < 'A' || letter > 'Z' || path[1] != ':') return false;
+  constexpr ULONGLONG kKeptMs = 5000;
+  std::atomic<std::uint64_t>& kept = drive_kinds_[letter - 'A'];
+  const ULONGLONG now = ::GetTickCount64();
+  // The time of the answer, shifted left once, with the answer in the lowest bit.
+  const std::uint64_t answer = kept.load(std::memory_order_relaxed);
+  if (answer != 0 && now - (answer >> 1) < kKeptMs) return (answer & 1) != 0;
+  const wchar_t root[] = {static_cast<wchar_t>(letter), L':', L'\\', 0};
+  const bool remote = ::GetDriveTypeW(root) == DRIVE_REMOTE;
+  kept.store((static_cast<std::uint64_t>(now) << 1) | (remote ? 1 : 0), std::memory_order_relaxed);
+  return remote;
 }
 
 FileStamp Win32ShellIcon::Stamp(const std::string& path) {
@@ -44,11 +55,39 @@ FileStamp Win32ShellIcon::Stamp(const std::string& path) {
   return stamp;
 }
 
+namespace {
+
+// Programs, libraries and icon files carry their icon inside: the shell shows the first icon of
+// the file, and reading it straight from the file spares the walk through the shell's namespace
+// and the filling of every system image list, which under Wine cost most of an icon's time.
+bool CarriesItsIcon(const std::wstring& path) {
+  const std::size_t dot = path.find_last_of(L'.');
+  if (dot == std::wstring::npos || path.find_first_of(L"\\/", dot) != std::wstring::npos) {
+    return false;
+  }
+  const wchar_t* extension = path.c_str() + dot;
+  return ::lstrcmpiW(extension, L".exe") == 0 || ::lstrcmpiW(extension, L".dll") == 0 ||
+         ::lstrcmpiW(extension, L".ico") == 0;
+}
+
+}  // namespace
+
 IconRef Win32ShellIcon::Load(const std::string& path) {
   if (path.empty()) return nullptr;
   const std::wstring wide = Wide(path);
   const int wanted = pixel_size_;
   const int size = wanted > 0 ? wanted : 32;
+  if (CarriesItsIcon(wide)) {
+    // At the size of the image list the shell would have used (below).
+    const int drawn = size <= 32 ? ::GetSystemMetrics(SM_CXICON) : 48;
+    HICON icon = nullptr;
+    if (::PrivateExtractIconsW(wide.c_str(), 0, drawn, drawn, &icon, nullptr, 1, LR_DEFAULTCOLOR) ==
+            1 &&
+        icon) {
+      return std::make_shared<Win32Icon>(icon, drawn);
+    }
+    // No icon inside (a program without one): the shell's icon for its kind of file.
+  }
   // Take the icon from the system image list whose size is nearest above the slot, so the grid
   // scales down (sharp) rather than up (blurred) on screens above 96 DPI.
   SHFILEINFOW info{};

@@ -2,7 +2,9 @@
 // ShellIcon for real: the shell's icon of a path, at the pixel size the grid draws it.
 #include <windows.h>
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "ports/file_listing_port.h"
@@ -41,6 +43,7 @@ class Win32ShellIcon : public ShellIconPort {
 
  private:
   std::atomic<int> pixel_size_{32};
+  std::array<std::atomic<std::uint64_t>, 26> drive_kinds_{};  // see OnNetwork
 };
 
 // FindFirstFileW on the path itself; wildcards and drive roots name no entry.
