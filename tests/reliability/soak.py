@@ -2,17 +2,20 @@
 """Soak of the real zevo.exe in a headless Wine desktop: a long run under steady load, watched
 for leaks, missed or doubled task runs, crashes and lost settings. Run on demand, not in CI:
 
-    python3 tests/reliability/soak.py [--minutes 30] [--keep]
+    python3 tests/reliability/soak.py [--minutes 30] [--real-icons] [--keep]
 
 For the whole run:
   - two interval tasks every 10 seconds: one starts a small program (zevo-soak-child.exe, which
     logs each start), the other ends it by name;
   - an interval reminder every 2 minutes, shown and then closed from outside;
   - a hotkey (Ctrl+Alt+K) pressed every 5 seconds, starting a copy of the small program;
-  - a page switch every second (a click on the other page tab);
+  - a page switch every second (a click on the other page tab); with --real-icons the group
+    holds 352 records of real programs, shortcuts, folders, documents and icon files (made by
+    bench's real_icons_setup.exe), and the switches walk through all eleven pages in turn, so
+    every picture is extracted, kept and shown again;
   - the settings dialog opened from the window's context menu and closed with Esc every minute;
   - another process (the native zevo-ini) rewriting the unrelated section [SOAK] every 30 s.
-Every minute the probe records the process's handle count, GDI and USER objects and private
+Every minute the probe records the process's threads (as Linux counts them), handle count, GDI and USER objects and private
 bytes. Wine 8 answers 0 to the handle count, the GDI and USER counts and the private bytes, so
 the run also records what Linux sees of the same process: its open file descriptors (Wine's
 handles to files, events, mutexes ...), its private resident memory (RssAnon), and the number of
@@ -48,13 +51,20 @@ DIALOG_OPEN, DIALOG_CLOSE, DIALOG_GONE = 40, 43, 46
 ZEVO_INI = Path(REPO / "build" / "native" / "tools" / "zevo-ini")
 
 
-def model(start_minute: str) -> dict[str, dict[str, str]]:
-    """The settings the run starts with; every key of it must still be there at the end."""
+def model(start_minute: str, real_keys: str = "") -> dict[str, dict[str, str]]:
+    """The settings the run starts with; every key of it must still be there at the end.
+    `real_keys` (CRLF lines) are the records of the group instead of 40 notepads."""
     group = {}
-    for n in range(1, 41):
-        group[str(n)] = "C:\\windows\\notepad.exe"
-        group[f"{n}m"] = f"记事本{n}"
-    group["count"] = "40"
+    if real_keys:
+        for line in real_keys.rstrip("\r\n").split("\r\n"):
+            key, _, value = line.partition("=")
+            group[key] = value
+        group["count"] = "352"
+    else:
+        for n in range(1, 41):
+            group[str(n)] = "C:\\windows\\notepad.exe"
+            group[f"{n}m"] = f"记事本{n}"
+        group["count"] = "40"
     interval = {"t": start_minute, "r": "1", "ms": "1", "qs": "-1", "ws": "1"}
     return {
         "TAVO": {"windows": "2", "so": "0", "S": "0", "run": "0", "yj": "1", "ZEVO": "0",
@@ -103,13 +113,16 @@ def linux_view(pid: int) -> dict[str, int]:
     status = Path(f"/proc/{pid}/status").read_text()
     rss_anon = next(int(line.split()[1]) for line in status.splitlines()
                     if line.startswith("RssAnon:"))
-    return {"fds": len(list(Path(f"/proc/{pid}/fd").iterdir())), "rss_anon_kb": rss_anon}
+    return {"fds": len(list(Path(f"/proc/{pid}/fd").iterdir())), "rss_anon_kb": rss_anon,
+            "threads": len(list(Path(f"/proc/{pid}/task").iterdir()))}
 
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--minutes", type=float, default=30)
     parser.add_argument("--keep", action="store_true", help="keep the Wine folder afterwards")
+    parser.add_argument("--real-icons", action="store_true",
+                        help="352 records with real icons, all eleven pages shown in turn")
     args = parser.parse_args()
     if not ZEVO_INI.exists():
         raise SystemExit(f"{ZEVO_INI} is missing: build the native preset first")
@@ -124,8 +137,17 @@ def main() -> int:
         desktop.install(built_exe(CHILD), HOTKEY_CHILD)
         run_to_files(["wine", "reg", "add", FIRST_RUN_KEY, "/ve", "/d", "1.7", "/f"], timeout=60,
                      cwd=desktop.root, env=desktop.wine_env())
+        real_keys = ""
+        if args.real_icons:
+            desktop.install(built_exe("real_icons_setup.exe"))
+            made = subprocess.run(["wine", "real_icons_setup.exe", "C:\\ZevoBench"],
+                                  cwd=desktop.program_dir, env=desktop.wine_env(),
+                                  stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+            if made.returncode != 0:
+                raise SystemExit(f"real_icons_setup failed: {made.stderr.decode(errors='replace')}")
+            real_keys = made.stdout.decode("utf-8")
         minute, t0 = next_minute()
-        expected = model(minute)
+        expected = model(minute, real_keys)
         desktop.write_ini(expected)
         zevo = desktop.start_zevo()
         main_window = desktop.wait_window(pid=zevo.pid, visible=True, title=MAIN_TITLE, timeout=30)
@@ -136,16 +158,19 @@ def main() -> int:
             if value is not None and value != expected["TAVO"][key]:
                 print(f"start-up wrote [TAVO] {key}={value}")
                 expected["TAVO"][key] = value
-        # A page switch: the tab of page 1, then the group's button back to its home page.
+        # A page switch: the tab of page 1, then the group's button back to its home page; with
+        # real icons the tabs of pages 1 to 10 in turn, then the button.
         controls = flatten(main_window["children"])
-        tab = next((c for c in controls if c["class"] == "(windowless)" and c["visible"]
-                    and c["text"] == "1"), None)
+        pages = range(1, 11) if args.real_icons else range(1, 2)
+        tabs = [next((c for c in controls if c["class"] == "(windowless)" and c["visible"]
+                      and c["text"] == str(k)), None) for k in pages]
         button = group_button(main_window["children"], MAIN_TITLE)
-        if tab is None or button is None:
-            raise SystemExit("the launcher shows no page tab 1 or no group button")
+        if None in tabs or button is None:
+            raise SystemExit("the launcher shows not all its page tabs or no group button")
         centres = [((c["rect"][0] + c["rect"][2]) // 2, (c["rect"][1] + c["rect"][3]) // 2)
-                   for c in (tab, button)]
-        for centre, title in zip(centres, (f"{MAIN_TITLE}/1", MAIN_TITLE)):
+                   for c in (*tabs, button)]
+        titles = [f"{MAIN_TITLE}/{k}" for k in pages] + [MAIN_TITLE]
+        for centre, title in zip(centres, titles):
             desktop.click(*centre)
             desktop.wait_window(pid=zevo.pid, visible=True, title=title, timeout=10)
         print(f"zevo.exe is up; the tasks start at {minute}, the run lasts {args.minutes} min",
@@ -160,7 +185,7 @@ def main() -> int:
                 break
             second = tick % 60
             if not DIALOG_OPEN <= second <= DIALOG_GONE:
-                desktop.click(*centres[tick % 2])
+                desktop.click(*centres[tick % len(centres)])
             if second == DIALOG_OPEN:
                 # The context menu of the window's empty area; 设置项IT is the item above the last.
                 left, top = main_window["client"][:2]
@@ -237,7 +262,7 @@ def main() -> int:
     # No counter grew by more than 5 % after the first five minutes.
     after = [s for s in samples if s["minute"] >= 5]
     for counter in ("handles", "gdi", "user", "private_bytes", "working_set", "fds",
-                    "rss_anon_kb", "windows"):
+                    "rss_anon_kb", "windows", "threads"):
         if len(after) >= 2 and after[0][counter] > 0:
             growth = max(s[counter] for s in after) / after[0][counter] - 1
             if growth > 0.05:
@@ -251,11 +276,12 @@ def main() -> int:
             if got != value:
                 problems.append(f"[{section}] {key} is {got!r}, the model says {value!r}")
 
-    print("\nminute  handles  gdi  user  private bytes  working set  fds  RssAnon kB  windows")
+    print("\nminute  handles  gdi  user  private bytes  working set  fds  RssAnon kB  windows"
+          "  threads")
     for s in samples:
         print(f"{s['minute']:>6}  {s['handles']:>7}  {s['gdi']:>3}  {s['user']:>4}  "
               f"{s['private_bytes']:>13}  {s['working_set']:>11}  {s['fds']:>3}  "
-              f"{s['rss_anon_kb']:>10}  {s['windows']:>7}")
+              f"{s['rss_anon_kb']:>10}  {s['windows']:>7}  {s['threads']:>7}")
     print(f"\n{elapsed / 60:.1f} min: program started {len(starts)} times ({due} due), "
           f"{reminders} reminders closed ({reminder_due} due), {presses} hotkey presses started "
           f"{hotkey_runs} runs, {tick} page switches, {dialogs} settings dialogs opened and "
