@@ -82,6 +82,16 @@ case ${1:-} in
         printf 'fuzz %-16s FAILED (log %s)\n' "$target" "$scratch/log"
         grep -E 'ERROR|invariant broken|expected:|actual:|SUMMARY|Test unit written' \
           "$scratch/log" | head -n 20
+        # What the fuzzer said last: a failure without a finding (a leak at exit, the memory
+        # limit, a timeout) shows here, where a CI log is all there is to read.
+        echo "fuzz $target: the end of its log:"
+        tail -n 25 "$scratch/log" | sed 's/^/    /'
+        # The input that failed, as bytes, so it can be added to the corpus from the CI log.
+        for finding in "$scratch"/findings/*; do
+          [[ -f $finding ]] || continue
+          echo "fuzz $target: finding $(basename "$finding") (base64):"
+          head -c 16384 "$finding" | base64 | sed 's/^/    /'
+        done
         cases+=("<testcase classname=\"fuzz\" name=\"$target\" time=\"$((SECONDS - t))\"><failure message=\"crash or broken invariant; see $scratch/log\"/></testcase>")
       fi
     done

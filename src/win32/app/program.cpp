@@ -1,5 +1,7 @@
 #include "win32/app/program.h"
 
+#include <functional>
+
 #include "shell/starter_settings.h"
 #include "shell/startup.h"
 #include "win32/adapters/win32_folder.h"
@@ -68,8 +70,10 @@ Program::Program()
 }
 
 namespace {
-// For the start-up trace: the trace ends once the first page's pictures are painted too.
+// For the start-up trace: the trace ends once the first page's pictures are painted too, those
+// that came from the worker or, when none had to be made, those shown at once.
 bool first_pictures_come = false;
+std::function<bool()> first_page_whole;
 }  // namespace
 
 bool Program::Start() {
@@ -79,6 +83,7 @@ bool Program::Start() {
   if (LauncherPictures* pictures = launcher_.Pictures(); pictures && launcher_.Model()) {
     launcher_.Model()->UseIconRequests(pictures->Requests());
     if (startup_trace::Enabled()) {
+      first_page_whole = [this] { return launcher_.Model() && launcher_.Model()->PageWhole(); };
       pictures->OnFirstPageWhole([] {
         startup_trace::Mark("first page's pictures all come");
         first_pictures_come = true;
@@ -101,7 +106,8 @@ int RunMessageLoop() {
       if (!painted) {
         painted = true;
         startup_trace::Mark("message queue idle: first page painted");
-      } else if (first_pictures_come) {
+      }
+      if (first_pictures_come || (first_page_whole && first_page_whole())) {
         startup_trace::Mark("message queue idle: first page's pictures painted");
         startup_trace::Finish();
       }
