@@ -39,23 +39,27 @@ import xml.etree.ElementTree as ET
 root = ET.parse(sys.argv[1]).getroot()
 suites = [root] if root.tag == "testsuite" else root.findall("testsuite")
 tests = failed = skipped = 0
+names = []
 for suite in suites:
     for case in suite.iter("testcase"):
         tests += 1
         if case.find("failure") is not None or case.find("error") is not None:
             failed += 1
+            names.append(f"{case.get('classname', '')}.{case.get('name', '')}")
         elif case.find("skipped") is not None or case.get("status") in ("disabled", "notrun"):
             skipped += 1
-print(tests - failed - skipped, failed)
+print(tests - failed - skipped, failed, " ".join(names[:10]))
 EOF
     ) || counts="0 1"
   else
     counts="0 1"
   fi
-  read -r passed failed <<<"$counts"
+  read -r passed failed names <<<"$counts"
   total_passed=$((total_passed + passed))
   total_failed=$((total_failed + failed))
   summary+=("$(printf '%-10s %4d passed, %d failed  (%ds)' "$layer" "$passed" "$failed" "$seconds")")
+  # The summary is what the end of a long log shows: it names what failed.
+  [[ -z ${names:-} ]] || summary+=("$(printf '%-10s failed: %s' "" "$names")")
 }
 
 # CTest prints a line per test (hundreds): show the failures in full, then its own summary.
