@@ -46,8 +46,12 @@ BackgroundIconRequests::BackgroundIconRequests(ShellIconPort& shell, IconRef pla
 
 std::optional<IconRef> BackgroundIconRequests::Request(const IconRequest& request) {
   // What was made already (this page seen before, or made ahead) shows at once, as does a
-  // record whose file is missing; only what must be made waits for the worker.
-  if (std::optional<IconRef> known = maker_.Known(request.target, request.icon)) return known;
+  // record whose file is missing; only what must be made waits for the worker. Before anything
+  // is made (the first page of a run) the looks at the files would be spent for nothing on
+  // this thread: the worker makes them all.
+  if (cache_.Size() > 0) {
+    if (std::optional<IconRef> known = maker_.Known(request.target, request.icon)) return known;
+  }
   queue_.Post(request.generation, [this, request] {
     std::optional<IconRef> picture = maker_.Make(request.target, request.icon);
     // A file on the network that did not answer leaves its slot as it is. The page may have
@@ -75,6 +79,7 @@ void BackgroundIconRequests::ClearCache() {
   // Cleared now, for the pictures asked for from here on; a picture the worker is making at the
   // old size is not kept.
   cache_.Clear();
+  maker_.ForgetRecent();
 }
 
 std::optional<WorkQueue::Clock::time_point> BackgroundIconRequests::WriteWhenDue() {

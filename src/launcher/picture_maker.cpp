@@ -30,11 +30,35 @@ std::optional<PictureMaker::Source> PictureMaker::SourceOf(const std::string& ta
   return Source{&target, *target_stamp};
 }
 
+void PictureMaker::Remember(const std::string& target, const std::string& icon,
+                            const IconRef& picture, std::uint64_t epoch) {
+  const Clock::time_point now = now_();
+  std::lock_guard lock(recent_mutex_);
+  if (made_.Epoch() != epoch) return;
+  // Bounded like the pictures made: dropped as a whole at the limit.
+  if (recent_.size() >= 4096) recent_.clear();
+  recent_[{target, icon}] = Recent{picture, now};
+}
+
+void PictureMaker::ForgetRecent() {
+  std::lock_guard lock(recent_mutex_);
+  recent_.clear();
+}
+
 std::optional<IconRef> PictureMaker::Known(const std::string& target, const std::string& icon) {
+  {
+    std::lock_guard lock(recent_mutex_);
+    const auto it = recent_.find({target, icon});
+    if (it != recent_.end() && now_() - it->second.looked < kTrustedFor) return it->second.picture;
+  }
+  const std::uint64_t epoch = made_.Epoch();
   const std::optional<Source> source = SourceOf(target, icon, false);
   if (!source) return std::nullopt;
-  if (ShellIconCache::NamesNothing(*source->path, source->stamp)) return IconRef{};
-  return made_.Find(*source->path, source->stamp);
+  std::optional<IconRef> picture = ShellIconCache::NamesNothing(*source->path, source->stamp)
+                                       ? std::optional<IconRef>(IconRef{})
+                                       : made_.Find(*source->path, source->stamp);
+  if (picture) Remember(target, icon, *picture, epoch);
+  return picture;
 }
 
 std::optional<IconRef> PictureMaker::Make(const std::string& target, const std::string& icon) {
@@ -43,7 +67,10 @@ std::optional<IconRef> PictureMaker::Make(const std::string& target, const std::
   if (!source) return std::nullopt;
   const std::string& path = *source->path;
   if (path.empty()) return IconRef{};
-  if (std::optional<IconRef> made = made_.Find(path, source->stamp)) return *made;
+  if (std::optional<IconRef> made = made_.Find(path, source->stamp)) {
+    Remember(target, icon, *made, epoch);
+    return *made;
+  }
 
   const bool keeps = file_ && pixels_;
   IconCacheKey key;
@@ -66,6 +93,7 @@ std::optional<IconRef> PictureMaker::Make(const std::string& target, const std::
     }
   }
   made_.Keep(path, source->stamp, picture, epoch);
+  Remember(target, icon, picture, epoch);
   return picture;
 }
 

@@ -2,9 +2,14 @@
 // PictureMaker: the picture a launcher record shows, from the quickest place that has it: the
 // pictures made this run, the icon cache file of earlier runs, and last the shell. What the
 // shell made goes into the cache file for the next start.
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "launcher/bounded_call.h"
 #include "launcher/icon_cache_file.h"
@@ -21,10 +26,17 @@ struct PictureSize {
 
 class PictureMaker {
  public:
+  using Clock = std::chrono::steady_clock;
+  // How long a record's picture, once its files were looked at, is shown again without a new
+  // look: paging back and forth asks the file system nothing (a look is a system call per file,
+  // and under Wine a server round trip).
+  static constexpr std::chrono::milliseconds kTrustedFor{2000};
+
   // `made` holds this run's pictures and reaches the shell; `network`, when given, bounds every
   // look at a file on another machine.
-  explicit PictureMaker(ShellIconCache& made, BoundedCalls* network = nullptr)
-      : made_(made), network_(network) {}
+  explicit PictureMaker(ShellIconCache& made, BoundedCalls* network = nullptr,
+                        std::function<Clock::time_point()> now = &Clock::now)
+      : made_(made), network_(network), now_(std::move(now)) {}
 
   // Pictures kept across runs in `file`, converted by `pixels`, at the size `size` tells; null
   // keeps this run's pictures only.
@@ -43,6 +55,8 @@ class PictureMaker {
   // or none because its file is missing. Looks at local files only, and may be called on any
   // thread while Make runs on another.
   std::optional<IconRef> Known(const std::string& target, const std::string& icon);
+  // Forgets the records' pictures seen recently (with a Clear of the pictures made).
+  void ForgetRecent();
 
  private:
   // The file a record's picture is taken from, and its stamp.
@@ -56,8 +70,20 @@ class PictureMaker {
   std::optional<FileStamp> StampOf(const std::string& path, bool network);
   std::optional<IconRef> LoadOf(const std::string& path);
 
+  // The picture shown for the record, remembered for kTrustedFor from when its files were
+  // looked at; only while no Clear came in between.
+  void Remember(const std::string& target, const std::string& icon, const IconRef& picture,
+                std::uint64_t epoch);
+
+  struct Recent {
+    IconRef picture;
+    Clock::time_point looked;
+  };
   ShellIconCache& made_;
   BoundedCalls* network_;
+  std::function<Clock::time_point()> now_;
+  std::mutex recent_mutex_;
+  std::map<std::pair<std::string, std::string>, Recent> recent_;
   IconCacheFile* file_ = nullptr;
   IconPixelsPort* pixels_ = nullptr;
   std::function<PictureSize()> size_;

@@ -26,6 +26,7 @@ class FakeShellIcon : public ShellIconPort {
  public:
   std::map<std::string, FileStamp> files;  // what exists, with its stamp
   int loads = 0;
+  int stamps = 0;  // looks at a file
 
   void AddFile(const std::string& path, std::uint64_t size = 1, bool folder = false) {
     files[path] = FileStamp{true, folder, size, 1};
@@ -34,6 +35,7 @@ class FakeShellIcon : public ShellIconPort {
   void Remove(const std::string& path) { files.erase(path); }
 
   FileStamp Stamp(const std::string& path) override {
+    ++stamps;
     const auto it = files.find(path);
     return it == files.end() ? FileStamp{} : it->second;
   }

@@ -17,6 +17,7 @@
 #include "fakes/memory_file_system.h"
 #include "launcher/icon_cache_file.h"
 #include "launcher/icon_requests.h"
+#include "launcher/picture_maker.h"
 #include "launcher_rig.h"
 
 namespace zevo::testing {
@@ -304,6 +305,40 @@ TEST_F(KeptPictures, ThePagesNextToTheOneShownAreMadeAheadAndShowAtOnce) {
   // A page whole at once asks for its neighbours itself: the page after it (the home page is
   // made already).
   EXPECT_TRUE(await_loads(96));
+}
+
+// Paging back and forth shows what was seen a moment ago without a look at its files; after
+// that moment a changed file is noticed again.
+TEST(PictureMakerTest, ARecordSeenAMomentAgoIsShownWithoutALookAtItsFiles) {
+  FakeShellIcon shell;
+  shell.AddFile("C:\\a.exe");
+  shell.AddFile("D:\\b.ico");
+  ShellIconCache made(shell);
+  PictureMaker::Clock::time_point now{};
+  PictureMaker maker(made, nullptr, [&] { return now; });
+  ASSERT_EQ(IconPath(maker.Make("C:\\a.exe", "").value_or(nullptr)), "C:\\a.exe");
+  ASSERT_EQ(IconPath(maker.Make("C:\\x.exe", "D:\\b.ico").value_or(nullptr)), "D:\\b.ico");
+  const int looks = shell.stamps;
+
+  now += PictureMaker::kTrustedFor - std::chrono::milliseconds(1);
+  shell.Touch("C:\\a.exe");
+  EXPECT_EQ(IconPath(maker.Known("C:\\a.exe", "").value_or(nullptr)), "C:\\a.exe");
+  EXPECT_EQ(IconPath(maker.Known("C:\\x.exe", "D:\\b.ico").value_or(nullptr)), "D:\\b.ico");
+  EXPECT_EQ(shell.stamps, looks);
+
+  // The moment is over: the changed program must be made again, the other is still as it was.
+  now += std::chrono::milliseconds(1);
+  EXPECT_FALSE(maker.Known("C:\\a.exe", "").has_value());
+  EXPECT_EQ(IconPath(maker.Known("C:\\x.exe", "D:\\b.ico").value_or(nullptr)), "D:\\b.ico");
+  EXPECT_GT(shell.stamps, looks);
+  EXPECT_EQ(shell.loads, 2);
+  EXPECT_EQ(IconPath(maker.Make("C:\\a.exe", "").value_or(nullptr)), "C:\\a.exe");
+  EXPECT_EQ(shell.loads, 3);
+
+  // Pictures of another size (a Clear) are not trusted either.
+  made.Clear();
+  maker.ForgetRecent();
+  EXPECT_FALSE(maker.Known("C:\\x.exe", "D:\\b.ico").has_value());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "core/file_system.h"
 #include "core/stale_temporary_files.h"
@@ -18,16 +17,10 @@ namespace zevo {
 namespace {
 
 // A slot waiting for its picture shows nothing over the window's background, as an empty slot
-// does: a made-up picture in its place would flash before the real one. An icon that is
-// transparent everywhere draws nothing at any size, and making it asks nothing of the shell, so
-// the first page pays no extraction for it.
-IconRef TransparentPlaceholder() {
-  constexpr int kSize = 32;
-  IconPixels pixels{kSize, kSize, std::vector<std::uint32_t>(kSize * kSize, 0)};
-  UniqueIcon icon = IconOfPixels(pixels);
-  if (!icon) return std::make_shared<IconImage>();  // never null: null is a record without icon
-  return std::make_shared<Win32Icon>(icon.release(), kSize);
-}
+// does: a made-up picture in its place would flash before the real one. A picture without an
+// icon is drawn as nothing at no cost (the first paint draws 32 of them) and asks nothing of
+// the shell; it is not null, which would be a record without an icon.
+IconRef EmptyPlaceholder() { return std::make_shared<IconImage>(); }
 
 WorkQueue::ThreadHooks ComOnTheWorker() {
   // The shell's icon calls want an apartment; each thread that makes pictures owns one for its
@@ -85,7 +78,7 @@ LauncherPictures::LauncherPictures(ShellIconPort& shell, HWND window, std::strin
     : window_(window),
       dpi_(static_cast<int>(::GetDpiForWindow(window) ? ::GetDpiForWindow(window) : 96)),
       requests_(
-          shell, TransparentPlaceholder(),
+          shell, EmptyPlaceholder(),
           [this](ReadyPicture ready) {
             // One message per batch: the window takes every picture there is when it comes.
             if (mailbox_.Put(std::move(ready))) {
