@@ -51,6 +51,10 @@ IconRecord LaunchPropertiesOf(const ShortcutLink& link) {
 
 bool RunsAsAdministrator(const IconRecord& record) { return TextIs(record.run_as_admin, "1"); }
 
+bool StartsElevated(const IconRecord& record, bool as_administrator) {
+  return record.mark.empty() && (as_administrator || RunsAsAdministrator(record));
+}
+
 bool SwitchesToRunningCopy(const IconRecord& record) {
   return TextIs(record.switch_to_running, "1");
 }
@@ -72,7 +76,7 @@ LaunchResult IconLaunch::Start(const IconRecord& record, WindowId owner, bool as
     if (OpenWithWebBrowser(shell_, target, ShowMode::Normal, target)) return {};
     return {LaunchOutcome::Failed, {}};
   }
-  const bool elevated = as_administrator || RunsAsAdministrator(record);
+  const bool elevated = StartsElevated(record, as_administrator);
   // Asked for elevation, the user wants a new copy started.
   if (!elevated && SwitchesToRunningCopy(record)) {
     if (const WindowId running = windows_.ProgramWindow(target); running != kNoWindow) {

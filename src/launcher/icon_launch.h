@@ -37,6 +37,9 @@ std::string StoredWindowState(ShowMode show);
 IconRecord LaunchPropertiesOf(const ShortcutLink& link);
 // Only "1" turns a flag on ("yes", "true" and "-1" leave it off).
 bool RunsAsAdministrator(const IconRecord& record);
+// Whether a start goes through the elevation prompt: the record's own flag or the user's wish
+// this once, for anything but a web address (the browser never starts elevated).
+bool StartsElevated(const IconRecord& record, bool as_administrator);
 bool SwitchesToRunningCopy(const IconRecord& record);
 // Whether any launch property is set: such a record was given a way to start, and a start that
 // fails says why.

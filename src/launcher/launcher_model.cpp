@@ -390,8 +390,7 @@ void LauncherModel::Launch(const IconRecord& record, bool as_administrator) {
   const std::string mode = TavoSettings().Text(SettingsKey::AfterLaunch);
   // A start that waits for the elevation prompt may not happen: the window stays as it is until
   // the answer is known, and a No leaves it as if nothing had been clicked.
-  const bool prompts_first =
-      record.mark.empty() && (as_administrator || RunsAsAdministrator(record));
+  const bool prompts_first = StartsElevated(record, as_administrator);
   if (!prompts_first) BeforeStart(mode);
   if (TavoSettings().NumericTestPasses(SettingsKey::ClickSound, 1)) {
     ports_.sound.PlayAsync(kClickSound);

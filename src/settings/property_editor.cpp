@@ -44,7 +44,8 @@ void PropertyEditor::Fill(const IconSelection& icon) {
   const bool custom = !icon.icon.empty();
   SetTicked(property_editor_id::kCustomIcon, custom);
   if (custom) view_.SetVisible(property_editor_id::kCustomIcon, true);
-  std::vector<std::string> states(kWindowStateEntries.begin(), kWindowStateEntries.end());
+  std::vector<std::string> states;
+  for (const WindowStateEntry& entry : kWindowStateEntries) states.emplace_back(entry.caption);
   view_.SetItems(property_editor_id::kWindowState, states);
   ShowLaunchProperties(HasRecord() ? store_.ReadRecord(icon.group, icon.record) : IconRecord{},
                        /*with_flags=*/true);
@@ -54,10 +55,11 @@ void PropertyEditor::ShowLaunchProperties(const IconRecord& launch, bool with_fl
   using namespace property_editor_id;
   view_.SetText(kArgumentsBox, launch.arguments);
   view_.SetText(kStartFolderBox, launch.start_folder);
-  const ShowMode show = WindowStateShow(launch.window_state);
-  view_.SelectItem(kWindowState, show == ShowMode::Minimised   ? 1
-                                 : show == ShowMode::Maximised ? 2
-                                                               : 0);
+  // A value that asks for no state of its own ("abc", "9") shows as a normal window.
+  const std::string state = StoredWindowState(WindowStateShow(launch.window_state));
+  for (std::size_t i = 0; i < kWindowStateEntries.size(); ++i) {
+    if (kWindowStateEntries[i].stored == state) view_.SelectItem(kWindowState, static_cast<int>(i));
+  }
   if (!with_flags) return;
   // Saved with the rest on 保存; ticking them does nothing before.
   view_.SetChecked(kRunAsAdmin, RunsAsAdministrator(launch));
@@ -70,9 +72,9 @@ IconRecord PropertyEditor::LaunchPropertiesShown() {
   launch.arguments = view_.Text(kArgumentsBox);
   launch.start_folder = view_.Text(kStartFolderBox);
   const int state = view_.SelectedItem(kWindowState);
-  launch.window_state = StoredWindowState(state == 1   ? ShowMode::Minimised
-                                          : state == 2 ? ShowMode::Maximised
-                                                       : ShowMode::Normal);
+  if (state >= 0 && state < static_cast<int>(kWindowStateEntries.size())) {
+    launch.window_state = std::string(kWindowStateEntries[static_cast<std::size_t>(state)].stored);
+  }
   launch.run_as_admin = view_.Checked(kRunAsAdmin) ? "1" : "";
   launch.switch_to_running = view_.Checked(kSwitchToRunning) ? "1" : "";
   return launch;

@@ -53,9 +53,14 @@ inline constexpr std::string_view kIconFilter = "所有文件|*.*";
 inline constexpr std::string_view kIconFolder = "Ico";
 inline constexpr std::string_view kChangeIconTitle = "更换图标";
 inline constexpr std::string_view kChooseStartFolderTitle = "选择起始位置";
-// The entries of 运行方式, in the order of the stored window state: "" (normal), "1", "2".
-inline constexpr std::array<std::string_view, 3> kWindowStateEntries = {"常规窗口", "最小化",
-                                                                        "最大化"};
+// The entries of 运行方式 and the window state each stores.
+struct WindowStateEntry {
+  std::string_view caption;
+  std::string_view stored;
+};
+inline constexpr std::array kWindowStateEntries = {WindowStateEntry{"常规窗口", ""},
+                                                   WindowStateEntry{"最小化", "1"},
+                                                   WindowStateEntry{"最大化", "2"}};
 // The dialog's size while it shows this panel, and the inner drawing scale it is laid out in.
 // The second row of launch properties below the first made it 2140 twips taller.
 inline constexpr int kPropertyEditorWidthTwips = 5055;

@@ -460,7 +460,8 @@ TEST(ToolkitPanel, ThePropertyEditorsControlsFitTheDialogWithNothingOverlappedOr
   ASSERT_TRUE(window.Create(owner.hwnd, kPropertyEditorWidthTwips, kPropertyEditorHeightTwips));
   ASSERT_TRUE(panel.Create(window.Hwnd(), kDialogGreen));
   window.panel = &panel;
-  std::vector<std::string> states(kWindowStateEntries.begin(), kWindowStateEntries.end());
+  std::vector<std::string> states;
+  for (const WindowStateEntry& entry : kWindowStateEntries) states.emplace_back(entry.caption);
   panel.SetItems(property_editor_id::kWindowState, states);
   for (const UINT dpi : {96u, 144u}) {
     panel.Layout(dpi);
