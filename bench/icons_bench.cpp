@@ -142,8 +142,9 @@ class Nothing : public ShellPort,
                 public SoundPort,
                 public ShellIconPort {
  public:
-  bool Open(const ShellOpenRequest&) override { return true; }
+  ShellStart Open(const ShellOpenRequest&) override { return {}; }
   bool RunCommand(const std::string&, ShowMode) override { return true; }
+  bool ElevatedAboveDesktop() override { return false; }
   void SetZOrder(WindowId, ZOrder, bool) override {}
   void BeginDrag(WindowId) override {}
   std::string Title(WindowId) override { return {}; }
@@ -156,9 +157,12 @@ class Nothing : public ShellPort,
   std::string ClassName(WindowId) override { return {}; }
   void ShowMaximised(WindowId) override {}
   FrameInsets FrameInset(WindowId) override { return {}; }
+  WindowId ProgramWindow(const std::string&) override { return kNoWindow; }
+  void BringToFront(WindowId) override {}
   void Trim() override {}
   std::optional<ListedEntry> Find(const std::string&) override { return std::nullopt; }
   std::string Target(const std::string&) override { return {}; }
+  ShortcutLink Link(const std::string&) override { return {}; }
   bool WriteDesktopShortcut(const DesktopShortcut&) override { return false; }
   void PlayAsync(const std::string&) override {}
   FileStamp Stamp(const std::string& path) override {

@@ -94,8 +94,9 @@ class Quiet : public ShellPort,
               public ShortcutPort,
               public SoundPort {
  public:
-  bool Open(const ShellOpenRequest&) override { return true; }
+  ShellStart Open(const ShellOpenRequest&) override { return {}; }
   bool RunCommand(const std::string&, ShowMode) override { return true; }
+  bool ElevatedAboveDesktop() override { return false; }
   void SetZOrder(WindowId, ZOrder, bool) override {}
   void BeginDrag(WindowId) override {}
   std::string Title(WindowId) override { return {}; }
@@ -107,6 +108,8 @@ class Quiet : public ShellPort,
   std::string ClassName(WindowId) override { return {}; }
   void ShowMaximised(WindowId) override {}
   FrameInsets FrameInset(WindowId) override { return {}; }
+  WindowId ProgramWindow(const std::string&) override { return kNoWindow; }
+  void BringToFront(WindowId) override {}
   Rect ScreenRect() override { return {}; }
   PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
     return PromptAnswer::Ok;
@@ -121,6 +124,7 @@ class Quiet : public ShellPort,
   void Trim() override {}
   std::optional<ListedEntry> Find(const std::string&) override { return std::nullopt; }
   std::string Target(const std::string&) override { return {}; }
+  ShortcutLink Link(const std::string&) override { return {}; }
   bool WriteDesktopShortcut(const DesktopShortcut&) override { return false; }
   void PlayAsync(const std::string&) override {}
 };

@@ -53,8 +53,12 @@ struct NullClock : ClockPort {
 };
 struct NullShell : ShellPort {
   long opened = 0;
-  bool Open(const ShellOpenRequest&) override { return ++opened > 0; }
+  ShellStart Open(const ShellOpenRequest&) override {
+    ++opened;
+    return {};
+  }
   bool RunCommand(const std::string&, ShowMode) override { return true; }
+  bool ElevatedAboveDesktop() override { return false; }
 };
 struct NullProcesses : ProcessPort {
   std::vector<ProcessEntry> List() override { return {}; }

@@ -464,6 +464,15 @@ std::string ValueTooLongMessage(std::string_view what) {
   return text;
 }
 
+std::string KeepingQuotes(std::string_view value) {
+  // The read takes the blanks around a value off before it looks for the quotes.
+  const std::string_view core = Trim(value, kSpacesAndTabs);
+  const bool quoted = core.size() >= 2 && (core.front() == '"' || core.front() == '\'') &&
+                      core.back() == core.front();
+  if (!quoted) return std::string(value);
+  return core.front() + std::string(core) + core.back();
+}
+
 std::string Profile::Parsed::Value(const Section* section, std::string_view key) const {
   if (!section) return {};
   const auto found = section->keys.find(StoredName(key));

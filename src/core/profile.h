@@ -150,6 +150,10 @@ inline constexpr std::size_t kProfileReadLimit = 254;
 bool FitsProfileValue(std::string_view value);
 // The one message that refuses such a value; `what` names it as the user knows it ("路径").
 std::string ValueTooLongMessage(std::string_view what);
+// What to write for a value that must read back exactly as given: a value that starts and ends
+// with the same quote reads back without them, so it is written with one more pair ("\"a b\""
+// becomes "\"\"a b\"\"", which reads as "\"a b\""). Every other value is written as it is.
+std::string KeepingQuotes(std::string_view value);
 
 // The one-value operations by their names elsewhere in the program.
 inline std::string ReadProfile(std::string_view section, std::string_view key, Profile& file) {

@@ -140,22 +140,16 @@ void IconEditing::CompleteSwap() {
   IconStore& store = grid_.Store();
   BatchScope batch(ports_.profile);
   const IconRecord at_b = store.ReadRecord(group, b);
+  // A's custom icon and mark are written even when B has none; its launch properties are B's.
   store.WriteRecordTarget(a->group, a->record, at_b.target);
   store.WriteRecordCaption(a->group, a->record, at_b.caption);
   store.WriteRecordIcon(a->group, a->record, at_b.icon);
   store.WriteRecordField(a->group, a->record, RecordField::Mark, at_b.mark);
-  store.WriteRecordTarget(group, b, a->saved.target);
-  store.WriteRecordCaption(group, b, a->saved.caption);
-  if (!a->saved.icon.empty()) {
-    store.WriteRecordIcon(group, b, a->saved.icon);
-  } else {
-    store.RemoveRecordField(group, b, RecordField::Icon);
-  }
-  if (!a->saved.mark.empty()) {
-    store.WriteRecordMark(group, b);
-  } else {
-    store.RemoveRecordField(group, b, RecordField::Mark);
-  }
+  store.WriteLaunchProperties(a->group, a->record, at_b);
+  // B becomes A as it was at the start, every key, a mark of any text as the mark "1".
+  IconRecord to_b = a->saved;
+  if (!to_b.mark.empty()) to_b.mark = "1";
+  store.WriteRecord(group, b, to_b);
   store.RecountGroup(group);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/lenient.h"
+#include "core/text.h"
 
 namespace zevo {
 namespace {
@@ -17,6 +18,19 @@ static_assert(
       return true;
     }(),
     "kRecordKeys lists the fields in the order of RecordField");
+
+// "7A" and "7a" are one key of the file: two fields whose suffixes differ in case only would
+// overwrite each other.
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kRecordKeys.size(); ++i) {
+        for (std::size_t j = i + 1; j < kRecordKeys.size(); ++j) {
+          if (EqualsNoCase(kRecordKeys[i].suffix, kRecordKeys[j].suffix)) return false;
+        }
+      }
+      return true;
+    }(),
+    "two record keys would be one key of the file");
 
 // The part of the file above its first section belongs to no group.
 bool IsNameless(std::string_view group) { return SameSectionName(group, ""); }
@@ -74,6 +88,10 @@ std::string IconStore::ReadTarget(std::string_view group, int n) {
 void IconStore::WriteRecordField(std::string_view group, int n, RecordField field,
                                  std::string_view value) {
   if (!HoldsIconRecords(group)) return;
+  if (kRecordKeys[static_cast<std::size_t>(field)].keeps_quotes) {
+    WriteProfile(group, RecordKey(n, field), KeepingQuotes(value), profile_);
+    return;
+  }
   WriteProfile(group, RecordKey(n, field), value, profile_);
 }
 
@@ -95,14 +113,25 @@ void IconStore::WriteRecordMark(std::string_view group, int n) {
   WriteRecordField(group, n, RecordField::Mark, "1");
 }
 
+void IconStore::WriteKey(std::string_view group, int n, const RecordKeyInfo& key,
+                         const IconRecord& from) {
+  const std::string& value = from.*key.value;
+  if (key.absent_when_empty && value.empty()) {
+    RemoveRecordField(group, n, key.field);
+  } else {
+    WriteRecordField(group, n, key.field, value);
+  }
+}
+
 void IconStore::WriteRecord(std::string_view group, int n, const IconRecord& record) {
+  BatchScope batch(profile_);
+  for (const RecordKeyInfo& key : kRecordKeys) WriteKey(group, n, key, record);
+}
+
+void IconStore::WriteLaunchProperties(std::string_view group, int n, const IconRecord& from) {
+  BatchScope batch(profile_);
   for (const RecordKeyInfo& key : kRecordKeys) {
-    const std::string& value = record.*key.value;
-    if (key.absent_when_empty && value.empty()) {
-      RemoveRecordField(group, n, key.field);
-    } else {
-      WriteRecordField(group, n, key.field, value);
-    }
+    if (key.launch_property) WriteKey(group, n, key, from);
   }
 }
 

@@ -4,8 +4,12 @@
 // Layout: section "统计" key "b" holds the number of groups; section "组名" keys "1".."b" their
 // names in display order. Each group is a section named after the group; record n (1..352)
 // is four keys: "n" the target, "nm" the caption, "ng" a custom icon file, "ne" the web-address
-// mark ("1"). "count" holds the number of records with a target. Record n of a group shows on
-// page (n - 1) / 32 in slot (n - 1) % 32 + 1; page 0 is the home page.
+// mark ("1"), and up to five launch properties: "na" the arguments, "nd" the start folder, "nw"
+// the window state ("1" minimised, "2" maximised, anything else normal), "nr" run as
+// administrator ("1") and "nx" switch to a running copy ("1"). A launch property that is absent
+// asks for nothing: the record starts as one without it always did, and an older version that
+// does not know the key leaves it alone. "count" holds the number of records with a target. Record
+// n of a group shows on page (n - 1) / 32 in slot (n - 1) % 32 + 1; page 0 is the home page.
 #include <array>
 #include <optional>
 #include <string>
@@ -30,28 +34,57 @@ struct IconRecord {
   std::string caption;  // shown under the icon
   std::string icon;     // custom icon file, "" = none
   std::string mark;     // "1" = opens as a web address
+  // The launch properties, as stored (see launcher/icon_launch.h for how a start reads them).
+  std::string arguments;          // the command line after the target
+  std::string start_folder;       // "" = the target's own folder for a file, none otherwise
+  std::string window_state;       // "1" minimised, "2" maximised, anything else normal
+  std::string run_as_admin;       // "1" = started through the elevation prompt
+  std::string switch_to_running;  // "1" = a running copy's window comes to the front instead
   bool operator==(const IconRecord&) const = default;
 };
 
 // The keys of one record: the record's number followed by these letters. Reading, copying,
 // moving and deleting a record walk this table, so a key added to records is carried everywhere
 // by a row here.
-enum class RecordField { Target, Caption, Icon, Mark };
+enum class RecordField {
+  Target,
+  Caption,
+  Icon,
+  Mark,
+  Arguments,
+  StartFolder,
+  WindowState,
+  RunAsAdmin,
+  SwitchToRunning,
+};
 
 struct RecordKeyInfo {
   RecordField field;
+  // Keys match without regard to letter case, so no two suffixes may differ in case only.
   std::string_view suffix;
   std::string IconRecord::*value;
   // Written only when it holds something: copying or moving a record without it removes the
   // destination's key, so no stale value of another record stays behind.
   bool absent_when_empty;
+  // How the target starts; set in the property editor or taken from a shortcut, written and
+  // removed together (WriteLaunchProperties).
+  bool launch_property;
+  // Read back exactly as written, quotes around the whole value included: arguments often are
+  // one quoted path, which the file would give back without its quotes.
+  bool keeps_quotes;
 };
 
 inline constexpr std::array kRecordKeys = {
-    RecordKeyInfo{RecordField::Target, "", &IconRecord::target, false},
-    RecordKeyInfo{RecordField::Caption, "m", &IconRecord::caption, false},
-    RecordKeyInfo{RecordField::Icon, "g", &IconRecord::icon, true},
-    RecordKeyInfo{RecordField::Mark, "e", &IconRecord::mark, true},
+    RecordKeyInfo{RecordField::Target, "", &IconRecord::target, false, false, false},
+    RecordKeyInfo{RecordField::Caption, "m", &IconRecord::caption, false, false, false},
+    RecordKeyInfo{RecordField::Icon, "g", &IconRecord::icon, true, false, false},
+    RecordKeyInfo{RecordField::Mark, "e", &IconRecord::mark, true, false, false},
+    RecordKeyInfo{RecordField::Arguments, "a", &IconRecord::arguments, true, true, true},
+    RecordKeyInfo{RecordField::StartFolder, "d", &IconRecord::start_folder, true, true, false},
+    RecordKeyInfo{RecordField::WindowState, "w", &IconRecord::window_state, true, true, false},
+    RecordKeyInfo{RecordField::RunAsAdmin, "r", &IconRecord::run_as_admin, true, true, false},
+    RecordKeyInfo{RecordField::SwitchToRunning, "x", &IconRecord::switch_to_running, true, true,
+                  false},
 };
 
 // Record number shown in slot `slot` (1..32) of `page` (0 = home, 1..10).
@@ -91,6 +124,10 @@ class IconStore {
   void WriteRecordMark(std::string_view group, int n);  // always "1"
   void WriteRecordField(std::string_view group, int n, RecordField field, std::string_view value);
   void RemoveRecordField(std::string_view group, int n, RecordField field);
+  // The launch properties of `from` become record n's, each absent where `from` has none.
+  void WriteLaunchProperties(std::string_view group, int n, const IconRecord& from);
+  // Writes every key of the record, removing those that are empty where the table says so.
+  void WriteRecord(std::string_view group, int n, const IconRecord& record);
   void DeleteRecord(std::string_view group, int n);
   // Every record of the group and its "count".
   void DeleteAllRecords(std::string_view group);
@@ -113,8 +150,7 @@ class IconStore {
 
  private:
   int CountRecords(std::string_view group);
-  // Writes each key of the record, removing those that are empty where the table says so.
-  void WriteRecord(std::string_view group, int n, const IconRecord& record);
+  void WriteKey(std::string_view group, int n, const RecordKeyInfo& key, const IconRecord& from);
   Profile& profile_;
 };
 

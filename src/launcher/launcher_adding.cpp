@@ -1,6 +1,7 @@
 #include "launcher/launcher_adding.h"
 
 #include "core/text.h"
+#include "launcher/icon_launch.h"
 #include "launcher/launcher_model.h"
 #include "launcher/path_names.h"
 #include "launcher/topmost_pause.h"
@@ -47,12 +48,19 @@ bool LauncherAdding::RefuseTooLong(const std::string& value, std::string_view wh
 }
 
 bool LauncherAdding::RefuseTooLongIcon(const std::string& path, const std::string& name) {
-  return RefuseTooLong(path, "路径") || RefuseTooLong(name, "名称");
+  return RefuseTooLong(path, "路径") || RefuseTooLong(name, "名称") ||
+         RefuseTooLong(shortcut_launch_.arguments, kArgumentsCaption) ||
+         RefuseTooLong(shortcut_launch_.start_folder, kStartFolderCaption);
+}
+
+void LauncherAdding::WriteLaunchProperties(const std::string& group, int n) {
+  grid_.Store().WriteLaunchProperties(group, n, shortcut_launch_);
 }
 
 void LauncherAdding::AddPath(const std::string& path) {
   AddPathAt(path, 0);
   shortcut_name_.clear();
+  shortcut_launch_ = {};
 }
 
 void LauncherAdding::AddPathAt(const std::string& path, int depth) {
@@ -60,11 +68,15 @@ void LauncherAdding::AddPathAt(const std::string& path, int depth) {
   if (extension == "lnk" || extension == "url") {
     if (depth >= kMaxShortcutDepth) return;
     shortcut_name_ = DerivedName(LastComponent(path), path);
-    const std::string target = ports_.shortcuts.Target(path);
     if (extension == "lnk") {
-      AddPathAt(target, depth + 1);
+      // The icon starts the target as the shortcut would: with its arguments, in its folder,
+      // in its window state.
+      const ShortcutLink link = ports_.shortcuts.Link(path);
+      shortcut_launch_ = LaunchPropertiesOf(link);
+      AddPathAt(link.target, depth + 1);
       return;
     }
+    const std::string target = ports_.shortcuts.Target(path);
     last_added_.reset();
     AddPathAt(target, depth + 1);
     // Only a record this drop really wrote becomes a web address; a .url without an address
@@ -117,6 +129,7 @@ void LauncherAdding::AddToFreeSlot(const std::string& path) {
     BatchScope batch(ports_.profile);
     store.WriteRecordTarget(group, *record, path);
     store.WriteRecordCaption(group, *record, name);
+    WriteLaunchProperties(group, *record);
     store.RecountGroup(group);
   }
   last_added_ = Added{*record, slot, grid_.CurrentPage()};
@@ -148,6 +161,7 @@ void LauncherAdding::AddToHoveredSlot(const std::string& path) {
     store.WriteRecordCaption(group, n, name);
     store.RemoveRecordField(group, n, RecordField::Icon);
     store.RemoveRecordField(group, n, RecordField::Mark);
+    WriteLaunchProperties(group, n);
     store.RecountGroup(group);
   }
   last_added_ = Added{n, s, grid_.CurrentPage()};
@@ -175,6 +189,7 @@ void LauncherAdding::AddWebAddressText(const std::string& text) {
     store.WriteRecordCaption(group, *record, caption);
     store.WriteRecordIcon(group, *record, kWebAddressIcon);
     store.WriteRecordMark(group, *record);
+    store.WriteLaunchProperties(group, *record, IconRecord{});
     store.RecountGroup(group);
   }
   drop_queue_.clear();

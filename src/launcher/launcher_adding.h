@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/icon_store.h"
+
 namespace zevo {
 
 class LauncherModel;
@@ -44,11 +46,15 @@ class LauncherAdding {
   // the icon is shown or written; `what` names it in the message.
   bool RefuseTooLong(const std::string& value, std::string_view what);
   bool RefuseTooLongIcon(const std::string& path, const std::string& name);
+  // Record n's launch properties become the shortcut's (none for anything else added).
+  void WriteLaunchProperties(const std::string& group, int n);
 
   const LauncherPorts& ports_;
   LauncherModel& grid_;
   LauncherHost& host_;
   std::string shortcut_name_;
+  // The launch properties of the shortcut being added (arguments, start folder, window state).
+  IconRecord shortcut_launch_;
   std::vector<std::string> drop_queue_;
   std::optional<Added> last_added_;
 };

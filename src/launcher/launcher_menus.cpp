@@ -21,6 +21,7 @@ constexpr std::array kIconMenu{
     E{E::Item, C::SwapIcon, "交换图标"},
     Sep,
     E{E::Item, C::WebMark, "网址标记"},
+    E{E::Item, C::RunAsAdmin, "以管理员身份运行"},
     E{E::SubmenuEnd},
     E{E::Item, C::ModifyIcon, "修改图标"},
     Sep,
@@ -37,10 +38,8 @@ constexpr std::array kIconMenu{
 };
 
 constexpr std::array kGroupMenu{
-    E{E::Item, C::RenameGroup, "重命名"},
-    Sep,
-    E{E::Item, C::GroupManagement, "组管理"},
-    E{E::Item, C::Settings, "设置项"},
+    E{E::Item, C::RenameGroup, "重命名"},     E{E::Item, C::LaunchGroup, "启动本组全部"}, Sep,
+    E{E::Item, C::GroupManagement, "组管理"}, E{E::Item, C::Settings, "设置项"},
 };
 
 constexpr std::array kTrayMenu{

@@ -6,6 +6,7 @@
 #include "core/start_folder.h"
 #include "launcher/launcher_menus.h"
 #include "launcher/path_names.h"
+#include "launcher/topmost_pause.h"
 #include "shell/web_browser.h"
 
 namespace zevo {
@@ -373,9 +374,26 @@ void LauncherModel::LaunchSlot() {
     ports_.memory.Trim();
     return;
   }
+  IconRecord record = PressedRecordNow();
   // The after-launch steps clear HoverPath before the start; the press's target is what starts.
-  const std::string target = hover_path_;
-  const std::string mode = TavoSettings().Text(SettingsKey::AfterLaunch);
+  record.target = hover_path_;
+  Launch(record, /*as_administrator=*/false);
+}
+
+void LauncherModel::LaunchPressedAsAdministrator() {
+  const IconRecord record = PressedRecordNow();
+  if (record.target.empty()) return;
+  Launch(record, /*as_administrator=*/true);
+}
+
+IconRecord LauncherModel::PressedRecordNow() {
+  if (current_group_.empty() || pressed_record_ < 1 || pressed_record_ > kRecordsPerGroup) {
+    return {};
+  }
+  return store_.ReadRecord(current_group_, pressed_record_);
+}
+
+void LauncherModel::BeforeStart(const std::string& mode) {
   if (NumericTestPasses(mode, 1)) {
     host_.Minimise();
     SetHoverPath({});
@@ -388,23 +406,36 @@ void LauncherModel::LaunchSlot() {
     SlideOutOfSightAtEdge();
     SetHoverPath({});
   }
+}
+
+void LauncherModel::ApplyAfterLaunchRule() {
+  const std::string mode = TavoSettings().Text(SettingsKey::AfterLaunch);
+  BeforeStart(mode);
+  if (NumericTestPasses(mode, 0)) host_.CloseMainWindow();
+  ports_.memory.Trim();
+}
+
+void LauncherModel::Launch(const IconRecord& record, bool as_administrator) {
+  const std::string mode = TavoSettings().Text(SettingsKey::AfterLaunch);
+  // A start that waits for the elevation prompt may not happen: the window stays as it is until
+  // the answer is known, and a No leaves it as if nothing had been clicked.
+  const bool prompts_first = StartsElevated(record, as_administrator);
+  if (!prompts_first) BeforeStart(mode);
   if (TavoSettings().NumericTestPasses(SettingsKey::ClickSound, 1)) {
     ports_.sound.PlayAsync(kClickSound);
   }
-
-  const std::string mark =
-      current_group_.empty()
-          ? std::string()
-          : ReadProfile(current_group_, MarkKey(pressed_record_), ports_.profile);
-  if (!mark.empty()) {
-    OpenWithWebBrowser(ports_.shell, target, ShowMode::Normal, target);
-  } else {
-    const auto listed = ports_.listing.Find(target);
-    const TargetKind kind = !listed             ? TargetKind::Other
-                            : listed->is_folder ? TargetKind::ExistingFolder
-                                                : TargetKind::ExistingFile;
-    ports_.shell.Open(ShellOpenRequest{host_.MainWindow(), "open", target, "",
-                                       StartFolderFor(target, kind), ShowMode::Normal});
+  const LaunchResult result = launch_.Start(record, host_.MainWindow(), as_administrator);
+  if (result.outcome == LaunchOutcome::Cancelled) {
+    ports_.memory.Trim();
+    return;
+  }
+  if (prompts_first) BeforeStart(mode);
+  // A record given a way to start says why it did not; a plain one fails silently, as ever.
+  if (result.outcome == LaunchOutcome::Failed &&
+      (as_administrator || HasLaunchProperties(record))) {
+    TopmostPause topmost(ports_.windows, host_);
+    ports_.prompts.Message(StartFailedMessage(record, result.error), "提示 ", PromptIcon::Warning,
+                           PromptButtons::Ok);
   }
   if (NumericTestPasses(mode, 0)) host_.CloseMainWindow();
   ports_.memory.Trim();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/profile.h"
+#include "launcher/icon_launch.h"
 #include "launcher/icon_requests.h"
 #include "launcher/icon_selection.h"
 #include "launcher/icon_store.h"
@@ -112,6 +113,10 @@ class LauncherModel {
 
   // A click on a slot (press and release on the same slot).
   void LaunchSlot();
+  // The icon menu's 以管理员身份运行: the pressed record, through the elevation prompt this once.
+  void LaunchPressedAsAdministrator();
+  // What the window does after a launch ("windows"), for a start made elsewhere (a whole group).
+  void ApplyAfterLaunchRule();
 
   // Adding.
   void AddPath(const std::string& path) { adding_.AddPath(path); }
@@ -185,11 +190,17 @@ class LauncherModel {
   void SetHoverPath(std::string path);
   void SetEnabled(LauncherCommand command, bool enabled);
   void SlideOutOfSightAtEdge();
+  // The pressed record as the file holds it now; empty without one.
+  IconRecord PressedRecordNow();
+  void Launch(const IconRecord& record, bool as_administrator);
+  // The after-launch steps that come before a start: minimise, tray or dock.
+  void BeforeStart(const std::string& mode);
 
   LauncherPorts ports_;
   LauncherView& view_;
   LauncherHost& host_;
   IconStore store_;
+  IconLaunch launch_{ports_.shell, ports_.windows, ports_.listing};
   LauncherAdding adding_{ports_, *this, host_};
 
   std::string current_group_;

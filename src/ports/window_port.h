@@ -66,6 +66,11 @@ class WindowPort {
   // The window's visible frame inside its rectangle; all zero where the system does not say
   // (then the rectangle is what the user sees).
   virtual FrameInsets FrameInset(WindowId window) = 0;
+  // The front-most shown top-level window, owned by no other, of a running program whose file
+  // is `program` (the same path in any letter case); kNoWindow when no such program runs.
+  virtual WindowId ProgramWindow(const std::string& program) = 0;
+  // Restores the window when it is minimised and brings it to the front.
+  virtual void BringToFront(WindowId window) = 0;
 };
 
 }  // namespace zevo

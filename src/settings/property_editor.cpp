@@ -1,5 +1,9 @@
 #include "settings/property_editor.h"
 
+#include "core/text.h"
+#include "launcher/icon_launch.h"
+#include "launcher/path_names.h"
+
 namespace zevo {
 namespace {
 
@@ -21,7 +25,8 @@ PropertyEditor::PropertyEditor(const PropertyEditorPorts& ports)
       host_(ports.host),
       prompts_(ports.prompts),
       icons_(ports.icons),
-      memory_(ports.memory) {}
+      memory_(ports.memory),
+      shortcuts_(ports.shortcuts) {}
 
 bool PropertyEditor::HasRecord() const {
   return !icon_.group.empty() && icon_.record >= 1 && icon_.record <= kRecordsPerGroup;
@@ -39,6 +44,60 @@ void PropertyEditor::Fill(const IconSelection& icon) {
   const bool custom = !icon.icon.empty();
   SetTicked(property_editor_id::kCustomIcon, custom);
   if (custom) view_.SetVisible(property_editor_id::kCustomIcon, true);
+  std::vector<std::string> states;
+  for (const WindowStateEntry& entry : kWindowStateEntries) states.emplace_back(entry.caption);
+  view_.SetItems(property_editor_id::kWindowState, states);
+  ShowLaunchProperties(HasRecord() ? store_.ReadRecord(icon.group, icon.record) : IconRecord{},
+                       /*with_flags=*/true);
+}
+
+void PropertyEditor::ShowLaunchProperties(const IconRecord& launch, bool with_flags) {
+  using namespace property_editor_id;
+  view_.SetText(kArgumentsBox, launch.arguments);
+  view_.SetText(kStartFolderBox, launch.start_folder);
+  // A value that asks for no state of its own ("abc", "9") shows as a normal window.
+  const std::string state = StoredWindowState(WindowStateShow(launch.window_state));
+  for (std::size_t i = 0; i < kWindowStateEntries.size(); ++i) {
+    if (kWindowStateEntries[i].stored == state) view_.SelectItem(kWindowState, static_cast<int>(i));
+  }
+  if (!with_flags) return;
+  // Saved with the rest on 保存; ticking them does nothing before.
+  view_.SetChecked(kRunAsAdmin, RunsAsAdministrator(launch));
+  view_.SetChecked(kSwitchToRunning, SwitchesToRunningCopy(launch));
+}
+
+IconRecord PropertyEditor::LaunchPropertiesShown() {
+  using namespace property_editor_id;
+  IconRecord launch;
+  launch.arguments = view_.Text(kArgumentsBox);
+  launch.start_folder = view_.Text(kStartFolderBox);
+  const int state = view_.SelectedItem(kWindowState);
+  if (state >= 0 && state < static_cast<int>(kWindowStateEntries.size())) {
+    launch.window_state = std::string(kWindowStateEntries[static_cast<std::size_t>(state)].stored);
+  }
+  launch.run_as_admin = view_.Checked(kRunAsAdmin) ? "1" : "";
+  launch.switch_to_running = view_.Checked(kSwitchToRunning) ? "1" : "";
+  return launch;
+}
+
+void PropertyEditor::OnChooseStartFolder() {
+  const auto chosen = prompts_.ChooseFolder(std::string(kChooseStartFolderTitle));
+  host_.LeaveTopmost();
+  if (!chosen || chosen->empty() || !Fits(prompts_, *chosen, kStartFolderCaption)) return;
+  view_.SetText(property_editor_id::kStartFolderBox, *chosen);
+}
+
+void PropertyEditor::OnPathDropped(const std::string& file) {
+  if (file.empty()) return;
+  if (AsciiLower(ExtensionOf(file)) != "lnk") {
+    view_.SetText(property_editor_id::kPathBox, file);
+    return;
+  }
+  const ShortcutLink link = shortcuts_.Link(file);
+  // A shortcut to nothing in the file system (a printer, a control panel item) gives nothing.
+  if (link.target.empty()) return;
+  view_.SetText(property_editor_id::kPathBox, link.target);
+  ShowLaunchProperties(LaunchPropertiesOf(link), /*with_flags=*/false);
 }
 
 void PropertyEditor::SetTicked(int id, bool ticked) {
@@ -90,12 +149,22 @@ void PropertyEditor::OnSave() {
     view_.Focus(property_editor_id::kNameBox);
     return;
   }
+  const IconRecord launch = LaunchPropertiesShown();
+  if (!Fits(prompts_, launch.arguments, kArgumentsCaption)) {
+    view_.Focus(property_editor_id::kArgumentsBox);
+    return;
+  }
+  if (!Fits(prompts_, launch.start_folder, kStartFolderCaption)) {
+    view_.Focus(property_editor_id::kStartFolderBox);
+    return;
+  }
   host_.HideDialog();
   if (HasRecord()) {
     BatchScope batch(profile_);
     store_.WriteRecordTarget(icon_.group, icon_.record, path);
     store_.WriteRecordCaption(icon_.group, icon_.record, name);
     if (!new_icon.empty()) store_.WriteRecordIcon(icon_.group, icon_.record, new_icon);
+    store_.WriteLaunchProperties(icon_.group, icon_.record, launch);
     store_.RecountGroup(icon_.group);
     const bool written = batch.End();
     // The slot as a page load would show it: the custom icon only while its file is there.
@@ -132,6 +201,7 @@ const EventTable<PropertyEditor>& PropertyEditorEvents() {
       With<&M::OnCheckBoxClicked, EventArg::Checked>(kWebMark, Click, kWebMark),
       With<&M::OnCheckBoxClicked, EventArg::Checked>(kCustomIcon, Click, kCustomIcon),
       On<&M::OnSave>(kSave, Click),
+      On<&M::OnChooseStartFolder>(kChooseStartFolder, Click),
   };
   return rows;
 }

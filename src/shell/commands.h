@@ -28,6 +28,8 @@ enum class Command {
   About,            // 关于 ZEVO / 关于
   RenameGroup,      // 重命名
   Close,            // 关闭 (tray)
+  RunAsAdmin,       // 以管理员身份运行
+  LaunchGroup,      // 启动本组全部
   Count_
 };
 

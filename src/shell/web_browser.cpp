@@ -2,17 +2,18 @@
 
 namespace zevo {
 
-void OpenWithWebBrowser(ShellPort& shell, std::string_view parameters, ShowMode show,
+bool OpenWithWebBrowser(ShellPort& shell, std::string_view parameters, ShowMode show,
                         const std::optional<std::string>& fallback) {
   ShellOpenRequest browser;
   browser.file = std::string(kWebBrowser);
   browser.parameters = std::string(parameters);
   browser.show = show;
-  if (shell.Open(browser) || !fallback) return;
+  if (shell.Open(browser)) return true;
+  if (!fallback) return false;
   ShellOpenRequest handler;
   handler.file = *fallback;
   handler.show = show;
-  (void)shell.Open(handler);
+  return static_cast<bool>(shell.Open(handler));
 }
 
 }  // namespace zevo

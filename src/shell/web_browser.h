@@ -12,8 +12,8 @@ namespace zevo {
 inline constexpr std::string_view kWebBrowser = "Iexplore.exe";
 
 // Starts kWebBrowser with `parameters`; when it cannot be started, opens `fallback` through the
-// shell (nothing when there is none).
-void OpenWithWebBrowser(ShellPort& shell, std::string_view parameters, ShowMode show,
+// shell (nothing when there is none). True when one of them started.
+bool OpenWithWebBrowser(ShellPort& shell, std::string_view parameters, ShowMode show,
                         const std::optional<std::string>& fallback);
 
 }  // namespace zevo

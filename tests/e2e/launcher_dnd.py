@@ -104,14 +104,28 @@ def drop_files(display_name: str, x: int, y: int, paths: list[Path], timeout: fl
         d.close()
 
 
-def write_lnk(path: Path, target: str) -> Path:
+def write_lnk(path: Path, target: str, arguments: str = "", working_dir: str = "",
+              show: int = 1) -> Path:
     """A shell link to `target` (a Windows path), with only what a link needs to name a file:
-    the header and a LinkInfo block with a local base path."""
+    the header and a LinkInfo block with a local base path; and, when given, the arguments and
+    the working folder (as Unicode strings) and the show command (1 normal, 3 maximised,
+    7 minimised)."""
+    has_link_info, has_working_dir, has_arguments, is_unicode = 0x02, 0x10, 0x20, 0x80
+    flags = has_link_info
+    strings = b""
+    if working_dir:
+        flags |= has_working_dir
+        strings += struct.pack("<H", len(working_dir)) + working_dir.encode("utf-16-le")
+    if arguments:
+        flags |= has_arguments
+        strings += struct.pack("<H", len(arguments)) + arguments.encode("utf-16-le")
+    if strings:
+        flags |= is_unicode
     header = struct.pack(
         "<I16sIIQQQIiIHHII", 0x4C,
         bytes.fromhex("0114020000000000c000000000000046"),
-        0x02,  # HasLinkInfo
-        0x20, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0)
+        flags,
+        0x20, 0, 0, 0, 0, 0, show, 0, 0, 0, 0)
     volume = struct.pack("<IIII", 0x11, 3, 0, 0x10) + b"\0"
     base_path = target.encode("gb18030") + b"\0"
     suffix = b"\0"
@@ -122,5 +136,5 @@ def write_lnk(path: Path, target: str) -> Path:
     size = suffix_offset + len(suffix)
     info = struct.pack("<IIIIIII", size, header_size, 1, volume_offset, path_offset, 0,
                        suffix_offset) + volume + base_path + suffix
-    path.write_bytes(header + info + b"\0\0\0\0")
+    path.write_bytes(header + info + strings + b"\0\0\0\0")
     return path

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "ports/clock_port.h"
 #include "ports/process_port.h"
 #include "ports/prompt_port.h"
@@ -22,15 +23,29 @@ class FakeShell : public ShellPort {
   std::vector<ShellOpenRequest> opened;
   std::vector<std::string> commands;
   std::vector<std::string> failing_files;  // Open of these fails
-  bool Open(const ShellOpenRequest& r) override {
+  std::string failure_reason = "系统找不到指定的文件。";
+  std::vector<std::string> refused_files;  // the elevation prompt for these is answered No
+  bool elevated_above_desktop = false;
+  bool desktop_shell = true;  // the desktop's shell takes starts handed to it
+  // Each open is also noted here ("open FILE"), so its place among other calls shows.
+  std::vector<std::string>* journal = nullptr;
+  ShellStart Open(const ShellOpenRequest& r) override {
     opened.push_back(r);
-    return std::find(failing_files.begin(), failing_files.end(), r.file) == failing_files.end();
+    if (journal) journal->push_back(r.verb + " " + r.file);
+    const auto listed = [&r](const std::vector<std::string>& files) {
+      return std::find(files.begin(), files.end(), r.file) != files.end();
+    };
+    if (r.through_desktop_shell && !desktop_shell) return {StartOutcome::Unavailable, {}};
+    if (r.verb == "runas" && listed(refused_files)) return {StartOutcome::Cancelled, {}};
+    if (listed(failing_files)) return {StartOutcome::Failed, failure_reason};
+    return {};
   }
   bool RunCommand(const std::string& command_line, ShowMode show) override {
     commands.push_back(command_line + " show " + std::to_string(static_cast<int>(show)));
     return true;
   }
-  // "open FILE [PARAMS] in DIR show N", one line per request.
+  bool ElevatedAboveDesktop() override { return elevated_above_desktop; }
+  // "open FILE [PARAMS] in DIR show N [through desktop]", one line per request.
   std::vector<std::string> OpenLines() const {
     std::vector<std::string> lines;
     for (const auto& r : opened) {
@@ -38,6 +53,7 @@ class FakeShell : public ShellPort {
       if (!r.parameters.empty()) line += " " + r.parameters;
       if (!r.directory.empty()) line += " in " + r.directory;
       line += " show " + std::to_string(static_cast<int>(r.show));
+      if (r.through_desktop_shell) line += " through desktop";
       lines.push_back(line);
     }
     return lines;
@@ -81,6 +97,15 @@ class FakeWindows : public WindowPort {
     return it == class_names.end() ? std::string() : it->second;
   }
   void ShowMaximised(WindowId w) override { calls.push_back("maximise " + std::to_string(w)); }
+  // Running programs' front windows, by their file.
+  std::map<std::string, WindowId> program_windows;
+  WindowId ProgramWindow(const std::string& program) override {
+    for (const auto& [file, window] : program_windows) {
+      if (EqualsNoCase(file, program)) return window;
+    }
+    return kNoWindow;
+  }
+  void BringToFront(WindowId w) override { calls.push_back("front " + std::to_string(w)); }
 };
 
 class FakePrompts : public PromptPort {

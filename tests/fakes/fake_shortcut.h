@@ -16,6 +16,14 @@ class FakeShortcuts : public ShortcutPort {
     const auto it = targets.find(path);
     return it == targets.end() ? std::string() : it->second;
   }
+  // Shell links read with Link; a link not here has the target of `targets` and nothing more.
+  std::map<std::string, ShortcutLink> links;
+  ShortcutLink Link(const std::string& path) override {
+    const auto it = links.find(path);
+    if (it == links.end()) return ShortcutLink{Target(path)};
+    resolved.push_back(path);
+    return it->second;
+  }
   std::vector<DesktopShortcut> written;
   bool WriteDesktopShortcut(const DesktopShortcut& shortcut) override {
     written.push_back(shortcut);

@@ -46,7 +46,12 @@ TEST(EventTables, EveryControlAUserActsOnHasItsRowAndNoRowIsRepeated) {
   EXPECT_THAT(WithoutRow(GroupPanelEvents(), kGroupPanelControls), IsEmpty());
 
   EXPECT_THAT(RepeatedRows<PropertyEditor>(PropertyEditorEvents()), IsEmpty());
-  EXPECT_THAT(WithoutRow(PropertyEditorEvents(), kPropertyEditorControls), IsEmpty());
+  // How the target starts: read when the record is saved.
+  const std::vector<int> read_when_saved = {property_editor_id::kWindowState,
+                                            property_editor_id::kRunAsAdmin,
+                                            property_editor_id::kSwitchToRunning};
+  EXPECT_THAT(WithoutRow(PropertyEditorEvents(), kPropertyEditorControls, read_when_saved),
+              IsEmpty());
 
   EXPECT_THAT(RepeatedRows<HotkeyEditor>(HotkeyEditorEvents()), IsEmpty());
   EXPECT_THAT(WithoutRow(HotkeyEditorEvents(), hotkey_editor::kControls), IsEmpty());

@@ -273,5 +273,53 @@ TEST_F(Add, HoveredSlotRefusesATooLongPathBeforeAskingToReplace) {
   EXPECT_EQ(view.captions[4], "旧的");
 }
 
+// A shortcut's arguments, start folder and window state go with its target, so the icon starts
+// it as the shortcut did; whatever else is added over a record leaves none of the old ones.
+TEST_F(Add, AShortcutGivesTheRecordItsLaunchPropertiesAndOtherAddsClearThem) {
+  shortcuts.links["C:\\Desktop\\编辑.lnk"] = {"C:\\Windows\\notepad.exe", "\"D:\\文档 一.txt\"",
+                                              "D:\\工作", ShowMode::Maximised};
+  shortcuts.links["C:\\Desktop\\小.lnk"] = {"C:\\Windows\\notepad.exe", "", "",
+                                            ShowMode::Minimised};
+  shortcuts.links["C:\\Desktop\\平.lnk"] = {"C:\\Windows\\notepad.exe", "", "", ShowMode::Normal};
+  StartWith("[G]\n2=\n2a=stale\n2x=1\n5=C:\\old.exe\n5m=旧\n5a=-old\n5d=C:\\\n5r=1\n");
+  model.OnBackgroundMouseMove();
+  model.OnFilesDropped({"C:\\Desktop\\编辑.lnk", "C:\\Desktop\\小.lnk", "C:\\Desktop\\平.lnk",
+                        "C:\\Windows\\notepad.exe"});
+  IconRecord expected{"C:\\Windows\\notepad.exe", "编辑", "", ""};
+  expected.arguments = "\"D:\\文档 一.txt\"";
+  expected.start_folder = "D:\\工作";
+  expected.window_state = "2";
+  EXPECT_EQ(model.Store().ReadRecord("G", 1), expected);
+  IconRecord minimised{"C:\\Windows\\notepad.exe", "小", "", ""};
+  minimised.window_state = "1";
+  EXPECT_EQ(model.Store().ReadRecord("G", 2), minimised) << "the free record's old keys go";
+  EXPECT_EQ(model.Store().ReadRecord("G", 3),
+            (IconRecord{"C:\\Windows\\notepad.exe", "平", "", ""}));
+  EXPECT_EQ(model.Store().ReadRecord("G", 4),
+            (IconRecord{"C:\\Windows\\notepad.exe", "notepad", "", ""}));
+
+  // Replacing an icon replaces its launch properties too.
+  model.OnSlotMouseMove(5);
+  prompts.answers = {PromptAnswer::Yes};
+  model.OnFilesDropped({"C:\\Windows\\notepad.exe"});
+  EXPECT_EQ(model.Store().ReadRecord("G", 5),
+            (IconRecord{"C:\\Windows\\notepad.exe", "notepad", "", ""}));
+}
+
+TEST_F(Add, AShortcutWhoseArgumentsTheFileCannotHoldIsRefusedWithAMessage) {
+  shortcuts.links["C:\\长.lnk"] = {"C:\\Windows\\notepad.exe", std::string(2000, 'x'), "",
+                                   ShowMode::Normal};
+  shortcuts.links["C:\\远.lnk"] = {"C:\\Windows\\notepad.exe", "", ChinesePath(130),
+                                   ShowMode::Normal};
+  StartWith("[G]\n");
+  const std::string before = File();
+  model.OnBackgroundMouseMove();
+  model.OnFilesDropped({"C:\\长.lnk", "C:\\远.lnk"});
+  EXPECT_EQ(File(), before);
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].text, ValueTooLongMessage("参数"));
+  EXPECT_EQ(prompts.messages[1].text, ValueTooLongMessage("起始位置"));
+}
+
 }  // namespace
 }  // namespace zevo::testing

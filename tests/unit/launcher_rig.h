@@ -2,6 +2,7 @@
 // A launcher model over an in-memory settings file and recording fakes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "fakes/fake_file_listing.h"
@@ -12,6 +13,19 @@
 #include "fakes/fake_sound.h"
 #include "fakes/settings_file_rig.h"
 #include "launcher/launcher_model.h"
+
+namespace zevo {
+
+// A record in a failed expectation, key by key.
+inline void PrintTo(const IconRecord& record, std::ostream* out) {
+  *out << "{";
+  for (const RecordKeyInfo& key : kRecordKeys) {
+    if (!(record.*key.value).empty()) *out << " n" << key.suffix << "=" << record.*key.value;
+  }
+  *out << " }";
+}
+
+}  // namespace zevo
 
 namespace zevo::testing {
 

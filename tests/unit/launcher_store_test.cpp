@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/text.h"
 #include "fakes/settings_file_rig.h"
 #include "launcher/icon_store.h"
 
@@ -279,6 +280,28 @@ TEST_F(IconStoreTest, EveryKeyOfARecordTravelsWithItAndGoesWithIt) {
             (std::vector<std::pair<std::string, std::string>>{{"count", "1"}}));
   store.DeleteRecord("B", 9);
   EXPECT_TRUE(profile.Entries("B").empty());
+}
+
+// Arguments are often one quoted path, and the file gives a value back without the quotes
+// around all of it: they must come back as typed, through every write and move of the record.
+TEST_F(IconStoreTest, ArgumentsComeBackWithTheirQuotes) {
+  for (const char* arguments : {"\"C:\\my file.txt\"", "'x'", "\"a\" \"b\"", "\"\"", "\"",
+                                "/p \"中文 路径\"", "\"已引\" "}) {
+    Seed("[组名]\n1=A\n[A]\n1=C:\\app.exe\n");
+    IconRecord launch;
+    launch.arguments = arguments;
+    store.WriteLaunchProperties("A", 1, launch);
+    // Blanks around a value never survive the file; the rest does.
+    const std::string expected(Trim(arguments));
+    EXPECT_EQ(store.ReadRecord("A", 1).arguments, expected) << arguments;
+    store.TransferRecord("A", 1, "A", 2, true);
+    store.MoveGroupRecords("A", "B", 1);
+    EXPECT_EQ(store.ReadRecord("B", 2).arguments, expected) << arguments;
+  }
+  // Other fields keep the file's rule: a start folder in quotes reads without them.
+  Seed("[A]\n");
+  store.WriteRecordField("A", 1, RecordField::StartFolder, "\"C:\\a b\"");
+  EXPECT_EQ(store.ReadRecord("A", 1).start_folder, "C:\\a b");
 }
 
 }  // namespace

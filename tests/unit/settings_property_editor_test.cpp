@@ -8,6 +8,7 @@
 #include "fakes/fake_ports.h"
 #include "fakes/fake_property_editor_host.h"
 #include "fakes/fake_shell_icon.h"
+#include "fakes/fake_shortcut.h"
 #include "fakes/settings_file_rig.h"
 #include "settings/property_editor.h"
 #include "shell/write_failure_notifier.h"
@@ -58,7 +59,9 @@ class Editor : public ::testing::Test, protected SettingsFileRig {
   FakeShellIcon shell_icons;
   ShellIconCache icons{shell_icons};
   FakeMemory memory;
-  PropertyEditor editor{PropertyEditorPorts{profile, view, host, prompts, icons, memory}};
+  FakeShortcuts shortcuts;
+  PropertyEditor editor{
+      PropertyEditorPorts{profile, view, host, prompts, icons, memory, shortcuts}};
 };
 
 TEST_F(Editor, FillsTheBoxesAndShowsOnlyTheBoxesTheRecordNeeds) {
@@ -279,6 +282,125 @@ TEST_F(Editor, WithoutAGroupNothingIsWritten) {
   Fire(kSave, ControlEvent::Click);
   EXPECT_EQ(File(), "[TAVO]\nwi=-2\n");
   EXPECT_EQ(host.calls.back(), "close");
+}
+
+// ---- the second row: how the target starts ----------------------------------------------------
+
+TEST_F(Editor, TheSecondRowShowsTheRecordsLaunchProperties) {
+  Seed(
+      "[G]\n3=C:\\a.exe\n3a=\"\"D:\\文档 一.txt\"\"\n3d=D:\\工作\n3w=2\n3r=1\n3x=1\n"
+      "4=C:\\b.exe\n4w=abc\n4r=yes\n4x=0\n5=C:\\c.exe\n5w=1\n");
+  OpenOn(3, 3);
+  EXPECT_EQ(view.controls[kArgumentsBox].text, "\"D:\\文档 一.txt\"");
+  EXPECT_EQ(view.controls[kStartFolderBox].text, "D:\\工作");
+  EXPECT_EQ(view.controls[kWindowState].items,
+            (std::vector<std::string>{"常规窗口", "最小化", "最大化"}));
+  EXPECT_EQ(view.controls[kWindowState].selected, 2);
+  EXPECT_TRUE(view.controls[kRunAsAdmin].checked);
+  EXPECT_TRUE(view.controls[kSwitchToRunning].checked);
+
+  // Values that ask for nothing show as nothing.
+  OpenOn(4, 4);
+  EXPECT_EQ(view.controls[kArgumentsBox].text, "");
+  EXPECT_EQ(view.controls[kStartFolderBox].text, "");
+  EXPECT_EQ(view.controls[kWindowState].selected, 0);
+  EXPECT_FALSE(view.controls[kRunAsAdmin].checked);
+  EXPECT_FALSE(view.controls[kSwitchToRunning].checked);
+  OpenOn(5, 5);
+  EXPECT_EQ(view.controls[kWindowState].selected, 1);
+}
+
+TEST_F(Editor, SaveWritesTheLaunchPropertiesInTheSameWriteAndOnlyThoseThatAskForSomething) {
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n3w=abc\n3r=yes\ncount=1\n");
+  OpenOn(3, 3);
+  view.SetText(kArgumentsBox, "\"C:\\my file.txt\"");
+  view.SetText(kStartFolderBox, "D:\\工作");
+  view.SelectItem(kWindowState, 2);
+  view.SetChecked(kRunAsAdmin, true);
+  EXPECT_FALSE(
+      DispatchEvent(PropertyEditorEvents(), editor, view, kRunAsAdmin, ControlEvent::Click))
+      << "ticking runs nothing: the box is saved with the rest";
+  view.SetChecked(kSwitchToRunning, true);
+  const int writes = fs.writes;
+  Fire(kSave, ControlEvent::Click);
+  EXPECT_EQ(fs.writes, writes + 1) << "one write for the record and its launch properties";
+  IconRecord expected{"C:\\a.exe", "甲", "", ""};
+  expected.arguments = "\"C:\\my file.txt\"";
+  expected.start_folder = "D:\\工作";
+  expected.window_state = "2";
+  expected.run_as_admin = "1";
+  expected.switch_to_running = "1";
+  EXPECT_EQ(store.ReadRecord("G", 3), expected);
+
+  // Emptied and back to 常规窗口: the keys go, none is left empty.
+  OpenOn(3, 3);
+  view.SetText(kArgumentsBox, "");
+  view.SetText(kStartFolderBox, "");
+  view.SelectItem(kWindowState, 0);
+  view.SetChecked(kRunAsAdmin, false);
+  view.SetChecked(kSwitchToRunning, false);
+  Fire(kSave, ControlEvent::Click);
+  for (const char* key : {"3a", "3d", "3w", "3r", "3x"}) EXPECT_FALSE(HasKey(key)) << key;
+  EXPECT_EQ(store.ReadRecord("G", 3), (IconRecord{"C:\\a.exe", "甲", "", ""}));
+}
+
+TEST_F(Editor, LaunchPropertiesTheFileWouldCutAreRefusedAndEscWritesNone) {
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\ncount=1\n");
+  OpenOn(3, 3);
+  const std::string before = File();
+  view.SetText(kArgumentsBox, std::string(2000, 'x'));
+  Fire(kSave, ControlEvent::Click);
+  EXPECT_EQ(view.focused, kArgumentsBox);
+  view.SetText(kArgumentsBox, "-p");
+  std::string folder = "D:\\";
+  for (int i = 0; i < 130; ++i) folder += "汉";
+  view.SetText(kStartFolderBox, folder);
+  Fire(kSave, ControlEvent::Click);
+  EXPECT_EQ(view.focused, kStartFolderBox);
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].text, ValueTooLongMessage("参数"));
+  EXPECT_EQ(prompts.messages[1].text, ValueTooLongMessage("起始位置"));
+  EXPECT_EQ(File(), before);
+  view.SetText(kStartFolderBox, "D:\\");
+  editor.OnEscape();
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(host.calls.back(), "close");
+}
+
+TEST_F(Editor, TheFolderButtonPutsTheChosenFolderInTheBox) {
+  Seed("[G]\n3=C:\\a.exe\n");
+  OpenOn(3, 3);
+  prompts.folders = {std::string("D:\\工作"), std::nullopt};
+  Fire(kChooseStartFolder, ControlEvent::Click);
+  EXPECT_EQ(view.controls[kStartFolderBox].text, "D:\\工作");
+  EXPECT_EQ(host.calls, std::vector<std::string>{"leave topmost"});
+  Fire(kChooseStartFolder, ControlEvent::Click);  // cancelled
+  EXPECT_EQ(view.controls[kStartFolderBox].text, "D:\\工作");
+  EXPECT_FALSE(HasKey("3d")) << "written by 保存 only";
+}
+
+TEST_F(Editor, AShortcutDroppedOnThePathBoxFillsTheTargetAndItsLaunchProperties) {
+  Seed("[G]\n3=C:\\a.exe\n3m=甲\n3r=1\n");
+  OpenOn(3, 3);
+  shortcuts.links["C:\\Desktop\\编辑.LNK"] = {"C:\\Windows\\notepad.exe", "/a \"中文.txt\"",
+                                              "D:\\工作", ShowMode::Minimised};
+  editor.OnPathDropped("C:\\Desktop\\编辑.LNK");
+  EXPECT_EQ(view.controls[kPathBox].text, "C:\\Windows\\notepad.exe");
+  EXPECT_EQ(view.controls[kArgumentsBox].text, "/a \"中文.txt\"");
+  EXPECT_EQ(view.controls[kStartFolderBox].text, "D:\\工作");
+  EXPECT_EQ(view.controls[kWindowState].selected, 1);
+  EXPECT_TRUE(view.controls[kRunAsAdmin].checked) << "a shortcut says nothing of these";
+  EXPECT_EQ(view.controls[kNameBox].text, "甲");
+
+  // A file: only the path. A shortcut to nothing: nothing.
+  editor.OnPathDropped("D:\\文档.txt");
+  EXPECT_EQ(view.controls[kPathBox].text, "D:\\文档.txt");
+  EXPECT_EQ(view.controls[kArgumentsBox].text, "/a \"中文.txt\"");
+  editor.OnPathDropped("C:\\printer.lnk");
+  EXPECT_EQ(view.controls[kPathBox].text, "D:\\文档.txt");
+  Fire(kSave, ControlEvent::Click);
+  EXPECT_EQ(profile.Read("G", "3"), "D:\\文档.txt");
+  EXPECT_EQ(profile.Read("G", "3w"), "1");
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ inline constexpr const char* kHomePage = "C:\\ZEVO\\help\\index.html";
 class JournalingShell : public FakeShell {
  public:
   explicit JournalingShell(std::vector<std::string>& journal) : journal_(journal) {}
-  bool Open(const ShellOpenRequest& request) override {
-    const bool started = FakeShell::Open(request);
+  ShellStart Open(const ShellOpenRequest& request) override {
+    ShellStart started = FakeShell::Open(request);
     journal_.push_back("open " + request.file);
     return started;
   }

@@ -451,6 +451,72 @@ TEST(ToolkitPanel, ThePropertyEditorsPictureIsAnIconAtItsPlaceThatReportsAClick)
       << "a click on the picture changes the icon";
 }
 
+// Every control of the property editor, its second row included, inside the dialog's size, none
+// over another, and every caption and entry within its control in the font it is drawn in.
+TEST(ToolkitPanel, ThePropertyEditorsControlsFitTheDialogWithNothingOverlappedOrCut) {
+  Owner owner;
+  TestWindow window;
+  Win32Panel panel(kPropertyEditorControls, 100, [](int, ControlEvent) {});
+  ASSERT_TRUE(window.Create(owner.hwnd, kPropertyEditorWidthTwips, kPropertyEditorHeightTwips));
+  ASSERT_TRUE(panel.Create(window.Hwnd(), kDialogGreen));
+  window.panel = &panel;
+  std::vector<std::string> states;
+  for (const WindowStateEntry& entry : kWindowStateEntries) states.emplace_back(entry.caption);
+  panel.SetItems(property_editor_id::kWindowState, states);
+  for (const UINT dpi : {96u, 144u}) {
+    panel.Layout(dpi);
+    const int d = static_cast<int>(dpi);
+    // The dialog has no frame or title: its client area is its size in twips.
+    const RECT dialog{0, 0, TwipsToPixels(kPropertyEditorWidthTwips, d),
+                      TwipsToPixels(kPropertyEditorHeightTwips, d)};
+    std::vector<std::pair<int, RECT>> placed;
+    for (const ControlSpec& row : kPropertyEditorControls) {
+      if (row.kind == ControlKind::Panel) continue;
+      RECT rect = panel.ControlRect(row.id);
+      // A drop-down's window reaches down over its open list; the closed box is what shows.
+      if (row.kind == ControlKind::ComboBox) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(::GetComboBoxInfo(panel.Control(row.id), &info));
+        rect.bottom = rect.top + (info.rcItem.bottom + info.rcItem.top);
+      }
+      RECT inside{};
+      ::IntersectRect(&inside, &rect, &dialog);
+      EXPECT_TRUE(::EqualRect(&inside, &rect)) << row.id << " leaves the dialog at " << dpi;
+      for (const auto& [other, other_rect] : placed) {
+        RECT both{};
+        EXPECT_FALSE(::IntersectRect(&both, &rect, &other_rect))
+            << row.id << " lies over " << other << " at " << dpi;
+      }
+      placed.emplace_back(row.id, rect);
+
+      // The caption (and each entry of a drop-down) in the control's own font.
+      const HWND control = panel.Control(row.id);
+      const HDC dc = ::GetDC(control);
+      const HGDIOBJ old =
+          ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+      std::vector<std::string> texts;
+      if (row.kind == ControlKind::ComboBox) texts = states;
+      if (!row.caption.empty()) texts.emplace_back(row.caption);
+      RECT client{};
+      ::GetClientRect(control, &client);
+      int room = client.right;
+      // A check box's square and the gap after it; a drop-down's arrow button.
+      if (row.kind == ControlKind::CheckBox) room -= ::GetSystemMetrics(SM_CXMENUCHECK) + 4;
+      if (row.kind == ControlKind::ComboBox) room -= ::GetSystemMetrics(SM_CXVSCROLL) + 4;
+      for (const std::string& text : texts) {
+        const std::wstring wide = Wide(text);
+        SIZE size{};
+        ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        EXPECT_LE(size.cx, room) << text << " is cut at " << dpi;
+        EXPECT_LE(size.cy, client.bottom) << text << " is cut at " << dpi;
+      }
+      ::SelectObject(dc, old);
+      ::ReleaseDC(control, dc);
+    }
+  }
+}
+
 // The main window with the launcher's part, on a settings file of one group.
 struct LauncherApp : testing::MainWindowRig {
   explicit LauncherApp(const testing::ScratchFolder& scratch) : MainWindowRig(scratch) {

@@ -18,11 +18,13 @@ namespace zevo {
 inline HWND ToHwnd(WindowId id) { return reinterpret_cast<HWND>(id); }
 inline WindowId ToWindowId(HWND hwnd) { return reinterpret_cast<WindowId>(hwnd); }
 
-// ShellExecuteW and CreateProcessW.
+// ShellExecuteExW (or the desktop shell's own ShellExecute), CreateProcessW, and the tokens of
+// this process and of the desktop's shell.
 class Win32Shell : public ShellPort {
  public:
-  bool Open(const ShellOpenRequest& request) override;
+  ShellStart Open(const ShellOpenRequest& request) override;
   bool RunCommand(const std::string& command_line, ShowMode show) override;
+  bool ElevatedAboveDesktop() override;
 };
 
 class Win32Windows : public WindowPort {
@@ -41,6 +43,9 @@ class Win32Windows : public WindowPort {
   // The visible frame as the desktop window manager reports it (DWMWA_EXTENDED_FRAME_BOUNDS);
   // all zero where it does not answer (no composition, or Wine).
   FrameInsets FrameInset(WindowId window) override;
+  // The top-level windows in z-order, each process's file as QueryFullProcessImageNameW gives it.
+  WindowId ProgramWindow(const std::string& program) override;
+  void BringToFront(WindowId window) override;
 };
 
 // Message boxes, the input box (a dialog built in code), the open-file dialog and the folder

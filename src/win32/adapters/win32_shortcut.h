@@ -8,6 +8,7 @@ namespace zevo {
 class Win32Shortcuts : public ShortcutPort {
  public:
   std::string Target(const std::string& shortcut_path) override;
+  ShortcutLink Link(const std::string& shortcut_path) override;
   bool WriteDesktopShortcut(const DesktopShortcut& shortcut) override;
 };
 

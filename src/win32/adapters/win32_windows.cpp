@@ -2,6 +2,9 @@
 // The window manager's header needs windows.h before it.
 #include <dwmapi.h>
 
+#include <algorithm>
+#include <string>
+
 #include "shell/app_identity.h"
 #include "win32/adapters/win32_ports.h"
 #include "win32/toolkit/system_library.h"
@@ -93,6 +96,70 @@ FrameInsets Win32Windows::FrameInset(WindowId window) {
   }
   return {visible.left - outer.left, visible.top - outer.top, outer.right - visible.right,
           outer.bottom - visible.bottom};
+}
+
+namespace {
+
+// The path as the system lists a program's file: variables expanded, long names, backslashes.
+std::wstring ProgramPath(const std::string& path) {
+  std::wstring wide = Wide(path);
+  std::replace(wide.begin(), wide.end(), L'/', L'\\');
+  wchar_t expanded[MAX_PATH * 4] = {};
+  const DWORD length = ::ExpandEnvironmentStringsW(wide.c_str(), expanded, MAX_PATH * 4);
+  if (length && length <= MAX_PATH * 4) wide = expanded;
+  wchar_t long_name[MAX_PATH * 4] = {};
+  const DWORD long_length = ::GetLongPathNameW(wide.c_str(), long_name, MAX_PATH * 4);
+  if (long_length && long_length < MAX_PATH * 4) wide = long_name;
+  return wide;
+}
+
+std::wstring ImagePath(DWORD pid) {
+  const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (!process) return {};
+  wchar_t path[MAX_PATH * 4] = {};
+  DWORD length = MAX_PATH * 4;
+  const BOOL got = ::QueryFullProcessImageNameW(process, 0, path, &length);
+  ::CloseHandle(process);
+  return got ? std::wstring(path, length) : std::wstring();
+}
+
+struct ProgramWindowSearch {
+  std::wstring program;
+  DWORD own_pid = 0;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK ConsiderWindow(HWND hwnd, LPARAM search_address) noexcept {
+  auto& search = *reinterpret_cast<ProgramWindowSearch*>(search_address);
+  // A program's main windows: shown, owned by none (dialogs and tool palettes are owned).
+  if (!::IsWindowVisible(hwnd) || ::GetWindow(hwnd, GW_OWNER)) return TRUE;
+  DWORD pid = 0;
+  ::GetWindowThreadProcessId(hwnd, &pid);
+  if (!pid || pid == search.own_pid) return TRUE;
+  const std::wstring image = ImagePath(pid);
+  if (image.empty() ||
+      ::CompareStringOrdinal(image.c_str(), static_cast<int>(image.size()), search.program.c_str(),
+                             static_cast<int>(search.program.size()), TRUE) != CSTR_EQUAL) {
+    return TRUE;
+  }
+  search.found = hwnd;
+  return FALSE;  // the windows come front to back: the first is the front-most
+}
+
+}  // namespace
+
+WindowId Win32Windows::ProgramWindow(const std::string& program) {
+  if (program.empty()) return kNoWindow;
+  ProgramWindowSearch search{ProgramPath(program), ::GetCurrentProcessId(), nullptr};
+  ::EnumWindows(ConsiderWindow, reinterpret_cast<LPARAM>(&search));
+  return ToWindowId(search.found);
+}
+
+void Win32Windows::BringToFront(WindowId window) {
+  const HWND hwnd = ToHwnd(window);
+  if (!::IsWindow(hwnd)) return;
+  if (::IsIconic(hwnd)) ::ShowWindow(hwnd, SW_RESTORE);
+  ::SetForegroundWindow(hwnd);
 }
 
 Rect Win32Windows::ScreenRect() {

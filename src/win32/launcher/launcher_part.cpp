@@ -55,6 +55,8 @@ void LauncherPart::OnCreate(MainWindow& window) {
   pictures_ = std::make_unique<LauncherPictures>(shell_icons_, hwnd_, window.GetProfile().Path(),
                                                  [this] { return shell_icons_.PixelSize(); });
   model_->UseCommands(window.Commands());
+  launch_commands_ = std::make_unique<LaunchCommands>(*model_, window.Timers());
+  launch_commands_->Attach(window.Commands());
   window.Commands().Register(Command::About, [&window] { window.ShowAbout(); });
 
   drop_hook_.GetFileName = [this](const std::string& file) { model_->OnDropHookFile(file); };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "launcher/launch_commands.h"
 #include "launcher/launcher_access.h"
 #include "launcher/launcher_model.h"
 #include "launcher/shell_icon_cache.h"
@@ -57,6 +58,7 @@ class LauncherPart : public MainWindowPart, public LauncherAccess {
   LauncherCells cells_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<LauncherModel> model_;
+  std::unique_ptr<LaunchCommands> launch_commands_;
   std::unique_ptr<LauncherPictures> pictures_;  // after the model: its worker ends first
   DropHook drop_hook_;
   std::unique_ptr<LauncherDropTarget> drop_target_;

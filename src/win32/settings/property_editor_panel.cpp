@@ -14,11 +14,17 @@ PropertyEditorPanel::PropertyEditorPanel(DialogPanelContext& context, ShellIconC
       view_(kPropertyEditorControls, context.id_base,
             [this](int id, ControlEvent event) { OnEvent(id, event); }),
       model_(PropertyEditorPorts{context.settings.File(), view_, *this, context.prompts, icons,
-                                 memory}) {
+                                 memory, shortcuts_}) {
   model_.SetCloseHandler(context.close);
 }
 
-bool PropertyEditorPanel::Create() { return view_.Create(context_.dialog, kDialogGreen); }
+bool PropertyEditorPanel::Create() {
+  if (!view_.Create(context_.dialog, kDialogGreen)) return false;
+  view_.AcceptDroppedFiles(property_editor_id::kPathBox);
+  view_.SetDropHandler(
+      [this](int, const std::vector<std::string>& files) { model_.OnPathDropped(files.front()); });
+  return true;
+}
 
 void PropertyEditorPanel::SetShown(bool shown) {
   shown_ = shown;

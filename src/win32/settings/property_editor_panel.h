@@ -1,13 +1,15 @@
 #pragma once
 // The icon property editor on the settings dialog: its controls made from the editor's table,
-// the icon drawn into the picture's place, Enter saving, and the slot refresh handed to the
-// launcher. Esc closes the dialog as its close command does, which writes nothing more.
+// the icon drawn into the picture's place, Enter saving, files dropped on the path box, and the
+// slot refresh handed to the launcher. Esc closes the dialog as its close command does, which
+// writes nothing more.
 #include <windows.h>
 
 #include <functional>
 #include <optional>
 
 #include "settings/property_editor.h"
+#include "win32/adapters/win32_shortcut.h"
 #include "win32/settings/dialog_panel.h"
 #include "win32/toolkit/win32_panel.h"
 
@@ -47,6 +49,7 @@ class PropertyEditorPanel : public DialogPanel, private PropertyEditorHost {
   Links links_;
   std::optional<IconSelection> icon_;
   Win32Panel view_;
+  Win32Shortcuts shortcuts_;
   PropertyEditor model_;
   IconRef shown_picture_;  // keeps the icon handle alive while the picture shows it
   bool shown_ = false;
