@@ -305,6 +305,27 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   return out;
 }
 
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t cp = DecodeUtf8(utf8, pos);
+    out += cp == kInvalid ? kReplacement : cp;
+  }
+  return out;
+}
+
+std::string CodePointsToUtf8(std::u32string_view code_points) {
+  std::string out(code_points.size() * 4, '\0');
+  char* cursor = out.data();
+  for (char32_t cp : code_points) {
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
+    PutUtf8(cp, cursor);
+  }
+  out.resize(static_cast<std::size_t>(cursor - out.data()));
+  return out;
+}
+
 std::string Utf16ToUtf8(std::u16string_view utf16) {
   std::string out(utf16.size() * 3, '\0');  // a surrogate pair (two units) takes four bytes
   char* cursor = out.data();

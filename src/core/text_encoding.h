@@ -29,4 +29,9 @@ std::size_t AnsiCharLength(std::string_view bytes, std::size_t pos);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
+// Code points, for text looked at one character at a time. Invalid UTF-8 as above, and code
+// points that are no character (surrogates, beyond U+10FFFF), become U+FFFD.
+std::u32string Utf8ToCodePoints(std::string_view utf8);
+std::string CodePointsToUtf8(std::u32string_view code_points);
+
 }  // namespace zevo

@@ -32,41 +32,9 @@ constexpr bool IsBlank(char32_t c) { return c == ' ' || c == 0x3000; }
 
 constexpr bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-// Code points of UTF-8 text; what is no UTF-8 (and unpaired surrogates) becomes U+FFFD.
-std::u32string CodePoints(std::string_view utf8) {
-  const std::u16string units = Utf8ToUtf16(utf8);
-  std::u32string out;
-  out.reserve(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t c = units[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    out += c;
-  }
-  return out;
-}
-
-std::string ToUtf8(std::u32string_view text) {
-  std::u16string units;
-  for (char32_t c : text) {
-    if (c < 0x10000) {
-      units += static_cast<char16_t>(c);
-    } else {
-      units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
-  }
-  return Utf16ToUtf8(units);
-}
-
 std::u32string QueryCodePoints(std::string_view typed) {
   std::u32string kept;
-  for (char32_t c : CodePoints(typed)) {
+  for (char32_t c : Utf8ToCodePoints(typed)) {
     if (IsControl(c) || c == 0xFFFD) continue;
     kept += c;
     if (kept.size() == kMaxQueryChars) break;
@@ -81,7 +49,7 @@ struct Query {
 
 Query PrepareQuery(std::string_view typed) {
   const std::u32string kept = QueryCodePoints(typed);
-  Query q{AsciiLower(ToUtf8(kept)), {}};
+  Query q{AsciiLower(CodePointsToUtf8(kept)), {}};
   for (char32_t c : kept) {
     if (!IsBlank(c)) q.letters += FoldLetter(c);
   }
@@ -98,7 +66,7 @@ std::string_view FileNameOf(std::string_view target) {
 
 Entry PrepareEntry(int group, int record, std::string_view caption, std::string_view target) {
   Entry e{group, record, AsciiLower(caption), AsciiLower(FileNameOf(target)), {}};
-  for (char32_t c : CodePoints(caption)) {
+  for (char32_t c : Utf8ToCodePoints(caption)) {
     if (IsBlank(c)) continue;
     e.units.push_back({FoldLetter(c), PinyinReadingsOf(c)});
   }
@@ -163,7 +131,9 @@ std::optional<SearchRank> Match(const Query& q, const Entry& e) {
 
 }  // namespace
 
-std::string SearchQueryText(std::string_view typed) { return ToUtf8(QueryCodePoints(typed)); }
+std::string SearchQueryText(std::string_view typed) {
+  return CodePointsToUtf8(QueryCodePoints(typed));
+}
 
 std::optional<SearchRank> MatchIcon(std::string_view query, std::string_view caption,
                                     std::string_view target) {

@@ -135,19 +135,7 @@ class KeptPictures : public LauncherRig {
   void Stop() {
     if (worker) worker->Shutdown();
   }
-  // What the interface thread does when the worker wakes it, until `count` pictures came.
-  void DeliverUntil(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    std::size_t got = 0;
-    while (got < count && std::chrono::steady_clock::now() < deadline) {
-      for (ReadyPicture& ready : mailbox.TakeAll()) {
-        ++got;
-        model.OnPictureReady(ready.generation, ready.slot, std::move(ready.picture));
-      }
-      std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_EQ(got, count);
-  }
+  void DeliverUntil(std::size_t count) { DeliverPictures(mailbox, model, count); }
   int Writes() {
     std::lock_guard lock(locked.mutex);
     return files.writes;

@@ -202,19 +202,7 @@ class WorkerPictures : public LauncherRig {
     for (int n = 1; n <= 352; ++n) files.insert("C:\\f" + std::to_string(n) + ".exe");
     return files;
   }
-  // What the interface thread does when the worker wakes it, until `count` pictures came.
-  void DeliverUntil(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    std::size_t got = 0;
-    while (got < count && std::chrono::steady_clock::now() < deadline) {
-      for (ReadyPicture& ready : mailbox.TakeAll()) {
-        ++got;
-        model.OnPictureReady(ready.generation, ready.slot, std::move(ready.picture));
-      }
-      std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_EQ(got, count);
-  }
+  void DeliverUntil(std::size_t count) { DeliverPictures(mailbox, model, count); }
   SlowShell shell_icons{Files()};
   PictureMailbox mailbox;
   BackgroundIconRequests worker{shell_icons, std::make_shared<FakeIcon>("placeholder"),

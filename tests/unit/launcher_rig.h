@@ -2,8 +2,12 @@
 // A launcher model over an in-memory settings file and recording fakes.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "fakes/fake_file_listing.h"
 #include "fakes/fake_launcher_view.h"
@@ -12,6 +16,7 @@
 #include "fakes/fake_shortcut.h"
 #include "fakes/fake_sound.h"
 #include "fakes/settings_file_rig.h"
+#include "launcher/icon_requests.h"
 #include "launcher/launcher_model.h"
 
 namespace zevo {
@@ -59,6 +64,21 @@ class LauncherRig : public ::testing::Test, protected SettingsFileRig {
       LauncherPorts{profile, shell, windows, prompts, memory, icons, listing, shortcuts, sound},
       view, host};
 };
+
+// What the interface thread does when the pictures' worker wakes it, until `count` pictures
+// came (10 s at most).
+inline void DeliverPictures(PictureMailbox& mailbox, LauncherModel& model, std::size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::size_t got = 0;
+  while (got < count && std::chrono::steady_clock::now() < deadline) {
+    for (ReadyPicture& ready : mailbox.TakeAll()) {
+      ++got;
+      model.OnPictureReady(ready.generation, ready.slot, std::move(ready.picture));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(got, count);
+}
 
 // "n=target\nnm=caption\n" for records first..last of one group.
 inline std::string Records(int first, int last, const std::string& prefix = "C:\\f") {

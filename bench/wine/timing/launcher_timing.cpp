@@ -51,6 +51,26 @@ LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
   return ::DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
+constexpr wchar_t kTimingClass[] = L"ZevoTimingWindow";
+
+// A visible top-level window whose messages go through PlainProc, as large as the main window.
+HWND MakeTimingWindow() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = PlainProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.lpszClassName = kTimingClass;
+  ::RegisterClassExW(&wc);
+  return ::CreateWindowExW(0, kTimingClass, L"timing",
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 100, 100, 620, 400,
+                           nullptr, nullptr, wc.hInstance, nullptr);
+}
+
+void EndTimingWindow(HWND window) {
+  ::DestroyWindow(window);
+  ::UnregisterClassW(kTimingClass, ::GetModuleHandleW(nullptr));
+}
+
 using testing::BareRepaint;
 using testing::Median;
 using testing::Milliseconds;
@@ -109,15 +129,7 @@ PageFigures TimePages(const std::filesystem::path& folder, const std::string& se
   const std::filesystem::path ini = folder / L"TAVO.INI";
   std::ofstream(ini, std::ios::binary) << Utf8ToAnsi(settings_text);
 
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = PlainProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"ZevoTimingWindow";
-  ::RegisterClassExW(&wc);
-  HWND window = ::CreateWindowExW(0, wc.lpszClassName, L"timing",
-                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 100, 100, 620,
-                                  400, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND window = MakeTimingWindow();
   EXPECT_NE(window, nullptr);
   if (!window) return figures;
 
@@ -165,8 +177,7 @@ PageFigures TimePages(const std::filesystem::path& folder, const std::string& se
   }
 
   g_view = nullptr;
-  ::DestroyWindow(window);
-  ::UnregisterClassW(wc.lpszClassName, wc.hInstance);
+  EndTimingWindow(window);
   return figures;
 }
 
@@ -237,15 +248,7 @@ TEST(LauncherTiming, PicturesFromTheWorker) {
   const std::filesystem::path ini = folder / L"TAVO.INI";
   std::ofstream(ini, std::ios::binary) << Utf8ToAnsi(SettingsText(bench::RecordKeys(records)));
 
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = PlainProc;
-  wc.hInstance = ::GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"ZevoTimingWindow";
-  ::RegisterClassExW(&wc);
-  HWND window = ::CreateWindowExW(0, wc.lpszClassName, L"timing",
-                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 100, 100, 620,
-                                  400, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND window = MakeTimingWindow();
   ASSERT_NE(window, nullptr);
   testing::LauncherRig rig(Narrow(ini.wstring()));
   ASSERT_TRUE(rig.view.Create(window));
@@ -324,8 +327,7 @@ TEST(LauncherTiming, PicturesFromTheWorker) {
 
   g_view = nullptr;
   g_model = nullptr;
-  ::DestroyWindow(window);
-  ::UnregisterClassW(wc.lpszClassName, wc.hInstance);
+  EndTimingWindow(window);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }

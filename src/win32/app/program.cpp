@@ -72,7 +72,6 @@ Program::Program()
 namespace {
 // For the start-up trace: the trace ends once the first page's pictures are painted too, those
 // that came from the worker or, when none had to be made, those shown at once.
-bool first_pictures_come = false;
 std::function<bool()> first_page_whole;
 }  // namespace
 
@@ -84,10 +83,7 @@ bool Program::Start() {
     launcher_.Model()->UseIconRequests(pictures->Requests());
     if (startup_trace::Enabled()) {
       first_page_whole = [this] { return launcher_.Model() && launcher_.Model()->PageWhole(); };
-      pictures->OnFirstPageWhole([] {
-        startup_trace::Mark("first page's pictures all come");
-        first_pictures_come = true;
-      });
+      pictures->OnFirstPageWhole([] { startup_trace::Mark("first page's pictures all come"); });
     }
   }
   window_.Commands().Register(Command::StopMusic, [this] { scheduler_.StopMusic(); });
@@ -107,7 +103,7 @@ int RunMessageLoop() {
         painted = true;
         startup_trace::Mark("message queue idle: first page painted");
       }
-      if (first_pictures_come || (first_page_whole && first_page_whole())) {
+      if (first_page_whole && first_page_whole()) {
         startup_trace::Mark("message queue idle: first page's pictures painted");
         startup_trace::Finish();
       }
