@@ -124,14 +124,22 @@ using Report = std::map<std::string, std::string>;
 
 // Waits for a child's report; nothing when none came.
 std::optional<Report> AwaitReport(const fs::path& file, ULONGLONG timeout_ms = 20000) {
-  if (!testing::PumpUntil([&] { return fs::exists(file); }, timeout_ms)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  // The file can be there before it can be read (the child's rename still holds it under Wine):
+  // a report counts once its last line, the command, has been read.
   Report report;
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto equals = line.find('=');
-    if (equals != std::string::npos) report[line.substr(0, equals)] = line.substr(equals + 1);
-  }
+  const bool complete = testing::PumpUntil(
+      [&] {
+        report.clear();
+        std::ifstream in(file, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+          const auto equals = line.find('=');
+          if (equals != std::string::npos) report[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        return report.contains("command");
+      },
+      timeout_ms);
+  if (!complete) return std::nullopt;
   return report;
 }
 
