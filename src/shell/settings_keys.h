@@ -66,36 +66,39 @@ inline bool IsProgramSection(std::string_view name) {
 inline constexpr std::string_view kSettingsSection = SectionName(ProgramSection::Settings);
 
 // X(id, written as, also read as, what it holds)
-#define ZEVO_SETTINGS_KEYS(X)                                                                    \
-  X(Run, "run", "run", "\"1\": only one running instance")                                       \
-  X(Height, "h", "h", "main window height, twips, single-precision text")                        \
-  X(Width, "w", "w", "main window width, twips, single-precision text")                          \
-  X(Left, "l", "l", "main window left, twips, single-precision text")                            \
-  X(Top, "t", "t", "main window top, twips, read as a whole number")                             \
-  X(StatusLine, "path", "PATH", "\"1\": the status line under the icon grid is shown")           \
-  X(Background, "BJ", "BJ", "\"1\": the picture IM is the window's background")                  \
-  X(BackgroundImage, "IM", "IM", "full path of the background picture")                          \
-  X(AfterLaunch, "windows", "windows", "\"0\"..\"4\": what the window does after a launch")      \
-  X(StartHidden, "S", "S", "\"1\": in tray mode, start hidden in the notification area")         \
-  X(NaturalIconSize, "SZ", "sz", "\"1\": icons drawn at their own size, not stretched")          \
-  X(Proportional, "BAK", "bak", "\"1\": controls keep their proportions on resize")              \
-  X(Translucent, "TS", "ts", "\"1\": the opacity TM is applied")                                 \
-  X(Opacity, "TM", "tm", "whole number 7..255, 255 opaque")                                      \
-  X(Topmost, "wi", "wi", "\"-1\" always on top, \"-2\" not; the z-order place itself")           \
-  X(ColourMode, "color1", "color1", "\"0\" colour by weekday, \"1\" preset, \"2\" custom")       \
-  X(PresetColour, "color", "color", "\"1\"..\"6\": the preset colour")                           \
-  X(CustomRed, "R", "r", "custom colour red 0..255")                                             \
-  X(CustomGreen, "G", "g", "custom colour green 0..255")                                         \
-  X(CustomBlue, "B", "b", "custom colour blue 0..255")                                           \
-  X(MaximiseWebWindows, "3D", "3D", "\"1\": browser windows brought to the front are maximised") \
-  X(ClickSound, "so", "so", "\"1\": Run.wav plays when an icon is launched")                     \
-  X(HoverSelectsGroup, "P", "p", "\"1\": moving over a group button selects the group")          \
-  X(LocateWithTree, "w1", "w1", "\"0\": locating a file shows the folder tree")                  \
-  X(Hotkeys, "YJ", "yj", "\"1\": hotkeys are registered")                                        \
-  X(VisitDay1, "ZEVO", "ZEVO", "\"1\": the home-page visit of day 1 is armed")                   \
-  X(VisitDay2, "ZEVO1", "ZEVO1", "\"1\": the home-page visit of day 2 is armed")                 \
-  X(VisitDay3, "ZEVO2", "ZEVO2", "\"1\": the home-page visit of day 3 is armed")                 \
-  X(FileSize, "TIME", "TIME", "size of TAVO.INI, written once at shutdown, never read")
+#define ZEVO_SETTINGS_KEYS(X)                                                                      \
+  X(Run, "run", "run", "\"1\": only one running instance")                                         \
+  X(Height, "h", "h", "main window height, twips, single-precision text")                          \
+  X(Width, "w", "w", "main window width, twips, single-precision text")                            \
+  X(Left, "l", "l", "main window left, twips, single-precision text")                              \
+  X(Top, "t", "t", "main window top, twips, read as a whole number")                               \
+  X(StatusLine, "path", "PATH", "\"1\": the status line under the icon grid is shown")             \
+  X(Background, "BJ", "BJ", "\"1\": the picture IM is the window's background")                    \
+  X(BackgroundImage, "IM", "IM", "full path of the background picture")                            \
+  X(AfterLaunch, "windows", "windows", "\"0\"..\"4\": what the window does after a launch")        \
+  X(StartHidden, "S", "S", "\"1\": in tray mode, start hidden in the notification area")           \
+  X(NaturalIconSize, "SZ", "sz", "\"1\": icons drawn at their own size, not stretched")            \
+  X(Proportional, "BAK", "bak", "\"1\": controls keep their proportions on resize")                \
+  X(Translucent, "TS", "ts", "\"1\": the opacity TM is applied")                                   \
+  X(Opacity, "TM", "tm", "whole number 7..255, 255 opaque")                                        \
+  X(Topmost, "wi", "wi", "\"-1\" always on top, \"-2\" not; the z-order place itself")             \
+  X(ColourMode, "color1", "color1", "\"0\" colour by weekday, \"1\" preset, \"2\" custom")         \
+  X(PresetColour, "color", "color", "\"1\"..\"6\": the preset colour")                             \
+  X(CustomRed, "R", "r", "custom colour red 0..255")                                               \
+  X(CustomGreen, "G", "g", "custom colour green 0..255")                                           \
+  X(CustomBlue, "B", "b", "custom colour blue 0..255")                                             \
+  X(MaximiseWebWindows, "3D", "3D", "\"1\": browser windows brought to the front are maximised")   \
+  X(ClickSound, "so", "so", "\"1\": Run.wav plays when an icon is launched")                       \
+  X(HoverSelectsGroup, "P", "p", "\"1\": moving over a group button selects the group")            \
+  X(LocateWithTree, "w1", "w1", "\"0\": locating a file shows the folder tree")                    \
+  X(Hotkeys, "YJ", "yj", "\"1\": hotkeys are registered")                                          \
+  X(VisitDay1, "ZEVO", "ZEVO", "\"1\": the home-page visit of day 1 is armed")                     \
+  X(VisitDay2, "ZEVO1", "ZEVO1", "\"1\": the home-page visit of day 2 is armed")                   \
+  X(VisitDay3, "ZEVO2", "ZEVO2", "\"1\": the home-page visit of day 3 is armed")                   \
+  X(FileSize, "TIME", "TIME", "size of TAVO.INI, written once at shutdown, never read")            \
+  X(QuietFullScreen, "ZvQuiet", "ZvQuiet", "\"1\": quiet while a full-screen program is in front") \
+  X(CatchUpReminders, "ZvCatchUp", "ZvCatchUp", "\"0\": missed reminders stay missed")             \
+  X(RemindersCaughtUp, "ZvCaughtUp", "ZvCaughtUp", "the day and the reminders caught up on it")
 
 enum class SettingsKey {
 #define ZEVO_KEY_ENUM(id, written, read, meaning) id,
