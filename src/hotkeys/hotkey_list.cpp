@@ -32,7 +32,8 @@ HotkeyList::HotkeyList(Profile& profile, HotkeyRegistration& registration)
     : profile_(profile), registration_(registration) {}
 
 bool HotkeyList::MarksKnown() {
-  return Settings(profile_).TextIs(SettingsKey::Hotkeys, "1") && !registration_.TimerArmed();
+  return Settings(profile_).TextIs(SettingsKey::Hotkeys, "1") && !registration_.TimerArmed() &&
+         !registration_.Quiet();
 }
 
 std::vector<std::string> HotkeyList::Entries(int count) {

@@ -29,8 +29,9 @@ class HotkeyList {
   HotkeyList(Profile& profile, HotkeyRegistration& registration);
 
   // The titles of records 1..count, each marked when its combination is not registered. Marks
-  // are only given while the hotkeys are switched on and no registration pass is pending;
-  // otherwise the registration says nothing about the records yet.
+  // are only given while the hotkeys are switched on, no registration pass is pending and they
+  // are not let go for a full-screen program; otherwise the registration says nothing about the
+  // records yet.
   std::vector<std::string> Entries(int count);
 
   HotkeyRecordFields Read(int number);

@@ -1,7 +1,9 @@
 #include "hotkeys/hotkey_registration.h"
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "core/lenient.h"
 #include "hotkeys/hotkey_records.h"
@@ -59,6 +61,10 @@ void HotkeyRegistration::Tick() {
 
 bool HotkeyRegistration::RegisterHotkeys() {
   if (!Settings(profile_).TextIs(SettingsKey::Hotkeys, "1")) return false;
+  if (quiet_) {
+    pass_after_quiet_ = true;
+    return true;
+  }
   // Everything held is let go before anything is taken again: records that swapped their
   // combinations, moved to another number or went away must not block one another or keep
   // their old keys.
@@ -89,10 +95,41 @@ bool HotkeyRegistration::ApplyHotkey(int number, std::string_view combination, H
   Free(number);
   if (!IsKeyCode(parts->key_code)) return true;
   const int modifiers = ModifierFlags(parts->modifier_name);
+  if (quiet_) {
+    held_before_quiet_[number] = {modifiers, parts->key_code};
+    return true;
+  }
   if (hotkeys_.Register(number, modifiers, parts->key_code)) {
     registered_[number] = {modifiers, parts->key_code};
   }
   return true;
+}
+
+void HotkeyRegistration::Quieten() {
+  if (quiet_) return;
+  quiet_ = true;
+  held_before_quiet_ = std::move(registered_);
+  registered_.clear();
+  for (const auto& [number, combination] : held_before_quiet_) {
+    static_cast<void>(hotkeys_.Unregister(number));
+  }
+}
+
+void HotkeyRegistration::EndQuiet() { quiet_ = false; }
+
+void HotkeyRegistration::Renew(RenewScope scope) {
+  if (quiet_ || timer_armed_) return;
+  if (std::exchange(pass_after_quiet_, false)) scope = RenewScope::EveryRecord;
+  auto before_quiet = std::move(held_before_quiet_);
+  held_before_quiet_.clear();
+  if (scope == RenewScope::EveryRecord && RegisterHotkeys()) return;
+  std::set<int> numbers;
+  for (const auto& [number, combination] : before_quiet) numbers.insert(number);
+  for (const auto& [number, combination] : registered_) numbers.insert(number);
+  for (const int number : numbers) {
+    Free(number);
+    static_cast<void>(ApplyRecord(number));
+  }
 }
 
 void HotkeyRegistration::Free(int number) {
@@ -100,6 +137,8 @@ void HotkeyRegistration::Free(int number) {
 }
 
 void HotkeyRegistration::FreeAll(int count) {
+  held_before_quiet_.clear();
+  pass_after_quiet_ = false;
   for (int i = 1; i <= count; ++i) {
     registered_.erase(i);
     static_cast<void>(hotkeys_.Unregister(i));

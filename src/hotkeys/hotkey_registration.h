@@ -47,6 +47,23 @@ class HotkeyRegistration {
   // Frees the registration of one number, if this program holds one under it.
   void FreeRegistration(int number) { Free(number); }
 
+  // Quiet while a full-screen program is in front: every registration is let go, so the keys
+  // reach that program, and nothing is registered until quiet ends. A registration pass asked
+  // for meanwhile is kept for the end of quiet.
+  void Quieten();
+  // Quiet ends; the registrations come back with the next Renew.
+  void EndQuiet();
+  bool Quiet() const { return quiet_; }
+
+  // Makes the registrations again (after sleep, an unlock, the end of quiet). EveryRecord: a
+  // registration pass over every record, so a combination refused before may be taken now.
+  // HeldOnly: only the numbers held (or held when quiet began), each read afresh from its
+  // record, for while the hotkeys are suspended but the one that switches them on again. Nothing
+  // while quiet or while a registration pass is pending anyway; a pass asked for during quiet
+  // makes this one a pass over every record.
+  enum class RenewScope { EveryRecord, HeldOnly };
+  void Renew(RenewScope scope);
+
   // Whether hotkey messages reach the dispatcher.
   bool Hooked() const { return hooked_; }
   bool IsRegistered(int number) const { return registered_.count(number) > 0; }
@@ -72,6 +89,9 @@ class HotkeyRegistration {
   bool timer_armed_ = false;
   bool hooked_ = false;
   std::map<int, std::pair<int, int>> registered_;  // number -> modifier bits, key code
+  bool quiet_ = false;
+  bool pass_after_quiet_ = false;
+  std::map<int, std::pair<int, int>> held_before_quiet_;
 };
 
 }  // namespace zevo

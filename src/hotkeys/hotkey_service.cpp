@@ -74,4 +74,16 @@ void HotkeyService::OpenProgram(const std::string& target) {
   static_cast<void>(ports_.shell.Open(request));
 }
 
+void HotkeyService::Renew() {
+  registration_.Renew(functions_.State().hotkeys_suspended
+                          ? HotkeyRegistration::RenewScope::HeldOnly
+                          : HotkeyRegistration::RenewScope::EveryRecord);
+}
+
+void HotkeyService::SetQuiet(bool quiet) {
+  if (quiet) return registration_.Quieten();
+  registration_.EndQuiet();
+  Renew();
+}
+
 }  // namespace zevo

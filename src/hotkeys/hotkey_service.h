@@ -33,6 +33,13 @@ class HotkeyService {
   // Runs the record with that number; numbers outside 1..count do nothing.
   void DispatchHotkey(int number);
 
+  // Makes the registrations again (after sleep or an unlock): every record, or while the hotkeys
+  // are suspended only the one that switches them on again.
+  void Renew();
+  // A full-screen program came to the front (true) or left it: the registrations are let go so
+  // its keys reach it, and made again afterwards.
+  void SetQuiet(bool quiet);
+
   HotkeyRegistration& Registration() { return registration_; }
   SystemFunctions& Functions() { return functions_; }
 

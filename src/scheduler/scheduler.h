@@ -22,6 +22,7 @@
 #include "ports/system_port.h"
 #include "ports/task_timer_port.h"
 #include "ports/task_windows_port.h"
+#include "scheduler/checked_minutes.h"
 #include "scheduler/task_fields.h"
 #include "scheduler/task_records.h"
 
@@ -96,6 +97,12 @@ class Scheduler {
   void OnStartupSecondsTimer();
   void OnReloadTimer();
 
+  // The clock was changed, or the machine slept: the minute stamp is worked out again from the
+  // clock as it is now. The next tick checks the current minute unless it was checked already,
+  // and until the clock is past the last minute checked, a minute checked before is not checked
+  // again.
+  void OnClockChanged();
+
   // The task window calls this after it saved, deleted, enabled or disabled a task: the cache
   // is reloaded 500 ms later.
   void RequestReload();
@@ -152,6 +159,9 @@ class Scheduler {
   std::vector<CachedTask> cache_;
   std::vector<RepeatState> repeat_;
   std::string minute_stamp_;
+  CheckedMinutes checked_minutes_;
+  // Set by a clock change until the clock passes the last minute checked before it.
+  bool guard_checked_minutes_ = false;
   std::string second_stamp_;
   std::int64_t seconds_since_start_ = 0;
   bool repeat_timer_running_ = false;

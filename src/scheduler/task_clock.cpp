@@ -116,10 +116,23 @@ void Scheduler::StartRepeat(int task) {
 
 void Scheduler::OnMinuteTimer() {
   if (!started_) return;
-  const std::string stamp = FormatMinuteStamp(ports_.clock.Now());
+  const LocalTime now = ports_.clock.Now();
+  const std::string stamp = FormatMinuteStamp(now);
   if (stamp == minute_stamp_) return;
   minute_stamp_ = stamp;
+  const std::int64_t minute = MinuteNumber(now);
+  if (guard_checked_minutes_) {
+    if (checked_minutes_.Contains(minute)) return;
+    if (minute > checked_minutes_.Latest().value_or(minute)) guard_checked_minutes_ = false;
+  }
+  checked_minutes_.Add(minute);
   MinuteCheck();
+}
+
+void Scheduler::OnClockChanged() {
+  // An empty stamp equals no time: the next tick looks at the current minute whatever its text.
+  minute_stamp_.clear();
+  guard_checked_minutes_ = true;
 }
 
 void Scheduler::OnRepeatTimer() {

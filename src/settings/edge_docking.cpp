@@ -152,6 +152,7 @@ void EdgeDocking::SwitchOff() {
 }
 
 void EdgeDocking::StartTicking() {
+  if (quiet_) return;
   ticking_ = true;
   timers_.Repeat(kTickTimer, kDockTickMs, [this] { Tick(); });
 }
@@ -177,8 +178,14 @@ const Rect* EdgeDocking::Screen(const Rect& window) {
   return screen;
 }
 
+void EdgeDocking::SetQuiet(bool quiet) {
+  quiet_ = quiet;
+  if (quiet) return Rest();
+  Wake();
+}
+
 void EdgeDocking::Tick() {
-  if (host_.IsMinimised()) return Rest();
+  if (quiet_ || host_.IsMinimised()) return Rest();
   const Rect window = host_.WindowRect();
   const FrameInsets inset = host_.FrameInset();
   const Rect visible = VisibleFrame(window, inset);

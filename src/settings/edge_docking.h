@@ -101,6 +101,12 @@ class EdgeDocking {
   void Wake();
   bool Ticking() const { return ticking_; }
 
+  // While a full-screen program is in front the pointer reaching the edge must not bring the
+  // window out over it: the ticks rest and the window stays where it is. They resume when quiet
+  // ends.
+  void SetQuiet(bool quiet);
+  bool Quiet() const { return quiet_; }
+
   // A mouse move over the main window's empty area switches docking on in mode "4".
   void OnMainAreaMouseMove();
   // Monitors were added, removed or rearranged.
@@ -122,6 +128,7 @@ class EdgeDocking {
   bool active_ = false;
   bool ticking_ = false;
   bool started_ = false;
+  bool quiet_ = false;
   std::optional<std::vector<Rect>> monitors_;
   std::optional<Rect> last_screen_;
 };

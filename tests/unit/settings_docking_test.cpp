@@ -343,6 +343,25 @@ TEST_F(Docking, AnIdleTickMovesNothingReadsNoSettingsAndLetsTheTicksRest) {
   EXPECT_FALSE(timers.IsPending(EdgeDocking::kTickTimer));
 }
 
+TEST_F(Docking, WhileQuietThePointerAtTheEdgeDoesNotBringTheWindowOut) {
+  docking.StartEdgeDocking();
+  ASSERT_EQ(host.window.top, -388);
+  docking.SetQuiet(true);  // a full-screen program came to the front
+  EXPECT_FALSE(timers.IsPending(EdgeDocking::kTickTimer));
+  host.cursor = {500, 0};  // over the strip
+  docking.Wake();
+  EXPECT_FALSE(timers.IsPending(EdgeDocking::kTickTimer)) << "no ticks while quiet";
+  docking.Tick();  // one already queued when quiet began
+  EXPECT_EQ(host.window.top, -388);
+  docking.SwitchOff();
+  docking.SwitchOn();  // the settings dialog closing in mode "4"
+  EXPECT_FALSE(timers.IsPending(EdgeDocking::kTickTimer));
+
+  docking.SetQuiet(false);
+  Tick();
+  EXPECT_EQ(host.window.top, -1);
+}
+
 TEST_F(Docking, MinimisedWindowIsLeftAlone) {
   docking.SwitchOn();
   host.window = {300, 0, 900, 390};
