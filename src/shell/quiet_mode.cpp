@@ -5,7 +5,9 @@
 namespace zevo {
 
 bool IsShellWindowClass(const std::string& class_name) {
-  return class_name == "Progman" || class_name == "WorkerW" || class_name == "Shell_TrayWnd";
+  // "#32769" is the desktop window itself, which is in front when nothing else is.
+  return class_name == "Progman" || class_name == "WorkerW" || class_name == "Shell_TrayWnd" ||
+         class_name == "#32769";
 }
 
 bool FullScreenInFront(const ForegroundWindow& front, NotificationState state) {
@@ -29,6 +31,11 @@ void QuietMode::Subscribe(std::function<void(bool)> listener) {
 }
 
 bool QuietMode::Enabled() { return settings_.TextIs(SettingsKey::QuietFullScreen, "1"); }
+
+void QuietMode::OnForegroundReport(bool other_program) {
+  if (other_program) reports_from_others_ = true;
+  Evaluate();
+}
 
 void QuietMode::Evaluate() {
   bool quiet = false;

@@ -25,7 +25,8 @@ struct ForegroundWindow {
   Rect monitor;  // the full area of the monitor it is on
 };
 
-// The desktop and the taskbar cover their monitor too, and are never a full-screen program.
+// The desktop (its window, the shell's and its worker) and the taskbar cover their monitor too,
+// and are never a full-screen program.
 bool IsShellWindowClass(const std::string& class_name);
 
 // Whether a full-screen program is in front: the shell says so, or the window in front covers
@@ -57,11 +58,21 @@ class QuietMode {
   // Whether the option is on now (read from the settings file).
   bool Enabled();
 
+  // The system reported a new window in front; `other_program` when it belongs to another
+  // program. Decides again.
+  void OnForegroundReport(bool other_program);
+  // Not every system reports other programs' windows coming to the front (Wine 8 delivers no
+  // foreground event across processes): until the first such report, a slow re-check every
+  // kRecheckMs stands in, so the program still notices a full-screen program, at most that late.
+  static constexpr int kRecheckMs = 2000;
+  bool WantsRecheck() const { return !reports_from_others_; }
+
  private:
   Settings& settings_;
   FullScreenProbe& probe_;
   std::vector<std::function<void(bool)>> listeners_;
   bool quiet_ = false;
+  bool reports_from_others_ = false;
 };
 
 }  // namespace zevo

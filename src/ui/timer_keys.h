@@ -13,6 +13,7 @@ inline constexpr int kShowGroupButtons = 106;    // 50 ms
 inline constexpr int kLoadGroupList = 107;       // 100 ms
 inline constexpr int kLaunchGroupStep = 108;     // 300 ms between the starts of 启动本组全部
 inline constexpr int kDesktopRearm = 109;        // 300 ms after sleep, unlock, clock or display
+inline constexpr int kQuietRecheck = 110;        // every 2 s until other programs are reported
 inline constexpr int kMaximiseWebWindows = 201;  // every 200 ms while on
 inline constexpr int kDockingStart = 3501;       // 1300 ms after start-up
 inline constexpr int kDockingTick = 3502;        // every 150 ms while docking is on

@@ -59,6 +59,10 @@ TEST(FullScreenInFrontTest, WindowsAndNotificationStates) {
        {true, false, "WorkerW", monitor, monitor},
        NotificationState::Accepts,
        false},
+      {"the desktop window, in front when nothing else is",
+       {true, false, "#32769", monitor, monitor},
+       NotificationState::Accepts,
+       false},
       {"the taskbar",
        {true, false, "Shell_TrayWnd", monitor, monitor},
        NotificationState::Accepts,
@@ -170,6 +174,20 @@ TEST(QuietModeTest, ListenersAreToldInTheOrderTheySubscribed) {
   rig.quiet.Evaluate();
   EXPECT_THAT(order, ElementsAre("hotkeys on", "docking on"));
   EXPECT_THAT(rig.told, ElementsAre(true));
+}
+
+TEST(QuietModeTest, TheSlowRecheckStandsInUntilAnotherProgramsWindowIsReported) {
+  QuietRig rig;
+  rig.Option(true);
+  EXPECT_TRUE(rig.quiet.WantsRecheck());
+  rig.probe.FullScreenGame();
+  rig.quiet.OnForegroundReport(false);  // the program's own window: says nothing of the others
+  EXPECT_TRUE(rig.quiet.WantsRecheck());
+  EXPECT_TRUE(rig.quiet.Quiet());
+  rig.probe.OrdinaryWindow();
+  rig.quiet.OnForegroundReport(true);
+  EXPECT_FALSE(rig.quiet.WantsRecheck());
+  EXPECT_FALSE(rig.quiet.Quiet());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ Program::Program()
   // hotkeys, the scheduler, the empty area and docking, the appearance and the settings dialog.
   for (MainWindowPart* part : std::initializer_list<MainWindowPart*>{
            &launcher_, &hotkeys_, &hotkey_editor_, &scheduler_, &docking_, &task_dialog_,
-           &appearance_, &settings_, &icon_editing_}) {
+           &appearance_, &settings_, &icon_editing_, &desktop_}) {
     window_.AddPart(*part);
   }
 }

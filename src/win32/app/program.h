@@ -9,6 +9,7 @@
 #include "shell/write_failure_notifier.h"
 #include "win32/adapters/win32_actions.h"
 #include "win32/adapters/win32_ports.h"
+#include "win32/frame/desktop_part.h"
 #include "win32/frame/main_window.h"
 #include "win32/hotkeys/hotkey_editor_part.h"
 #include "win32/hotkeys/hotkeys_part.h"
@@ -56,6 +57,9 @@ class Program {
   SettingsPart settings_;
   TaskDialogPart task_dialog_{scheduler_, launcher_, processes_};
   IconEditingPart icon_editing_{launcher_, settings_};
+  DesktopPart desktop_{DesktopPart::Links{[this] { return hotkeys_.Service(); },
+                                          [this] { return scheduler_.GetScheduler(); },
+                                          [this] { return docking_.Docking(); }}};
 
   MainWindow window_;
 };

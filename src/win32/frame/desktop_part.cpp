@@ -4,11 +4,12 @@
 #include <wtsapi32.h>
 
 #include <string>
+#include <utility>
 
 #include "core/text_encoding.h"
-#include "win32/hotkeys/hotkeys_part.h"
-#include "win32/scheduler/scheduler_part.h"
-#include "win32/settings/docking_part.h"
+#include "hotkeys/hotkey_service.h"
+#include "scheduler/scheduler.h"
+#include "settings/edge_docking.h"
 #include "win32/toolkit/system_library.h"
 
 namespace zevo {
@@ -70,8 +71,16 @@ ForegroundWindow Win32FullScreenProbe::Foreground() {
   return front;
 }
 
-DesktopPart::DesktopPart(HotkeysPart& hotkeys, SchedulerPart& scheduler, DockingPart& docking)
-    : hotkeys_(hotkeys), scheduler_(scheduler), docking_(docking) {}
+namespace {
+
+template <class T>
+T* Reach(const std::function<T*()>& link) {
+  return link ? link() : nullptr;
+}
+
+}  // namespace
+
+DesktopPart::DesktopPart(Links links) : links_(std::move(links)) {}
 
 DesktopPart::~DesktopPart() {
   Unhook();
@@ -94,19 +103,27 @@ void DesktopPart::OnCreate(MainWindow& window) {
   });
   quiet_ = std::make_unique<QuietMode>(window.GetSettings(), probe_);
   quiet_->Subscribe([this](bool quiet) {
-    if (HotkeyService* service = hotkeys_.Service()) service->SetQuiet(quiet);
-    if (EdgeDocking* docking = docking_.Docking()) docking->SetQuiet(quiet);
+    if (HotkeyService* service = Reach(links_.hotkeys)) service->SetQuiet(quiet);
+    if (EdgeDocking* docking = Reach(links_.docking)) docking->SetQuiet(quiet);
     for (const auto& listener : quiet_listeners_) listener(quiet);
   });
 
-  if (auto subscribe = LookupFunction<RegisterSessionFn>(SessionLibrary(),
-                                                         "WTSRegisterSessionNotification")) {
+  if (auto subscribe =
+          LookupFunction<RegisterSessionFn>(SessionLibrary(), "WTSRegisterSessionNotification")) {
     session_notifications_ = subscribe(window.Hwnd(), NOTIFY_FOR_THIS_SESSION) != FALSE;
   }
   g_listening = this;
-  foreground_hook_ =
-      ::SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, OnWinEvent, 0,
-                        0, WINEVENT_OUTOFCONTEXT);
+  foreground_hook_ = ::SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
+                                       OnWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+  OnForegroundChanged(::GetForegroundWindow());
+  window.Timers().Repeat(timer_key::kQuietRecheck, QuietMode::kRecheckMs, [this] { Recheck(); });
+}
+
+void DesktopPart::Recheck() {
+  if (!quiet_ || !quiet_->WantsRecheck()) {
+    if (window_) window_->Timers().Stop(timer_key::kQuietRecheck);
+    return;
+  }
   OnForegroundChanged(::GetForegroundWindow());
 }
 
@@ -130,7 +147,7 @@ void CALLBACK DesktopPart::OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LON
   if (!self || !self->quiet_) return;
   try {
     if (event == EVENT_SYSTEM_FOREGROUND) {
-      self->OnForegroundChanged(hwnd);
+      self->OnForegroundChanged(hwnd, true);
     } else if (event == EVENT_OBJECT_LOCATIONCHANGE && object == OBJID_WINDOW &&
                hwnd == self->watched_) {
       self->quiet_->Evaluate();
@@ -139,10 +156,17 @@ void CALLBACK DesktopPart::OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LON
   }
 }
 
-void DesktopPart::OnForegroundChanged(HWND front) {
+void DesktopPart::OnForegroundChanged(HWND front, bool reported) {
   if (!quiet_) return;
+  DWORD process = 0;
+  if (front) ::GetWindowThreadProcessId(front, &process);
+  const bool other_program = front && process != ::GetCurrentProcessId();
   WatchLocationOf(quiet_->Enabled() ? front : nullptr);
-  quiet_->Evaluate();
+  if (reported) {
+    quiet_->OnForegroundReport(other_program);
+  } else {
+    quiet_->Evaluate();
+  }
 }
 
 // A program already in front that goes full screen (a video player's full-screen key) moves its
@@ -156,9 +180,8 @@ void DesktopPart::WatchLocationOf(HWND front) {
   location_hook_ = nullptr;
   watched_ = front;
   if (!front) return;
-  location_hook_ =
-      ::SetWinEventHook(EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE, nullptr,
-                        OnWinEvent, process, thread, WINEVENT_OUTOFCONTEXT);
+  location_hook_ = ::SetWinEventHook(EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE,
+                                     nullptr, OnWinEvent, process, thread, WINEVENT_OUTOFCONTEXT);
 }
 
 std::optional<DesktopEvent> DesktopPart::EventOf(UINT message, WPARAM wparam) {
@@ -189,17 +212,20 @@ std::optional<LRESULT> DesktopPart::OnMessage(MainWindow&, UINT message, WPARAM 
     return std::nullopt;
   }
   if (!rearm_) return std::nullopt;
+  // The program's own activation changing is a change of the window in front that every system
+  // reports, also where the foreground events of other programs do not arrive.
+  if (message == WM_ACTIVATEAPP) OnForegroundChanged(::GetForegroundWindow());
   // Never answered here: docking, too, hears the display change.
   if (const auto event = EventOf(message, wparam)) rearm_->On(*event);
   return std::nullopt;
 }
 
 void DesktopPart::RenewHotkeys() {
-  if (HotkeyService* service = hotkeys_.Service()) service->Renew();
+  if (HotkeyService* service = Reach(links_.hotkeys)) service->Renew();
 }
 
 void DesktopPart::RecomputeTaskClock() {
-  if (Scheduler* scheduler = scheduler_.GetScheduler()) scheduler->OnClockChanged();
+  if (Scheduler* scheduler = Reach(links_.scheduler)) scheduler->OnClockChanged();
 }
 
 }  // namespace zevo

@@ -22,9 +22,9 @@
 
 namespace zevo {
 
-class HotkeysPart;
-class SchedulerPart;
-class DockingPart;
+class HotkeyService;
+class Scheduler;
+class EdgeDocking;
 
 // The window in front and the shell's notification state, from the system.
 class Win32FullScreenProbe : public FullScreenProbe {
@@ -33,9 +33,17 @@ class Win32FullScreenProbe : public FullScreenProbe {
   ForegroundWindow Foreground() override;
 };
 
-class DesktopPart : public MainWindowPart, private RearmTargets {
+class DesktopPart : public MainWindowPart, public RearmTargets {
  public:
-  DesktopPart(HotkeysPart& hotkeys, SchedulerPart& scheduler, DockingPart& docking);
+  // The subsystems the part reaches, each null until its window part exists (or in a test
+  // without it).
+  struct Links {
+    std::function<HotkeyService*()> hotkeys;
+    std::function<Scheduler*()> scheduler;
+    std::function<EdgeDocking*()> docking;
+  };
+
+  explicit DesktopPart(Links links);
   ~DesktopPart() override;
 
   void OnCreate(MainWindow& window) override;
@@ -53,20 +61,20 @@ class DesktopPart : public MainWindowPart, private RearmTargets {
   // answers (for tests and the message handling alike).
   static std::optional<DesktopEvent> EventOf(UINT message, WPARAM wparam);
 
- private:
   // RearmTargets
   void RenewHotkeys() override;
   void RecomputeTaskClock() override;
 
+ private:
   static void CALLBACK OnWinEvent(HWINEVENTHOOK hook, DWORD event, HWND hwnd, LONG object,
                                   LONG child, DWORD thread, DWORD time);
-  void OnForegroundChanged(HWND front);
+  // `reported`: by the system's foreground event rather than found by a look of our own.
+  void OnForegroundChanged(HWND front, bool reported = false);
+  void Recheck();
   void WatchLocationOf(HWND front);
   void Unhook();
 
-  HotkeysPart& hotkeys_;
-  SchedulerPart& scheduler_;
-  DockingPart& docking_;
+  Links links_;
   MainWindow* window_ = nullptr;
   Win32FullScreenProbe probe_;
   std::unique_ptr<QuietMode> quiet_;
