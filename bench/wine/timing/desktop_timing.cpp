@@ -31,12 +31,13 @@ std::string TwoHundredHotkeys() {
   for (int k = VK_F1; k <= VK_F12; ++k) keys.push_back(k);
   keys.push_back(VK_HOME);
   keys.push_back(VK_END);
-  std::string ini = "[TAVO]\r\nyj=1\r\nwindows=2\r\nS=0\r\nrun=0\r\n[HOT]\r\nALL=" +
-                    std::to_string(kHotkeys) + "\r\n";
+  std::string ini =
+      "[TAVO]\r\nyj=1\r\nwindows=2\r\nS=0\r\nrun=0\r\n[HOT]\r\nALL=" + std::to_string(kHotkeys) +
+      "\r\n";
   for (int n = 1; n <= kHotkeys; ++n) {
     const std::string k = std::to_string(n);
-    ini += k + "m=" + modifiers[(n - 1) / 50] + "\r\n" + k + "c=" +
-           std::to_string(keys[static_cast<std::size_t>((n - 1) % 50)]) + "\r\n" + k +
+    ini += k + "m=" + modifiers[(n - 1) / 50] + "\r\n" + k +
+           "c=" + std::to_string(keys[static_cast<std::size_t>((n - 1) % 50)]) + "\r\n" + k +
            "p=tool" + k + ".exe\r\n" + k + "v=工具" + k + "\r\n";
   }
   return ini;

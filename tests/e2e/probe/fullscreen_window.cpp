@@ -75,8 +75,8 @@ int wmain(int argc, wchar_t** argv) {
   ::RegisterClassW(&wc);
   const int width = ::GetSystemMetrics(SM_CXSCREEN);
   const int height = ::GetSystemMetrics(SM_CYSCREEN);
-  HWND hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"full screen", WS_POPUP, 0, 0, width,
-                                height, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"full screen", WS_POPUP, 0, 0, width, height,
+                                nullptr, nullptr, wc.hInstance, nullptr);
   if (!hwnd) return 1;
   ::ShowWindow(hwnd, SW_SHOW);
   ::SetForegroundWindow(hwnd);
