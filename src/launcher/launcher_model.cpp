@@ -211,9 +211,16 @@ void LauncherModel::ShowBorder(LauncherControl control, int index) {
 void LauncherModel::ShowFocusFrame(LauncherControl control, int index, Colour colour) {
   framed_ = std::make_pair(control, index);
   focus_colour_ = colour;
-  HoverFrameLines lines = FrameAround(places_.Of(control, index), frame_);
+  // A little outside the mouse's frame and heavier, so it is seen apart from the icon's edge.
+  constexpr int kMargin = 30;
+  constexpr int kWeight = 2;
+  TwipsRect around = places_.Of(control, index);
+  around = {around.left - kMargin, around.top - kMargin, around.width + 2 * kMargin,
+            around.height + 2 * kMargin};
+  HoverFrameLines lines = FrameAround(around, frame_);
   for (FrameLine* line : {&lines.top, &lines.bottom, &lines.left, &lines.right}) {
     line->colour = colour;
+    line->weight = kWeight;
   }
   if (frame_visible_ && lines == frame_) return;
   frame_ = lines;

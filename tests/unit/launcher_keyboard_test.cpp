@@ -6,6 +6,7 @@
 
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "fakes/fake_key_focus_view.h"
 #include "launcher_rig.h"
@@ -70,15 +71,22 @@ TEST_F(Keyboard, FocusFrameHasTheFocusColourAndTheMouseFrameKeepsItsRaisedLook) 
   Press(k::kRight);
   Press(k::kRight);
   ASSERT_TRUE(view.frame_visible);
-  EXPECT_EQ(view.frame, FrameAround(SlotRect(2), view.frame));
-  for (const FrameLine& line :
-       {view.frame.top, view.frame.bottom, view.frame.left, view.frame.right}) {
+  // Around the slot a little outside the mouse's frame, heavier and in the focus colour.
+  const TwipsRect slot = SlotRect(2);
+  const HoverFrameLines outside =
+      FrameAround({slot.left - 30, slot.top - 30, slot.width + 60, slot.height + 60}, {});
+  for (const auto& [line, expected] :
+       {std::pair{view.frame.top, outside.top}, std::pair{view.frame.bottom, outside.bottom},
+        std::pair{view.frame.left, outside.left}, std::pair{view.frame.right, outside.right}}) {
+    EXPECT_EQ(std::tie(line.x1, line.y1, line.x2, line.y2),
+              std::tie(expected.x1, expected.y1, expected.x2, expected.y2));
     EXPECT_EQ(line.colour, kFocusColour);
+    EXPECT_EQ(line.weight, 2);
   }
   EXPECT_EQ(focus_view.shown.back(), (KeyFocus{KeyFocusPlace::Slot, 2}));
 
   model.OnSlotMouseMove(4);
-  EXPECT_EQ(view.frame, RaisedFrameColours(FrameAround(SlotRect(4), view.frame)));
+  EXPECT_EQ(view.frame, RaisedFrameColours(FrameAround(SlotRect(4), HoverFrameLines{})));
   EXPECT_FALSE(model.FrameShowsFocus());
   // The keys go on from the focus, not from the mouse.
   Press(k::kRight);
@@ -274,7 +282,8 @@ TEST_F(Keyboard, TabGoesFromTheGridToTheButtonsAndTheListWhenShown) {
   FocusOn(3);
   Press(k::kTab);
   EXPECT_EQ(keyboard.Focus(), (KeyFocus{KeyFocusPlace::GroupButton, 2}));  // the group shown
-  EXPECT_EQ(view.frame, FrameAround(GroupButtonRect(2), view.frame));
+  EXPECT_EQ(view.frame.left.x1, GroupButtonRect(2).left - 40);
+  EXPECT_EQ(view.frame.top.y1, GroupButtonRect(2).top - 40);
   EXPECT_EQ(view.frame.bottom.colour, kFocusColour);
   Press(k::kLeft);
   EXPECT_EQ(keyboard.Focus(), (KeyFocus{KeyFocusPlace::GroupButton, 1}));

@@ -162,7 +162,9 @@ void LauncherCells::PlaceFrameLine(int index, const FrameLine& line, bool visibl
   const COLORREF colour = ToColorref(line.colour);
   const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
   const int y1 = Px(std::min(line.y1, line.y2)), y2 = Px(std::max(line.y1, line.y2));
-  const RECT px = WithSize(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  const int weight = std::max(1, MulDiv(line.weight, static_cast<int>(dpi_), 96));
+  const RECT px = WithSize(x1, y1, line.x1 == line.x2 ? weight : x2 - x1 + 1,
+                           line.y1 == line.y2 ? weight : y2 - y1 + 1);
   if (cell.colour == colour && ::EqualRect(&cell.px, &px) && cell.visible == visible) return;
   if (cell.visible) Redraw(cell);
   cell.colour = colour;
