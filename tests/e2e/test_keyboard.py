@@ -5,7 +5,9 @@ PageDown the next page, and Enter starts the icon under the frame."""
 import subprocess
 
 from test_launcher import controls, notepads, settings, start
-from zevo_e2e import SCREENS_DIR, caption_id, slot_id, wait_for
+from zevo_e2e import (MENU_CLASS, MESSAGE_BOX_CLASS, SCREENS_DIR, caption_id, dialog_now, flatten,
+                      slot_id, wait_for)
+from zevo_e2e import SETTINGS_DIALOG_CLASS as DIALOG_CLASS
 
 HELP_DIR = SCREENS_DIR / "help"
 
@@ -70,3 +72,50 @@ def test_arrows_group_keys_and_enter_drive_the_launcher(desktop):
     before = desktop.win_pids("notepad.exe")
     desktop.key("Return")
     wait_for(lambda: desktop.win_pids("notepad.exe") - before, 20, "Enter did not start notepad")
+
+
+def dialog_gone(desktop, process, cls=DIALOG_CLASS):
+    wait_for(lambda: not desktop.windows(cls=cls, visible=True, pid=process.pid), 10,
+             f"the {cls} window did not close")
+
+
+def test_f2_delete_and_the_menu_key_act_on_the_focused_icon_and_esc_closes(desktop):
+    process, _ = start(desktop, settings({"常用": notepads(range(1, 6)), "游戏": {}}, windows="2"))
+    main, by_id = wait_for(lambda: (lambda m: m if m[1][caption_id(3)]["text"] else None)(
+        controls(desktop, process.pid)), 10, "captions did not load")
+    # The mouse rests on the first icon; the keys act on the third.
+    left, top, right, bottom = by_id[slot_id(1)]["rect"]
+    desktop.xdotool("mousemove", "--sync", (left + right) // 2, (top + bottom) // 2)
+    desktop.key("Right", "Right", "Right")
+    focus_on(desktop, process.pid, 3)
+
+    desktop.key("F2")
+    editor = dialog_now(desktop, process)
+    assert editor["text"] == "修改值"
+    texts = [c["text"] for c in flatten(editor["children"])]
+    assert "记事本3" in texts, texts
+    desktop.key("Escape")
+    dialog_gone(desktop, process)
+
+    desktop.key("Delete")
+    question = desktop.wait_window(cls=MESSAGE_BOX_CLASS, visible=True, pid=process.pid)
+    texts = [c["text"] for c in flatten(question["children"])]
+    assert "是否删除 记事本3 图标" in texts, texts
+    desktop.key("Tab", "Return")  # 否
+    dialog_gone(desktop, process, MESSAGE_BOX_CLASS)
+    assert desktop.ini_value("常用", "3m") == "记事本3"
+
+    # The menu key opens the icon menu below the focused icon, not at the pointer.
+    desktop.key("Menu")
+    menu = desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
+    icon = controls(desktop, process.pid)[1][slot_id(3)]["rect"]
+    assert abs(menu["rect"][0] - icon[0]) <= 2 and abs(menu["rect"][1] - icon[3]) <= 2, \
+        (menu["rect"], icon)
+    desktop.screenshot(SCREENS_DIR / "keyboard_menu.png")
+    desktop.key("Up", "Up", "Return")  # 设置项IT, the item above the last one
+    options = dialog_now(desktop, process)
+    desktop.key("Tab", "Tab")
+    desktop.screenshot(SCREENS_DIR / "keyboard_options_tab.png")
+    desktop.key("Escape")
+    dialog_gone(desktop, process)
+    assert options["visible"]
