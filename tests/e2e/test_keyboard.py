@@ -5,7 +5,7 @@ PageDown the next page, and Enter starts the icon under the frame."""
 import subprocess
 
 from test_launcher import controls, notepads, settings, start
-from zevo_e2e import (MENU_CLASS, MESSAGE_BOX_CLASS, SCREENS_DIR, caption_id, dialog_now, flatten,
+from zevo_e2e import (GROUP_BUTTON_IDS, MENU_CLASS, MESSAGE_BOX_CLASS, SCREENS_DIR, caption_id, dialog_now, flatten,
                       slot_id, wait_for)
 from zevo_e2e import SETTINGS_DIALOG_CLASS as DIALOG_CLASS
 
@@ -66,6 +66,14 @@ def test_arrows_group_keys_and_enter_drive_the_launcher(desktop):
     wait_for(lambda: controls(desktop, process.pid)[0]["text"] == "常用/1", 10,
              "PageDown did not open page 1")
     assert controls(desktop, process.pid)[1][caption_id(2)]["text"] == "记事本34"
+    focus_on(desktop, process.pid, 2)
+
+    # Tab takes the focus to the group buttons, on the group shown; Shift+Tab back to the icon.
+    desktop.key("Tab")
+    wait_for(lambda: [c["id"] for c in focused_cells(desktop, process.pid)] == [GROUP_BUTTON_IDS[0]],
+             10, "Tab did not take the focus to the first group's button")
+    desktop.screenshot(SCREENS_DIR / "keyboard_group_button.png")
+    desktop.key("shift+Tab")
     focus_on(desktop, process.pid, 2)
 
     # Enter starts the focused icon, record 34, as a click on it would.
