@@ -240,10 +240,15 @@ void LauncherKeyboard::GoEnd(int) {
 
 void LauncherKeyboard::TurnPage(int delta) {
   const int page = model_.CurrentPage() + delta;
-  const bool shown = OnShownSlot();
-  if (page < 0 || page > LastPage()) return;
+  if (page < 0 || page > LastPage()) {
+    (void)OnShownSlot();
+    return;
+  }
   OpenPage(page);
-  if (shown) Show();  // the same slot, on another page
+  // The same slot, on another page: told again, it shows another icon.
+  if (!focus_ || focus_->place != KeyFocusPlace::Slot)
+    focus_ = KeyFocus{KeyFocusPlace::Slot, last_slot_};
+  Show();
 }
 
 void LauncherKeyboard::NextGroup(int delta) {
