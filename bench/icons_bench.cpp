@@ -122,6 +122,7 @@ class NoView : public LauncherView, public LauncherHost {
   void SetPendingCursor(bool) override {}
   void SetMoveCursor() override {}
   void ShowIconMenu() override {}
+  void ShowIconMenuAt(int) override {}
   void ShowGroupMenu() override {}
   WindowId MainWindow() override { return 1; }
   void Minimise() override {}

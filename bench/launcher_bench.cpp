@@ -70,6 +70,7 @@ class NullView : public LauncherView {
   void SetPendingCursor(bool) override {}
   void SetMoveCursor() override {}
   void ShowIconMenu() override {}
+  void ShowIconMenuAt(int) override {}
   void ShowGroupMenu() override {}
 };
 

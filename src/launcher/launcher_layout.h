@@ -51,6 +51,7 @@ class LauncherPlaces {
 struct FrameLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Colour colour;
+  int weight = 1;  // pixels at 96 DPI: the keyboard's frame is drawn heavier than the mouse's
   bool operator==(const FrameLine&) const = default;
 };
 struct HoverFrameLines {

@@ -195,6 +195,11 @@ void LauncherModel::ShowPageOfNewRecord() {
 }
 
 void LauncherModel::ShowBorder(LauncherControl control, int index) {
+  // The mouse's frame has the raised look, even right after the keyboard's.
+  if (focus_colour_) {
+    frame_ = RaisedFrameColours(frame_);
+    focus_colour_.reset();
+  }
   framed_ = std::make_pair(control, index);
   const HoverFrameLines lines = FrameAround(places_.Of(control, index), frame_);
   if (frame_visible_ && lines == frame_) return;  // mouse moves within one slot repaint nothing
@@ -203,13 +208,39 @@ void LauncherModel::ShowBorder(LauncherControl control, int index) {
   view_.SetFrame(frame_, true);
 }
 
+void LauncherModel::ShowFocusFrame(LauncherControl control, int index, Colour colour) {
+  framed_ = std::make_pair(control, index);
+  focus_colour_ = colour;
+  // A little outside the mouse's frame and heavier, so it is seen apart from the icon's edge.
+  constexpr int kMargin = 30;
+  constexpr int kWeight = 2;
+  TwipsRect around = places_.Of(control, index);
+  around = {around.left - kMargin, around.top - kMargin, around.width + 2 * kMargin,
+            around.height + 2 * kMargin};
+  HoverFrameLines lines = FrameAround(around, frame_);
+  for (FrameLine* line : {&lines.top, &lines.bottom, &lines.left, &lines.right}) {
+    line->colour = colour;
+    line->weight = kWeight;
+  }
+  if (frame_visible_ && lines == frame_) return;
+  frame_ = lines;
+  frame_visible_ = true;
+  view_.SetFrame(frame_, true);
+}
+
 void LauncherModel::PlaceControl(LauncherControl control, int index, const TwipsRect& place) {
   if (!places_.Set(control, index, place)) return;
   view_.PlaceControl(control, index, place);
-  if (frame_visible_ && framed_ == std::make_pair(control, index)) ShowBorder(control, index);
+  if (!frame_visible_ || framed_ != std::make_pair(control, index)) return;
+  if (focus_colour_) {
+    ShowFocusFrame(control, index, *focus_colour_);
+  } else {
+    ShowBorder(control, index);
+  }
 }
 
 void LauncherModel::HideBorder() {
+  focus_colour_.reset();
   frame_ = RaisedFrameColours(frame_);
   frame_visible_ = false;
   view_.SetFrame(frame_, false);
@@ -247,44 +278,60 @@ void LauncherModel::OnSlotMouseMove(int s) {
   view_.SetPendingCursor(pending_ != PendingEdit::None);
   if (!captions_[s - 1].empty()) ShowBorder(LauncherControl::Slot, s);
   if (adding_.DropQueueEmpty()) drop_mode_ = DropMode::HoveredSlot;
-  hover_slot_ = s;
-  hover_record_ = RecordNumber(s, current_page_);
+  SetHover(s);
   SetHoverPath(RecordTarget(hover_record_));
   ports_.memory.Trim();
+}
+
+void LauncherModel::SetHover(int s) {
+  hover_slot_ = s;
+  hover_record_ = RecordNumber(s, current_page_);
 }
 
 void LauncherModel::SetEnabled(LauncherCommand command, bool enabled) {
   enabled_[Index(command)] = enabled;
 }
 
-void LauncherModel::OnSlotPress(int s, PointerButton button, bool ctrl_only) {
-  if (s < 1 || s > kSlotsPerPage) return;
+bool LauncherModel::PressSlot(int s) {
   pressed_slot_ = s;
   pressed_record_ = RecordNumber(s, current_page_);
   SetHoverPath(RecordTarget(pressed_record_));
   const bool has_target = !hover_path_.empty();
-  if (has_target) {
-    ShowBorder(LauncherControl::Slot, s);
-    SetEnabled(LauncherCommand::DeleteIcon, true);
-  }
+  if (has_target) SetEnabled(LauncherCommand::DeleteIcon, true);
   SetEnabled(LauncherCommand::ModifyIcon, true);
+  return has_target;
+}
 
-  if (pending_ != PendingEdit::None) {
-    switch (pending_) {
-      case PendingEdit::Copy:
-        RunCommand(LauncherCommand::CopyIcon);
-        break;
-      case PendingEdit::Cut:
-        RunCommand(LauncherCommand::CutIcon);
-        break;
-      case PendingEdit::Swap:
-        RunCommand(LauncherCommand::SwapIcon);
-        break;
-      case PendingEdit::None:
-        break;
-    }
-    return;
+void LauncherModel::EnableTargetCommands(bool has_target) {
+  for (auto command : {LauncherCommand::SendToDesktop, LauncherCommand::Locate,
+                       LauncherCommand::EditIcon, LauncherCommand::DeleteIcon}) {
+    SetEnabled(command, has_target);
   }
+}
+
+bool LauncherModel::CompletePendingEdit() {
+  switch (pending_) {
+    case PendingEdit::Copy:
+      RunCommand(LauncherCommand::CopyIcon);
+      return true;
+    case PendingEdit::Cut:
+      RunCommand(LauncherCommand::CutIcon);
+      return true;
+    case PendingEdit::Swap:
+      RunCommand(LauncherCommand::SwapIcon);
+      return true;
+    case PendingEdit::None:
+      break;
+  }
+  return false;
+}
+
+void LauncherModel::OnSlotPress(int s, PointerButton button, bool ctrl_only) {
+  if (s < 1 || s > kSlotsPerPage) return;
+  const bool has_target = PressSlot(s);
+  if (has_target) ShowBorder(LauncherControl::Slot, s);
+
+  if (CompletePendingEdit()) return;
   if (button == PointerButton::Left && ctrl_only && has_target && start_icon_drag_) {
     start_icon_drag_();
     return;
@@ -294,10 +341,7 @@ void LauncherModel::OnSlotPress(int s, PointerButton button, bool ctrl_only) {
     right_click_record_ = hover_record_;
     right_click_slot_ = hover_slot_;
   }
-  for (auto command : {LauncherCommand::SendToDesktop, LauncherCommand::Locate,
-                       LauncherCommand::EditIcon, LauncherCommand::DeleteIcon}) {
-    SetEnabled(command, has_target);
-  }
+  EnableTargetCommands(has_target);
   if (button == PointerButton::Right) view_.ShowIconMenu();
   if (button == PointerButton::Left && has_target) view_.SetSlotPressed(s, true);
 }
@@ -342,6 +386,53 @@ void LauncherModel::OnBackgroundRelease(PointerButton button) {
     SetEnabled(LauncherCommand::Locate, true);
   }
   if (button == PointerButton::Right) view_.ShowIconMenu();
+}
+
+// ---- keyboard --------------------------------------------------------------------------------
+
+bool LauncherModel::TakeSlotByKey(int s) {
+  if (s < 1 || s > kSlotsPerPage) return false;
+  SetHover(s);
+  EnableTargetCommands(PressSlot(s));
+  return true;
+}
+
+void LauncherModel::LaunchSlotByKey(int s) {
+  if (!TakeSlotByKey(s)) return;
+  // A pending copy, cut or swap completes here, as a click's press completes it; the launch
+  // then only clears it.
+  (void)CompletePendingEdit();
+  LaunchSlot();
+}
+
+void LauncherModel::OpenIconMenuForSlot(int s) {
+  if (!TakeSlotByKey(s)) return;
+  right_click_record_ = hover_record_;
+  right_click_slot_ = hover_slot_;
+  view_.ShowIconMenuAt(s);
+}
+
+void LauncherModel::RunCommandForSlot(LauncherCommand command, int s) {
+  if (!TakeSlotByKey(s)) return;
+  if (CommandEnabled(command)) RunCommand(command);
+}
+
+void LauncherModel::ShowHomePage() {
+  current_page_ = 0;
+  ClearTabHighlight();
+  LoadPage(RecordNumber(1, 0), RecordNumber(kSlotsPerPage, 0));
+  view_.SetTitle(current_group_);
+}
+
+std::string LauncherModel::SlotTarget(int s) {
+  if (s < 1 || s > kSlotsPerPage) return {};
+  return RecordTarget(RecordNumber(s, current_page_));
+}
+
+std::string LauncherModel::SlotDescription(int s) {
+  if (current_group_.empty() || s < 1 || s > kSlotsPerPage) return {};
+  const std::string target = SlotTarget(s);
+  return "组：" + current_group_ + "，" + (target.empty() ? "空位" : "目标：" + target);
 }
 
 // ---- launching --------------------------------------------------------------------------------

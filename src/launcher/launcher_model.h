@@ -91,6 +91,10 @@ class LauncherModel {
   // The highlight frame around a control where it is now, which it follows when the control is
   // placed elsewhere.
   void ShowBorder(LauncherControl control, int index);
+  // The same frame in one colour, marking the keyboard's focus; the next ShowBorder gives it its
+  // raised look again.
+  void ShowFocusFrame(LauncherControl control, int index, Colour colour);
+  bool FrameShowsFocus() const { return focus_colour_.has_value(); }
   void HideBorder();
   void ClearTabHighlight();
 
@@ -113,6 +117,23 @@ class LauncherModel {
 
   // A click on a slot (press and release on the same slot).
   void LaunchSlot();
+
+  // The keyboard's ways to a slot of the page shown. Each first takes the slot as the one under
+  // the pointer and pressed (TakeSlotByKey), so the launch, the icon menu and the editors act
+  // on it wherever the mouse was last; false for no such slot.
+  bool TakeSlotByKey(int slot);
+  // Enter: what a left click on the slot does, without the mouse's own steps (dragging).
+  void LaunchSlotByKey(int slot);
+  // The context-menu key: the icon menu of the slot, opened at the slot.
+  void OpenIconMenuForSlot(int slot);
+  // F2 and Delete: a command of the icon menu, run on the slot as the menu would.
+  void RunCommandForSlot(LauncherCommand command, int slot);
+  // The group's first page again (page tabs lead only to the pages after it).
+  void ShowHomePage();
+  // The target of a slot of the page shown; empty for an empty slot.
+  std::string SlotTarget(int slot);
+  // What a screen reader says of a slot beside its caption: its group and its target.
+  std::string SlotDescription(int slot);
   // The icon menu's 以管理员身份运行: the pressed record, through the elevation prompt this once.
   void LaunchPressedAsAdministrator();
   // What the window does after a launch ("windows"), for a start made elsewhere (a whole group).
@@ -190,6 +211,15 @@ class LauncherModel {
   void SetHoverPath(std::string path);
   void SetEnabled(LauncherCommand command, bool enabled);
   void SlideOutOfSightAtEdge();
+  // The pointer's state over slot s, as a mouse movement over it leaves it.
+  void SetHover(int slot);
+  // The press on slot s that every kind of press makes: the pressed slot and record, its target
+  // and the menu items that follow them. True when the slot has a target.
+  bool PressSlot(int slot);
+  void EnableTargetCommands(bool has_target);
+  // The press that completes a waiting copy, cut or swap on the pressed slot; false when none
+  // waits.
+  bool CompletePendingEdit();
   // The pressed record as the file holds it now; empty without one.
   IconRecord PressedRecordNow();
   void Launch(const IconRecord& record, bool as_administrator);
@@ -233,6 +263,8 @@ class LauncherModel {
   bool frame_visible_ = false;
   // The control the frame was last put around.
   std::optional<std::pair<LauncherControl, int>> framed_;
+  // The colour of the frame while it marks the keyboard's focus.
+  std::optional<Colour> focus_colour_;
   LauncherPlaces places_;
 
   CommandTable own_commands_;

@@ -37,6 +37,8 @@ class LauncherView {
   // The four-arrow pointer, shown while the user drags the window by its empty area.
   virtual void SetMoveCursor() = 0;
   virtual void ShowIconMenu() = 0;
+  // The icon menu opened from the keyboard, at the slot rather than at the pointer.
+  virtual void ShowIconMenuAt(int slot) = 0;
   virtual void ShowGroupMenu() = 0;
 };
 

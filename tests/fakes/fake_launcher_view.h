@@ -35,6 +35,7 @@ class FakeLauncherView : public LauncherView {
   bool pending_cursor = false;
   bool move_cursor = false;
   int icon_menus = 0;
+  int icon_menu_slot = 0;  // where the keyboard opened the icon menu
   int group_menus = 0;
   int picture_sets = 0;
   int frame_sets = 0;
@@ -73,6 +74,10 @@ class FakeLauncherView : public LauncherView {
   }
   void SetMoveCursor() override { move_cursor = true; }
   void ShowIconMenu() override { ++icon_menus; }
+  void ShowIconMenuAt(int slot) override {
+    ++icon_menus;
+    icon_menu_slot = slot;
+  }
   void ShowGroupMenu() override { ++group_menus; }
 
   std::vector<int> VisibleTabs() const {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -532,6 +533,110 @@ TEST(LauncherAdapters, TheDrawnCellsAreNamedForScreenReadersAndTheirChangesAnnou
   EXPECT_TRUE(announced(kSlot1 + 1)) << "the first caption";
   EXPECT_TRUE(announced(kSlot1)) << "the first icon";
   EXPECT_TRUE(announced(kSlot1 + 2 * 31 + 1)) << "the last caption, now empty";
+}
+
+// The keyboard's focus comes to a screen reader as the focused cell: its focus event, its state,
+// and a description naming its group and target; a group switch is told by the new caption.
+std::vector<std::tuple<DWORD, HWND, LONG>>* g_client_events = nullptr;
+
+void CALLBACK OnClientEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD,
+                            DWORD) {
+  if (g_client_events && object == OBJID_CLIENT) g_client_events->emplace_back(event, hwnd, child);
+}
+
+TEST(LauncherAdapters, TheKeyboardFocusIsAFocusedCellWithItsGroupAndTarget) {
+  ComApartment com;
+  testing::ScratchFolder scratch(L"zevo-launcher-keys");
+  WriteNotepadGroup(scratch, {"常用", "游戏"}, 3);
+  Parent parent;
+  testing::LauncherRig rig(scratch.Utf8(L"TAVO.INI"));
+  rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
+  parent.view = &rig.view;
+  ASSERT_TRUE(rig.view.Create(parent.hwnd));
+  ::ShowWindow(parent.hwnd, SW_SHOW);
+  rig.model.ShowGroupButtons();
+  rig.model.LoadGroupList();
+  ::SetFocus(parent.hwnd);
+  ASSERT_EQ(::GetFocus(), parent.hwnd);
+
+  ComPtr<IAccessible> client;
+  ASSERT_EQ(::AccessibleObjectFromWindow(parent.hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                         client.put_void()),
+            S_OK);
+  constexpr long kSlot1 = 1110, kSlot2 = 1112;
+  auto child = [](long id) {
+    VARIANT v{};
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+  };
+  auto state = [&](long id) {
+    VARIANT out{};
+    EXPECT_EQ(client->get_accState(child(id), &out), S_OK);
+    return out.lVal;
+  };
+  auto description = [&](long id) {
+    BSTR text = nullptr;
+    const HRESULT hr = client->get_accDescription(child(id), &text);
+    std::string out = hr == S_OK && text ? Narrow(text) : "";
+    ::SysFreeString(text);
+    return out;
+  };
+  auto pump = [] {
+    MSG msg;
+    for (int i = 0; i < 20; ++i) {
+      while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+      ::Sleep(5);
+    }
+  };
+  // Keys as the window gets them, with the modifiers the thread's key state says are held.
+  auto key = [&](WPARAM vk, bool ctrl = false) {
+    BYTE keys[256]{};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    const LRESULT answer = ::SendMessageW(parent.hwnd, WM_KEYDOWN, vk, 1);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    return answer;
+  };
+
+  std::vector<std::tuple<DWORD, HWND, LONG>> events;
+  g_client_events = &events;
+  const HWINEVENTHOOK hook =
+      ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, OnClientEvent,
+                        ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  EXPECT_EQ(key(VK_RIGHT), 0);  // shows the focus on the first icon
+  EXPECT_EQ(key(VK_RIGHT), 0);
+  pump();
+  auto told = [&](DWORD event, LONG id) {
+    return std::count(events.begin(), events.end(), std::make_tuple(event, parent.hwnd, id)) > 0;
+  };
+  EXPECT_TRUE(told(EVENT_OBJECT_FOCUS, kSlot1));
+  EXPECT_TRUE(told(EVENT_OBJECT_FOCUS, kSlot2));
+  EXPECT_EQ(state(kSlot2), STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
+  EXPECT_EQ(state(kSlot1), 0);
+  VARIANT focus{};
+  ASSERT_EQ(client->get_accFocus(&focus), S_OK);
+  EXPECT_EQ(focus.lVal, kSlot2);
+  EXPECT_EQ(description(kSlot2), "组：常用，目标：C:\\windows\\notepad.exe");
+  EXPECT_EQ(description(kSlot1 + 2 * 5), "组：常用，空位");
+  // The frame is drawn in the system's highlight colour.
+  EXPECT_EQ(rig.view.FrameCell(0).colour, ::GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_TRUE(rig.view.FrameCell(0).visible);
+
+  events.clear();
+  EXPECT_EQ(key('2', /*ctrl=*/true), 0);
+  pump();
+  ::UnhookWinEvent(hook);
+  g_client_events = nullptr;
+  wchar_t title[64]{};
+  ::GetWindowTextW(parent.hwnd, title, 64);
+  EXPECT_EQ(Narrow(title), "游戏");
+  EXPECT_TRUE(told(EVENT_OBJECT_NAMECHANGE, CHILDID_SELF)) << "the caption names the group";
+  EXPECT_TRUE(told(EVENT_OBJECT_FOCUS, kSlot1)) << "the focus starts again on the first icon";
+  EXPECT_EQ(description(kSlot1), "组：游戏，空位");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "win32/actions/process_picker.h"
 #include "win32/scheduler/countdown_window.h"
 #include "win32/scheduler/reminder_window.h"
+#include "win32/toolkit/dialog_frame.h"
 
 namespace zevo {
 namespace {
@@ -63,6 +64,46 @@ TEST(NoticeWindows, TheCountdownsControlsSitAtTheirRowsAtEachDpi) {
   ExpectAtTablePlaces(countdown.Hwnd(), CountdownWindow::kIdBase, kCountdownControls, 144);
   countdown.Close();
   EXPECT_TRUE(power.calls.empty());
+}
+
+// The countdown runs without a modal loop of its own; the program's loop hands it the dialog
+// keys. A key to the focused control, run as that loop runs it.
+void PressInProgramLoop(WPARAM key) {
+  const HWND focus = ::GetFocus();
+  ::PostMessageW(focus, WM_KEYDOWN, key, 1);
+  ::PostMessageW(focus, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (TakeDialogKeys(msg)) continue;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+TEST(NoticeWindows, TheCountdownIsDroppedWithEscAndConfirmedWithTabAndEnter) {
+  testing::FakePower power;
+  CountdownWindow countdown(power);
+  countdown.Open(PowerKind::ShutDown, "30", nullptr);
+  ASSERT_TRUE(countdown.IsOpen());
+  ::SetForegroundWindow(countdown.Hwnd());
+  ::SetFocus(countdown.Hwnd());
+  PressInProgramLoop(VK_ESCAPE);
+  EXPECT_FALSE(countdown.IsOpen()) << "Esc drops the count as 取消 does";
+  EXPECT_TRUE(power.calls.empty());
+
+  countdown.Open(PowerKind::ShutDown, "30", nullptr);
+  ASSERT_TRUE(countdown.IsOpen());
+  ::SetForegroundWindow(countdown.Hwnd());
+  ::SetFocus(countdown.Hwnd());
+  PressInProgramLoop(VK_TAB);
+  EXPECT_EQ(::GetFocus(),
+            ::GetDlgItem(countdown.Hwnd(), CountdownWindow::kIdBase + countdown::kCancel));
+  PressInProgramLoop(VK_TAB);
+  EXPECT_EQ(::GetFocus(),
+            ::GetDlgItem(countdown.Hwnd(), CountdownWindow::kIdBase + countdown::kConfirm));
+  PressInProgramLoop(VK_RETURN);
+  EXPECT_FALSE(power.calls.empty()) << "Enter on 确定 shuts down now";
+  countdown.Close();
 }
 
 TEST(NoticeWindows, TheRemindersControlsSitAtTheirRowsAtEachDpi) {

@@ -25,6 +25,7 @@
 #include "win32/frame/main_window.h"
 #include "win32/launcher/launcher_part.h"
 #include "win32/settings/picture.h"
+#include "win32/toolkit/dialog_frame.h"
 #include "win32/toolkit/win32_panel.h"
 #include "win32/toolkit/window_base.h"
 #include "win32_test_support.h"
@@ -524,6 +525,101 @@ struct LauncherApp : testing::MainWindowRig {
     environment.temp_folder = scratch.Utf8();
   }
 };
+
+// A dialog frame shown without a modal run (as the reminder and countdown windows are), with a
+// box, a styled button and a push button; the program's loop offers it the dialog keys.
+constexpr ControlSpec kKeysDialogControls[] = {
+    {.id = 1, .kind = ControlKind::Edit, .place = {120, 120, 1500, 300}},
+    {.id = 2, .kind = ControlKind::StyledButton, .caption = "保存", .place = {120, 600, 1000, 375}},
+    {.id = 3, .kind = ControlKind::PushButton, .caption = "删除", .place = {1300, 600, 1000, 375}},
+};
+
+class KeysDialog : public DialogFrame {
+ public:
+  KeysDialog()
+      : DialogFrame(Colour{0, 192, 0}),
+        panel(kKeysDialogControls, 100,
+              [this](int id, ControlEvent event) { events.emplace_back(id, event); }) {
+    on_close = [this] { ++closes; };
+  }
+  bool Open() {
+    WindowSpec design;
+    design.class_name = L"ZevoToolkitKeysDialog";
+    design.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    design.title = L"keys";
+    design.width_twips = 3000;
+    design.height_twips = 1500;
+    design.place = WindowSpec::Place::CentreOnScreen;
+    if (!CreateFrame(design) || !panel.Create(Hwnd(), Colour{0, 192, 0})) return false;
+    panel.Layout(96);
+    ::ShowWindow(Hwnd(), SW_SHOW);
+    ::SetForegroundWindow(Hwnd());
+    return true;
+  }
+  Win32Panel panel;
+  std::vector<std::pair<int, ControlEvent>> events;
+  int closes = 0;
+
+ private:
+  std::optional<LRESULT> OnFrameMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
+    return panel.OnParentMessage(message, wparam, lparam);
+  }
+  void Relayout(UINT dpi) override { panel.Layout(dpi); }
+};
+
+// Posts a key to the focused control and runs the messages as the program's loop does.
+void PressKey(WPARAM key) {
+  const HWND focus = ::GetFocus();
+  ::PostMessageW(focus, WM_KEYDOWN, key, 1);
+  ::PostMessageW(focus, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (TakeDialogKeys(msg)) continue;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+TEST(ToolkitDialogKeys, TabEnterSpaceAndEscWorkInAFrameWithoutAModalRun) {
+  KeysDialog dialog;
+  ASSERT_TRUE(dialog.Open());
+  using Events = std::vector<std::pair<int, ControlEvent>>;
+  const HWND box = dialog.panel.Control(1), styled = dialog.panel.Control(2),
+             push = dialog.panel.Control(3);
+  ::SetFocus(box);
+  ASSERT_EQ(::GetFocus(), box);
+  PressKey(VK_TAB);
+  EXPECT_EQ(::GetFocus(), styled) << "Tab goes on to the next control";
+
+  dialog.events.clear();
+  PressKey(VK_RETURN);
+  EXPECT_EQ(
+      dialog.events,
+      (Events{{2, ControlEvent::Press}, {2, ControlEvent::Release}, {2, ControlEvent::Click}}))
+      << "Enter clicks the focused styled button as the mouse does";
+  dialog.events.clear();
+  PressKey(VK_SPACE);
+  EXPECT_EQ(
+      dialog.events,
+      (Events{{2, ControlEvent::Press}, {2, ControlEvent::Release}, {2, ControlEvent::Click}}))
+      << "so does Space";
+
+  PressKey(VK_TAB);
+  EXPECT_EQ(::GetFocus(), push);
+  dialog.events.clear();
+  PressKey(VK_RETURN);
+  EXPECT_EQ(std::count(dialog.events.begin(), dialog.events.end(),
+                       std::make_pair(3, ControlEvent::Click)),
+            1);
+
+  ::SetFocus(box);
+  dialog.events.clear();
+  PressKey(VK_RETURN);
+  EXPECT_EQ(dialog.events, Events{}) << "Enter in a box clicks nothing: no button is the default";
+  EXPECT_EQ(dialog.closes, 0);
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(dialog.closes, 1) << "Esc takes the close path";
+}
 
 TEST(ToolkitDpi, TheLauncherIsLaidOutAgainWhenTheWindowMovesToAMonitorOfAnotherDpi) {
   testing::ScratchFolder scratch(L"zevo-dpi");

@@ -193,6 +193,37 @@ TEST_F(WindowlessAccessible, EachItemTellsItsNameRoleStateAndScreenPlace) {
   }
 }
 
+// The item the window's keys act on: focused while the window has the focus, and the focus of
+// the client object; its description is said after its name.
+TEST_F(WindowlessAccessible, TheFocusedItemHasTheFocusAndItsDescription) {
+  window.items[0].description = L"组：常用，目标：C:\\a.exe";
+  window.items[3].focused = true;
+  ::SetFocus(window.hwnd);
+  ASSERT_EQ(::GetFocus(), window.hwnd);
+
+  EXPECT_EQ(Describe(acc.get(), 14).state, STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
+  EXPECT_EQ(Describe(acc.get(), 11).state, 0);
+  VARIANT focus;
+  ::VariantInit(&focus);
+  ASSERT_EQ(acc->get_accFocus(&focus), S_OK);
+  EXPECT_EQ(focus.vt, VT_I4);
+  EXPECT_EQ(focus.lVal, 14);
+
+  BSTR text = nullptr;
+  ASSERT_EQ(acc->get_accDescription(Child(11), &text), S_OK);
+  EXPECT_EQ(std::wstring(text ? text : L""), L"组：常用，目标：C:\\a.exe");
+  ::SysFreeString(text);
+  text = nullptr;
+  EXPECT_EQ(acc->get_accDescription(Child(12), &text), S_FALSE);
+  EXPECT_EQ(text, nullptr);
+
+  // Without the window's focus the item is only focusable, and the client has no focus.
+  ::SetFocus(nullptr);
+  EXPECT_EQ(Describe(acc.get(), 14).state, STATE_SYSTEM_FOCUSABLE);
+  ::VariantInit(&focus);
+  EXPECT_EQ(acc->get_accFocus(&focus), S_FALSE);
+}
+
 TEST_F(WindowlessAccessible, UnknownChildIdsAreRejected) {
   VARIANT text;
   ::VariantInit(&text);

@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "win32/adapters/win32_folder.h"
 #include "win32/app/startup_trace.h"
+#include "win32/toolkit/dialog_frame.h"
 
 namespace zevo {
 namespace {
@@ -109,6 +110,8 @@ int RunMessageLoop() {
       }
     }
     if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
+    // The reminder and countdown windows run without a loop of their own.
+    if (TakeDialogKeys(msg)) continue;
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }

@@ -41,7 +41,10 @@ LauncherCells::LauncherCells(int id_base, Win32ShellIcon& icons)
   for (int i = 0; i < 4; ++i) lines_[i] = Cell{CellKind::Line, i, {}, false};
 }
 
-LauncherCells::~LauncherCells() = default;
+LauncherCells::~LauncherCells() {
+  // The list may outlive the cells by a moment when the window goes after them.
+  if (list_ && ::IsWindow(list_)) ::RemoveWindowSubclass(list_, &LauncherCells::ListKeys, 1);
+}
 
 bool LauncherCells::Create(HWND main_window) {
   main_ = main_window;
@@ -96,7 +99,12 @@ void LauncherCells::SetGroupButtonsColour(COLORREF colour) {
 }
 
 void LauncherCells::SetTitle(const std::string& title) {
-  if (main_) ::SetWindowTextW(main_, Wide(title).c_str());
+  if (!main_) return;
+  ::SetWindowTextW(main_, Wide(title).c_str());
+  // The caption names the group and page shown: a screen reader says the new one.
+  if (::IsWindowVisible(main_)) {
+    ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, main_, OBJID_CLIENT, CHILDID_SELF);
+  }
 }
 
 void LauncherCells::SetGroupButton(int k, const std::string& caption, bool visible) {
@@ -154,7 +162,9 @@ void LauncherCells::PlaceFrameLine(int index, const FrameLine& line, bool visibl
   const COLORREF colour = ToColorref(line.colour);
   const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
   const int y1 = Px(std::min(line.y1, line.y2)), y2 = Px(std::max(line.y1, line.y2));
-  const RECT px = WithSize(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  const int weight = std::max(1, MulDiv(line.weight, static_cast<int>(dpi_), 96));
+  const RECT px = WithSize(x1, y1, line.x1 == line.x2 ? weight : x2 - x1 + 1,
+                           line.y1 == line.y2 ? weight : y2 - y1 + 1);
   if (cell.colour == colour && ::EqualRect(&cell.px, &px) && cell.visible == visible) return;
   if (cell.visible) Redraw(cell);
   cell.colour = colour;
@@ -290,14 +300,24 @@ long LauncherCells::AccessibleId(const Cell& cell) const {
 
 std::vector<WindowlessItem> LauncherCells::AccessibleItems() const {
   std::vector<WindowlessItem> items;
-  auto add = [&](const Cell& c, long role, const std::wstring& name) {
-    items.push_back(WindowlessItem{AccessibleId(c), name, role, c.px, c.visible});
+  auto focused = [&](const Cell& c) {
+    if (!key_focus_) return false;
+    if (c.kind == CellKind::Slot) {
+      return key_focus_->place == KeyFocusPlace::Slot && key_focus_->index == c.index;
+    }
+    return c.kind == CellKind::Button && key_focus_->place == KeyFocusPlace::GroupButton &&
+           key_focus_->index == c.index;
+  };
+  auto add = [&](const Cell& c, long role, const std::wstring& name, std::wstring about = {}) {
+    items.push_back(
+        WindowlessItem{AccessibleId(c), name, role, c.px, c.visible, std::move(about), focused(c)});
   };
   for (const Cell& c : buttons_) add(c, ROLE_SYSTEM_PUSHBUTTON, c.text);
   for (const Cell& c : tabs_) add(c, ROLE_SYSTEM_PAGETAB, c.text);
   for (int s = 0; s < 32; ++s) {
     // An icon is named by its caption, as a person reads it.
-    add(slots_[s], ROLE_SYSTEM_PUSHBUTTON, captions_[s].text);
+    add(slots_[s], ROLE_SYSTEM_PUSHBUTTON, captions_[s].text,
+        model_ ? Wide(model_->SlotDescription(s + 1)) : std::wstring());
     add(captions_[s], ROLE_SYSTEM_STATICTEXT, captions_[s].text);
   }
   add(status_, ROLE_SYSTEM_STATUSBAR, status_.text);
@@ -338,8 +358,13 @@ std::optional<LRESULT> LauncherCells::OnMainMessage(UINT message, WPARAM wparam,
       if (pointer_) pointer_->CancelIconDrag();
       return std::nullopt;
     case WM_KEYDOWN:
-      if (wparam != VK_ESCAPE || !pointer_ || !pointer_->OnEscape()) return std::nullopt;
+    case WM_SYSKEYDOWN:
+      if (wparam == VK_ESCAPE && pointer_ && pointer_->OnEscape()) return 0;
+      if (!OnKey(wparam, /*in_group_list=*/false)) return std::nullopt;
       return 0;
+    case WM_SYSCOLORCHANGE:
+      if (keyboard_) keyboard_->SetFocusColour(FocusColour());
+      return std::nullopt;
     default:
       return std::nullopt;
   }
@@ -370,7 +395,37 @@ std::optional<LRESULT> LauncherCells::OnMainMessage(UINT message, WPARAM wparam,
   return 0;
 }
 
-void LauncherCells::ShowMenu(bool icon_menu) {
+Colour LauncherCells::FocusColour() {
+  const COLORREF c = ::GetSysColor(COLOR_HIGHLIGHT);
+  return Colour{GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+bool LauncherCells::OnKey(WPARAM key, bool in_group_list) {
+  if (!keyboard_) return false;
+  namespace k = launcher_keys;
+  const int modifiers = (::GetKeyState(VK_SHIFT) < 0 ? k::kShift : 0) |
+                        (::GetKeyState(VK_CONTROL) < 0 ? k::kCtrl : 0) |
+                        (::GetKeyState(VK_MENU) < 0 ? k::kAlt : 0);
+  const int code = static_cast<int>(key);
+  return in_group_list ? keyboard_->OnGroupListKey(code, modifiers)
+                       : keyboard_->OnKeyDown(code, modifiers);
+}
+
+void LauncherCells::ShowKeyFocus(const KeyFocus& focus) {
+  key_focus_ = focus;
+  if (!main_) return;
+  if (focus.place == KeyFocusPlace::GroupList) {
+    if (list_ && ::IsWindowVisible(list_)) ::SetFocus(list_);
+    return;
+  }
+  if (list_ && ::GetFocus() == list_) ::SetFocus(main_);
+  const Cell& cell = focus.place == KeyFocusPlace::Slot ? slots_.at(focus.index - 1)
+                                                        : buttons_.at(focus.index - 1);
+  // Told again after a page turn or a group switch: the cell then shows another icon.
+  if (::GetFocus() == main_) Announce(cell, EVENT_OBJECT_FOCUS);
+}
+
+void LauncherCells::ShowMenu(bool icon_menu, std::optional<POINT> client_at) {
   if (!model_) return;
   // The two-step edits show their completion caption and a check mark while they wait.
   UniqueMenu menu = BuildPopupMenu(
@@ -383,7 +438,12 @@ void LauncherCells::ShowMenu(bool icon_menu) {
       });
   if (!menu) return;
   POINT at{};
-  ::GetCursorPos(&at);
+  if (client_at) {
+    at = *client_at;
+    ::ClientToScreen(main_, &at);
+  } else {
+    ::GetCursorPos(&at);
+  }
   const int chosen = static_cast<int>(::TrackPopupMenu(
       menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, main_, nullptr));
   if (chosen >= id_base_ + kMenuOffset &&
@@ -393,6 +453,12 @@ void LauncherCells::ShowMenu(bool icon_menu) {
 }
 
 void LauncherCells::ShowIconMenu() { ShowMenu(true); }
+
+void LauncherCells::ShowIconMenuAt(int slot) {
+  // Below the icon, where a menu opened by the mouse would lie over it.
+  const RECT& px = slots_.at(slot - 1).px;
+  ShowMenu(true, POINT{px.left, px.bottom});
+}
 void LauncherCells::ShowGroupMenu() { ShowMenu(false); }
 
 bool LauncherCells::OnCommand(UINT id, UINT code) {
@@ -415,6 +481,9 @@ void LauncherCells::SetModel(LauncherModel* model) {
   model_ = model;
   PointerWindow& window = *this;
   pointer_ = model ? std::make_unique<IconPointer>(*model, window) : nullptr;
+  KeyFocusView& focus_view = *this;
+  keyboard_ =
+      model ? std::make_unique<LauncherKeyboard>(*model, focus_view, FocusColour()) : nullptr;
   if (pointer_) pointer_->SetIconDrag(icon_drag_);
 }
 

@@ -19,6 +19,7 @@
 
 #include "launcher/icon_drag.h"
 #include "launcher/icon_pointer.h"
+#include "launcher/launcher_keyboard.h"
 #include "launcher/launcher_model.h"
 #include "launcher/launcher_view.h"
 #include "win32/toolkit/fonts.h"
@@ -29,7 +30,7 @@ namespace zevo {
 
 class Win32ShellIcon;
 
-class LauncherCells : public LauncherView, private PointerWindow {
+class LauncherCells : public LauncherView, public KeyFocusView, private PointerWindow {
  public:
   enum class CellKind { Button, Slot, Caption, Tab, Status, Line };
   // One drawn cell: its place in client pixels and what it shows.
@@ -95,7 +96,13 @@ class LauncherCells : public LauncherView, private PointerWindow {
   void SetPendingCursor(bool pending) override;
   void SetMoveCursor() override;
   void ShowIconMenu() override;
+  void ShowIconMenuAt(int slot) override;
   void ShowGroupMenu() override;
+
+  // KeyFocusView
+  void ShowKeyFocus(const KeyFocus& focus) override;
+  // The keys of the launcher, made with the model.
+  LauncherKeyboard* Keyboard() { return keyboard_.get(); }
 
   // The model's places, kept at every later layout (a DPI change included); the status line
   // and the group list also keep their distance above the bottom once PlaceAboveBottom was
@@ -121,7 +128,14 @@ class LauncherCells : public LauncherView, private PointerWindow {
   UINT CurrentDpi() const { return dpi_; }
 
  private:
-  void ShowMenu(bool icon_menu);
+  // At the pointer, or at a point of the client area.
+  void ShowMenu(bool icon_menu, std::optional<POINT> client_at = std::nullopt);
+  // A key went down on the main window or in the group list: the launcher's keys, the
+  // modifiers read as they were when the key was taken from the queue. True when it was ours.
+  bool OnKey(WPARAM key, bool in_group_list);
+  // The colour of the keyboard's frame: the system's highlight colour, which high-contrast
+  // themes set too.
+  static Colour FocusColour();
   // PointerWindow
   void CaptureMouse() override;
   void ReleaseMouse() override;
@@ -159,6 +173,8 @@ class LauncherCells : public LauncherView, private PointerWindow {
   // Where the model has the controls; their design places without a model.
   const LauncherPlaces& Places() const;
   TwipsRect PlaceOf(const Cell& cell) const;
+  static LRESULT CALLBACK ListKeys(HWND list, UINT message, WPARAM wparam, LPARAM lparam,
+                                   UINT_PTR id, DWORD_PTR self) noexcept;
   // Creates the group list where it belongs; false when it cannot be made.
   bool EnsureList();
   // Moves the group list, with the other controls when they are being placed all at once.
@@ -187,6 +203,8 @@ class LauncherCells : public LauncherView, private PointerWindow {
   IconDrag* icon_drag_ = nullptr;
   // Made with the model.
   std::unique_ptr<IconPointer> pointer_;
+  std::unique_ptr<LauncherKeyboard> keyboard_;
+  std::optional<KeyFocus> key_focus_;
   bool list_updating_ = false;
   std::optional<std::pair<int, int>> bottom_offsets_;
   HDWP batch_ = nullptr;

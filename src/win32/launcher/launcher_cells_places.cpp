@@ -130,8 +130,24 @@ bool LauncherCells::EnsureList() {
                         r.top, r.right - r.left, r.bottom - r.top, main_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_base_ + kGroupListOffset)),
                         ::GetModuleHandleW(nullptr), nullptr);
-  if (list_) ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), FALSE);
+  if (list_) {
+    ::SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(CaptionFont()), FALSE);
+    // Tab and the group keys lead out of the list as they lead out of the grid.
+    ::SetWindowSubclass(list_, &LauncherCells::ListKeys, 1, reinterpret_cast<DWORD_PTR>(this));
+  }
   return list_ != nullptr;
+}
+
+LRESULT CALLBACK LauncherCells::ListKeys(HWND list, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR, DWORD_PTR self) noexcept {
+  if (message == WM_KEYDOWN) {
+    try {
+      if (reinterpret_cast<LauncherCells*>(self)->OnKey(wparam, /*in_group_list=*/true)) return 0;
+    } catch (...) {
+      return 0;
+    }
+  }
+  return ::DefSubclassProc(list, message, wparam, lparam);
 }
 
 void LauncherCells::BeginPlacing() {

@@ -3,6 +3,12 @@
 #include "win32/toolkit/colour.h"
 
 namespace zevo {
+namespace {
+
+// Marks the windows that are dialog frames, for the program's message loop.
+constexpr wchar_t kFrameMark[] = L"ZevoDialogFrame";
+
+}  // namespace
 
 DialogFrame::DialogFrame(Colour back)
     : back_colour_(back), back_(::CreateSolidBrush(ToColorref(back))) {}
@@ -15,6 +21,7 @@ bool DialogFrame::CreateFrame(const WindowSpec& design) {
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   if (!RegisterWindowClass(wc)) return false;
   if (!CreateFromSpec(design)) return false;
+  ::SetPropW(Hwnd(), kFrameMark, reinterpret_cast<HANDLE>(1));
   timers_.Attach(Hwnd());
   return true;
 }
@@ -25,6 +32,15 @@ void DialogFrame::RequestClose() {
   } else {
     EndModal(0);
   }
+}
+
+bool DialogFrame::ClickFocusedButton() {
+  const HWND focus = ::GetFocus();
+  if (!focus || !::IsChild(Hwnd(), focus) || !::IsWindowEnabled(focus)) return false;
+  const LRESULT code = ::SendMessageW(focus, WM_GETDLGCODE, 0, 0);
+  if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) return false;
+  ::SendMessageW(focus, BM_CLICK, 0, 0);
+  return true;
 }
 
 void DialogFrame::OnDpiChanged(UINT dpi) noexcept {
@@ -61,6 +77,10 @@ LRESULT DialogFrame::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) n
           RequestClose();
           return 0;
         }
+        if (LOWORD(wparam) == IDOK && lparam == 0 && ClickFocusedButton()) return 0;
+        break;
+      case WM_NCDESTROY:
+        ::RemovePropW(Hwnd(), kFrameMark);
         break;
       case WM_CLOSE:
         RequestClose();
@@ -72,6 +92,13 @@ LRESULT DialogFrame::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) n
     return 0;
   }
   return WindowBase::HandleMessage(message, wparam, lparam);
+}
+
+bool TakeDialogKeys(MSG& msg) {
+  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd) return false;
+  const HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
+  if (!root || !::GetPropW(root, kFrameMark)) return false;
+  return ::IsDialogMessageW(root, &msg) != FALSE;
 }
 
 void RunProgramWindow(DialogFrame& frame, ProgramWindows& registry, ProgramWindow which,

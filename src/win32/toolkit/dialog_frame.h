@@ -43,6 +43,9 @@ class DialogFrame : public WindowBase {
   [[nodiscard]] bool CreateFrame(const WindowSpec& design);
   // The close path of the close box and Esc.
   void RequestClose();
+  // Enter, which reaches a window run with dialog keys as IDOK: the focused push button is
+  // clicked, as a click of the mouse would. False when the focus is on no push button.
+  bool ClickFocusedButton();
   Colour Back() const { return back_colour_; }
   HBRUSH BackBrush() const { return back_.get(); }
 
@@ -60,6 +63,11 @@ class DialogFrame : public WindowBase {
   WindowTimers timers_;
   bool painted_ = false;
 };
+
+// The dialog keys of a frame shown without a modal run of its own (Tab and the arrows between
+// its controls, Esc to close it, Enter on its buttons): the program's message loop offers every
+// message here first. True when a frame took the message.
+bool TakeDialogKeys(MSG& msg);
 
 // Opens one of the program's windows: `close` becomes the one close path of the frame's close box
 // and Esc and of a close from outside (a hotkey that hides the program, a task that makes room),

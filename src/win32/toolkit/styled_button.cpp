@@ -32,6 +32,12 @@ void Paint(HWND hwnd, ButtonState& state) {
   ::GetWindowTextW(hwnd, text, 256);
   PaintStyledButtonFace(dc, rc, state.back, state.font, text, state.pressed,
                         ::IsWindowEnabled(hwnd) != FALSE);
+  // Where the keys go, as on any push button.
+  if (::GetFocus() == hwnd) {
+    RECT inner = rc;
+    ::InflateRect(&inner, -3, -3);
+    ::DrawFocusRect(dc, &inner);
+  }
   ::EndPaint(hwnd, &ps);
 }
 
@@ -88,7 +94,37 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
       ::InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     case WM_GETDLGCODE:
-      return DLGC_BUTTON;
+      // A push button: Enter in its dialog clicks it while it has the focus.
+      return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      ::InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_KEYDOWN:
+      // Space presses the button as the left mouse button does, and its release clicks it.
+      if (wparam == VK_SPACE && state && !state->tracking && !(lparam & (1 << 30))) {
+        state->pressed = true;
+        ::InvalidateRect(hwnd, nullptr, FALSE);
+        Notify(hwnd, kStyledButtonPress);
+        return 0;
+      }
+      break;
+    case WM_KEYUP:
+      if (wparam == VK_SPACE && state && state->pressed && !state->tracking) {
+        state->pressed = false;
+        ::InvalidateRect(hwnd, nullptr, FALSE);
+        Notify(hwnd, kStyledButtonRelease);
+        Notify(hwnd, BN_CLICKED);
+        return 0;
+      }
+      break;
+    case BM_CLICK:
+      if (::IsWindowEnabled(hwnd)) {
+        Notify(hwnd, kStyledButtonPress);
+        Notify(hwnd, kStyledButtonRelease);
+        Notify(hwnd, BN_CLICKED);
+      }
+      return 0;
     default:
       break;
   }

@@ -169,7 +169,11 @@ class WindowlessObject final : public IAccessible, public IEnumVARIANT {
   }
   STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override { return NoText(child, value); }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* text) override {
-    return NoText(child, text);
+    if (!text) return E_POINTER;
+    *text = nullptr;
+    Target target;
+    if (const HRESULT hr = Resolve(child, target); FAILED(hr)) return hr;
+    return target.item ? String(target.item->description, text) : S_FALSE;
   }
   STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
     if (!role) return E_POINTER;
@@ -187,7 +191,9 @@ class WindowlessObject final : public IAccessible, public IEnumVARIANT {
     // Drawn parts of a hidden window are hidden too, as child windows would be.
     const bool shown = ::IsWindowVisible(window_) && (!target.item || target.item->visible);
     LONG bits = shown ? 0 : STATE_SYSTEM_INVISIBLE;
-    if (!target.item) {
+    // The window holds the keyboard focus for the item its keys act on, as a list view holds
+    // it for its focused row.
+    if (!target.item || target.item->focused) {
       bits |= STATE_SYSTEM_FOCUSABLE;
       if (::GetFocus() == window_) bits |= STATE_SYSTEM_FOCUSED;
     }
@@ -211,7 +217,13 @@ class WindowlessObject final : public IAccessible, public IEnumVARIANT {
     *focus = Empty();
     if (const HRESULT hr = Reachable(); FAILED(hr)) return hr;
     if (::GetFocus() != window_) return S_FALSE;
-    *focus = I4(CHILDID_SELF);
+    std::vector<WindowlessItem> items;
+    if (const HRESULT hr = Read(items); FAILED(hr)) return hr;
+    long id = CHILDID_SELF;
+    for (const WindowlessItem& item : items) {
+      if (item.focused) id = item.id;
+    }
+    *focus = I4(id);
     return S_OK;
   }
   STDMETHODIMP get_accSelection(VARIANT* selection) override {

@@ -18,6 +18,9 @@ struct WindowlessItem {
   long role = 0;      // ROLE_SYSTEM_* (oleacc.h)
   RECT client{};      // its place in the window's client pixels
   bool visible = true;
+  std::wstring description;  // said after the name: what the item is about
+  // The item the window's keys act on: it has the focus whenever the window has it.
+  bool focused = false;
 };
 
 // Read again on every question an accessibility client asks, so it always tells the parts as

@@ -25,7 +25,8 @@
 // A window of ours (class "Zevo...") may draw parts of itself instead of making child windows for
 // them; it describes them through Active Accessibility, and the dump lists them after the child
 // windows as entries of class "(windowless)" with "hwnd" 0, the MSAA child id as "id" and the
-// MSAA role as "role".
+// MSAA role as "role", whether it holds the keyboard focus as "focused" and its accessible
+// description as "description".
 
 #include <windows.h>
 // The other system headers need windows.h before them.
@@ -249,6 +250,8 @@ struct DrawnPart {
   std::wstring name;
   long role = 0;
   bool visible = true;
+  bool focused = false;  // the part the window's keys act on, while the window has the focus
+  std::wstring description;
   RECT rect{};  // on the screen
 };
 using DrawnParts = std::map<HWND, std::vector<DrawnPart>>;
@@ -272,8 +275,14 @@ void AskAbout(IAccessible* object, DrawnPart& part) {
   VariantClear(&value);
   if (SUCCEEDED(object->get_accState(child, &value)) && value.vt == VT_I4) {
     part.visible = (value.lVal & STATE_SYSTEM_INVISIBLE) == 0;
+    part.focused = (value.lVal & STATE_SYSTEM_FOCUSED) != 0;
   }
   VariantClear(&value);
+  BSTR description = nullptr;
+  if (SUCCEEDED(object->get_accDescription(child, &description)) && description) {
+    part.description.assign(description, SysStringLen(description));
+  }
+  SysFreeString(description);
   long left = 0, top = 0, width = 0, height = 0;
   if (SUCCEEDED(object->accLocation(&left, &top, &width, &height, child))) {
     part.rect = {left, top, left + width, top + height};
@@ -393,7 +402,9 @@ std::string DescribeDrawnPart(const DrawnPart& part, DWORD pid) {
   std::string out = head;
   out += "\"class\": \"(windowless)\", \"text\": " + JsonString(part.name);
   out += ", \"rect\": " + JsonRect(part.rect) + ", \"client\": " + JsonRect(part.rect);
-  out += ", \"role\": " + std::to_string(part.role) + ", \"children\": []}";
+  out += ", \"role\": " + std::to_string(part.role);
+  out += std::string(", \"focused\": ") + (part.focused ? "true" : "false");
+  out += ", \"description\": " + JsonString(part.description) + ", \"children\": []}";
   return out;
 }
 
