@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "actions/process_actions.h"
 #include "core/lenient.h"
 #include "scheduler/scheduler.h"
+#include "shell/settings_keys.h"
 
 namespace zevo {
 namespace {
@@ -23,6 +26,11 @@ std::string FormatSecondStamp(const LocalTime& time) { return TwoDigits(time.sec
 
 std::string FormatMonthDay(const LocalTime& time) {
   return std::to_string(time.month) + "-" + std::to_string(time.day);
+}
+
+int MinuteMsFrom(std::string_view variable) {
+  const auto ms = ParseWhole(variable);
+  return ms && *ms >= 1 ? *ms : kMinuteMs;
 }
 
 Scheduler::Scheduler(SchedulerPorts ports)
@@ -116,7 +124,20 @@ void Scheduler::StartRepeat(int task) {
 
 void Scheduler::OnMinuteTimer() {
   if (!started_) return;
-  const std::string stamp = FormatMinuteStamp(ports_.clock.Now());
+  const LocalTime now = ports_.clock.Now();
+  const std::int64_t ms = ports_.clock.MonotonicMs();
+  // The first tick after start-up catches up what came due before the program ran today; the
+  // minutes of a long pause (the computer slept) are caught up as it ends. Either way before the
+  // current minute's own check, so the reminders show in the order of their times.
+  if (!caught_up_since_start_) {
+    caught_up_since_start_ = true;
+    CatchUpMissed(std::nullopt, now);
+  } else if (ms - last_tick_ms_ >= kWakeGapMs) {
+    CatchUpMissed(last_seen_, now);
+  }
+  last_seen_ = now;
+  last_tick_ms_ = ms;
+  const std::string stamp = FormatMinuteStamp(now);
   if (stamp == minute_stamp_) return;
   minute_stamp_ = stamp;
   MinuteCheck();
@@ -138,6 +159,124 @@ void Scheduler::OnStartupSecondsTimer() {
 
 void Scheduler::OnReloadTimer() { LoadTasks(); }
 
+void Scheduler::OnResume() {
+  // Before the first tick the start-up catch-up covers the whole day anyway.
+  if (!caught_up_since_start_) return;
+  const LocalTime now = ports_.clock.Now();
+  CatchUpMissed(last_seen_, now);
+  last_seen_ = now;
+  last_tick_ms_ = ports_.clock.MonotonicMs();
+}
+
+void Scheduler::CatchUpMissed(const std::optional<LocalTime>& last_seen, const LocalTime& now) {
+  const auto span = MissedSpan(last_seen, now);
+  if (!span) return;
+  // From memory first: most gaps hold no reminder, and then the file is not read at all.
+  std::vector<std::pair<int, int>> candidates;  // minute of the day, task
+  for (int n = 1; n <= task_count_; ++n) {
+    const CachedTask& c = cache_[static_cast<std::size_t>(n)];
+    if (c.enabled.empty() || !TextIs(c.path, action_code::kReminder)) continue;
+    const auto minute = MinuteOfDay(c.time);
+    if (minute && span->Contains(*minute)) candidates.emplace_back(*minute, n);
+  }
+  if (candidates.empty()) return;
+  Settings settings(ports_.profile);
+  if (!CatchUpWanted(settings.Text(SettingsKey::CatchUpReminders))) return;
+  std::sort(candidates.begin(), candidates.end());
+
+  // The record and every after-run step of the catch-up are one write of the file.
+  BatchScope batch(ports_.profile);
+  ShownToday shown(settings.Text(SettingsKey::RemindersCaughtUp), now);
+  const std::string stamp = FormatMinuteStamp(now);
+  bool caught_up = false;
+  for (const auto& [minute, n] : candidates) {
+    if (shown.Has(n)) continue;
+    const bool due_today = DueOnDay(n, Trigger::Daily, now) || DueOnDay(n, Trigger::Weekday, now) ||
+                           DueOnDay(n, Trigger::DayOfMonth, now) ||
+                           DueOnDay(n, Trigger::MonthDay, now);
+    if (!due_today) continue;
+    const CachedTask c = cache_[static_cast<std::size_t>(n)];
+    if (DueActionOf(n, c) != DueAction::Reminder) continue;
+    PendingReminder reminder = ReminderOf(n);
+    if (reminder.music.empty() && reminder.line.text.empty()) continue;
+    reminder.line.stamp = stamp;
+    reminder.line.missed = c.time;
+    shown.Add(n);
+    caught_up = true;
+    Present(std::move(reminder));
+    AfterRun(n);
+  }
+  if (caught_up) (void)settings.Write(SettingsKey::RemindersCaughtUp, shown.Text());
+}
+
+void Scheduler::NoteShownToday(int task) {
+  Settings settings(ports_.profile);
+  if (!CatchUpWanted(settings.Text(SettingsKey::CatchUpReminders))) return;
+  ShownToday shown(settings.Text(SettingsKey::RemindersCaughtUp), ports_.clock.Now());
+  if (shown.Has(task)) return;
+  shown.Add(task);
+  (void)settings.Write(SettingsKey::RemindersCaughtUp, shown.Text());
+}
+
+void Scheduler::HoldReminders(bool hold) {
+  held_ = hold;
+  // One at a time: showing one may let the program be held again.
+  while (!held_ && !waiting_.empty()) {
+    PendingReminder next = std::move(waiting_.front());
+    waiting_.pop_front();
+    Deliver(next);
+  }
+}
+
+void Scheduler::Present(PendingReminder reminder) {
+  if (held_) {
+    waiting_.push_back(std::move(reminder));
+    return;
+  }
+  Deliver(reminder);
+}
+
+void Scheduler::Snooze(int minutes) {
+  if (!on_label_ || minutes <= 0) return;
+  PendingReminder again = *on_label_;
+  again.line.again = true;
+  again.line.missed.clear();
+  const std::int64_t wait = static_cast<std::int64_t>(minutes) * ports_.minute_ms;
+  snoozed_.push_back({ports_.clock.MonotonicMs() + wait, std::move(again)});
+  ArmSnoozeTimer();
+}
+
+void Scheduler::OnSnoozeTimer() {
+  const std::int64_t now = ports_.clock.MonotonicMs();
+  std::vector<Snoozed> due;
+  for (auto it = snoozed_.begin(); it != snoozed_.end();) {
+    if (it->due_ms <= now) {
+      due.push_back(std::move(*it));
+      it = snoozed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Snoozed& a, const Snoozed& b) { return a.due_ms < b.due_ms; });
+  ArmSnoozeTimer();
+  for (Snoozed& s : due) {
+    s.reminder.line.stamp = FormatMinuteStamp(ports_.clock.Now());
+    Present(std::move(s.reminder));
+  }
+}
+
+void Scheduler::ArmSnoozeTimer() {
+  if (snoozed_.empty()) {
+    ports_.timers.Stop(TaskTimer::Snooze);
+    return;
+  }
+  std::int64_t next = snoozed_.front().due_ms;
+  for (const Snoozed& s : snoozed_) next = std::min(next, s.due_ms);
+  const std::int64_t wait = std::clamp<std::int64_t>(next - ports_.clock.MonotonicMs(), 1, INT_MAX);
+  ports_.timers.Start(TaskTimer::Snooze, static_cast<int>(wait));
+}
+
 bool Scheduler::DueFor(int task, Trigger trigger, const LocalTime& today) {
   const CachedTask& c = cache_[static_cast<std::size_t>(task)];
   if (trigger == Trigger::AfterStartup) {
@@ -146,6 +285,10 @@ bool Scheduler::DueFor(int task, Trigger trigger, const LocalTime& today) {
            c.startup_delay == std::to_string(seconds_since_start_);
   }
   if (c.time != minute_stamp_ || c.enabled.empty()) return false;
+  return DueOnDay(task, trigger, today);
+}
+
+bool Scheduler::DueOnDay(int task, Trigger trigger, const LocalTime& today) {
   switch (trigger) {
     case Trigger::Daily:
       return TextIs(Stored(task, TaskField::Trigger), trigger_type::kDaily);

@@ -9,6 +9,7 @@
 #include "actions/process_picker_panel.h"
 #include "hotkeys/hotkey_editor.h"
 #include "scheduler/countdown_panel.h"
+#include "scheduler/reminder_panel.h"
 #include "scheduler/task_events.h"
 #include "settings/group_panel.h"
 #include "settings/options_panel.h"
@@ -72,6 +73,12 @@ TEST(EventTables, EveryControlAUserActsOnHasItsRowAndNoRowIsRepeated) {
   EXPECT_THAT(WithoutRow(CountdownEvents(), kCountdownControls), IsEmpty());
   EXPECT_THAT(RepeatedRows<ProcessPickerPanel>(ProcessPickerEvents()), IsEmpty());
   EXPECT_THAT(WithoutRow(ProcessPickerEvents(), kProcessPickerControls), IsEmpty());
+
+  // The history only shows; the minutes are read when 稍后提醒 is clicked.
+  EXPECT_THAT(RepeatedRows<ReminderPanel>(ReminderEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(ReminderEvents(), kReminderControls,
+                         {reminder::kHistory, reminder::kSnoozeMinutes}),
+              IsEmpty());
 }
 
 }  // namespace
