@@ -9,10 +9,10 @@ bool ReminderWindowModel::SetText(std::string_view text, std::string_view minute
 bool ReminderWindowModel::Add(const ReminderLine& line) {
   if (line.text == label_ && !line.again && line.missed.empty()) return false;
   label_ = line.text;
-  std::string entry = label_ + "  ***  " + line.stamp;
-  if (!line.missed.empty()) entry += "（错过 " + line.missed + "）";
-  history_.push_back(std::move(entry));
-  caption_ = std::string(kReminderCaption) + "  " + line.stamp;
+  // The caption says it too: a single line's history is not shown.
+  const std::string missed = line.missed.empty() ? "" : "（错过 " + line.missed + "）";
+  history_.push_back(label_ + "  ***  " + line.stamp + missed);
+  caption_ = std::string(kReminderCaption) + "  " + line.stamp + missed;
   return true;
 }
 

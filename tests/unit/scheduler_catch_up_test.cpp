@@ -398,6 +398,7 @@ TEST(Snooze, NothingToSnoozeBeforeAReminderWasShown) {
 TEST(ReminderLines, MissedAndSnoozedLinesAreAddedEvenForTheTextOnTheLabel) {
   ReminderWindowModel reminder;
   ASSERT_TRUE(reminder.Add({"喝水", "09:12", "08:30"}));
+  EXPECT_EQ(reminder.Caption(), "文字提醒  09:12（错过 08:30）");
   EXPECT_FALSE(reminder.Add({"喝水", "09:13"})) << "the plain rule stays";
   EXPECT_TRUE(reminder.Add({"喝水", "09:17", "", true}));
   EXPECT_THAT(reminder.History(),
