@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 #include "actions/process_actions.h"
@@ -216,65 +215,6 @@ void Scheduler::NoteShownToday(int task) {
   if (shown.Has(task)) return;
   shown.Add(task);
   (void)settings.Write(SettingsKey::RemindersCaughtUp, shown.Text());
-}
-
-void Scheduler::HoldReminders(bool hold) {
-  held_ = hold;
-  // One at a time: showing one may let the program be held again.
-  while (!held_ && !waiting_.empty()) {
-    PendingReminder next = std::move(waiting_.front());
-    waiting_.pop_front();
-    Deliver(next);
-  }
-}
-
-void Scheduler::Present(PendingReminder reminder) {
-  if (held_) {
-    waiting_.push_back(std::move(reminder));
-    return;
-  }
-  Deliver(reminder);
-}
-
-void Scheduler::Snooze(int minutes) {
-  if (!on_label_ || minutes <= 0) return;
-  PendingReminder again = *on_label_;
-  again.line.again = true;
-  again.line.missed.clear();
-  const std::int64_t wait = static_cast<std::int64_t>(minutes) * ports_.minute_ms;
-  snoozed_.push_back({ports_.clock.MonotonicMs() + wait, std::move(again)});
-  ArmSnoozeTimer();
-}
-
-void Scheduler::OnSnoozeTimer() {
-  const std::int64_t now = ports_.clock.MonotonicMs();
-  std::vector<Snoozed> due;
-  for (auto it = snoozed_.begin(); it != snoozed_.end();) {
-    if (it->due_ms <= now) {
-      due.push_back(std::move(*it));
-      it = snoozed_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  std::stable_sort(due.begin(), due.end(),
-                   [](const Snoozed& a, const Snoozed& b) { return a.due_ms < b.due_ms; });
-  ArmSnoozeTimer();
-  for (Snoozed& s : due) {
-    s.reminder.line.stamp = FormatMinuteStamp(ports_.clock.Now());
-    Present(std::move(s.reminder));
-  }
-}
-
-void Scheduler::ArmSnoozeTimer() {
-  if (snoozed_.empty()) {
-    ports_.timers.Stop(TaskTimer::Snooze);
-    return;
-  }
-  std::int64_t next = snoozed_.front().due_ms;
-  for (const Snoozed& s : snoozed_) next = std::min(next, s.due_ms);
-  const std::int64_t wait = std::clamp<std::int64_t>(next - ports_.clock.MonotonicMs(), 1, INT_MAX);
-  ports_.timers.Start(TaskTimer::Snooze, static_cast<int>(wait));
 }
 
 bool Scheduler::DueFor(int task, Trigger trigger, const LocalTime& today) {

@@ -189,44 +189,6 @@ void Scheduler::CheckProcess(int task) {
   }
 }
 
-PendingReminder Scheduler::ReminderOf(int task) {
-  PendingReminder reminder;
-  reminder.task = task;
-  reminder.music = Stored(task, TaskField::MusicFile);
-  if (!reminder.music.empty()) {
-    reminder.volume = ParseWhole(Stored(task, TaskField::Volume));
-    reminder.play_count = ParseWhole(Stored(task, TaskField::PlayCount));
-  }
-  reminder.line.text = Stored(task, TaskField::ReminderText);
-  return reminder;
-}
-
-bool Scheduler::ShowReminder(int task) {
-  if (!InTables(task)) return false;
-  PendingReminder reminder = ReminderOf(task);
-  reminder.line.stamp = minute_stamp_;
-  const bool text = !reminder.line.text.empty();
-  Present(std::move(reminder));
-  return text;
-}
-
-void Scheduler::Deliver(const PendingReminder& reminder) {
-  if (!reminder.music.empty()) {
-    (void)ports_.music.Load(reminder.music);
-    if (reminder.volume) ports_.music.SetVolume(*reminder.volume);
-    if (reminder.play_count) ports_.music.SetPlayCount(*reminder.play_count);
-  }
-  if (reminder.line.text.empty()) return;
-  ports_.windows.RaiseReminder();
-  ports_.windows.Close(ProgramWindow::SettingsDialog);
-  ports_.windows.Close(ProgramWindow::TaskDialog);
-  ports_.windows.Close(ProgramWindow::CountdownWindow);
-  ports_.windows.Close(ProgramWindow::ProcessPicker);
-  ports_.windows.SetReminderText(reminder.line);
-  ports_.windows.ShowReminder();
-  on_label_ = reminder;
-}
-
 void Scheduler::PowerTask(int task, PowerKind kind) {
   EnableShutdownPrivilege(ports_.power);
   if (WantsCountdown(Stored(task, TaskField::Countdown))) {

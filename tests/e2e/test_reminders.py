@@ -119,3 +119,51 @@ def test_snooze_hides_the_reminder_and_brings_it_back_as_a_new_line(desktop, mon
              10, "the history did not show")
     time.sleep(2)
     desktop.screenshot(SCREENS_DIR / "reminders-snoozed-back.png")
+
+
+def test_at_150_percent_the_tray_menu_opens_the_panel_and_the_reminder_keeps_its_twips(desktop):
+    from test_startup import taskbar_shown
+    from zevo_e2e import run_to_files
+    result = run_to_files(["wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v",
+                           "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f"], timeout=60,
+                          cwd=desktop.root, env=desktop.wine_env())
+    assert result.returncode == 0, result.stderr.decode(errors="replace")
+
+    def px(twips):
+        return int(twips * 144 / 1440 + 0.5)
+
+    skip_first_run_page(desktop)
+    due, _ = earlier_minute()
+    content = launcher_settings({"常用": notepads([1])}, windows="3")
+    content["TAVO"]["S"] = "1"  # hidden in the tray from the start
+    content["JH"] = {"ALL": "1", "1m": "提醒", "1p": "+", "1wz": "高分辨率", "1t": due, "1r": "1",
+                     "1ms": "2", "1ws": "1"}
+    desktop.write_ini(content)
+    process = desktop.start_zevo()
+    wait_for(lambda: taskbar_shown(desktop), 20, "no tray icon appeared")
+    reminder = wait_for(lambda: window_of_class(desktop, process.pid, REMINDER), 20,
+                        "the missed reminder was not shown")
+    left, top, right, bottom = reminder["rect"]
+    assert right - left == px(4275) and bottom - top == px(2400), reminder["rect"]
+    time.sleep(2)  # the shake
+    desktop.screenshot(SCREENS_DIR / "reminders-missed-144dpi.png")
+    desktop.probe("close", "--hwnd", reminder["hwnd"])
+    wait_for(lambda: window_of_class(desktop, process.pid, REMINDER) is None, 10,
+             "the reminder did not close")
+
+    desktop.click(*desktop.tray_icon_point(), button=3)
+    menu = desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
+    left, top, right, bottom = menu["rect"]
+    desktop.screenshot(SCREENS_DIR / "reminders-tray-menu-144dpi.png")
+    # 高级设置... is the last of the tray menu's three items.
+    desktop.click((left + right) // 2, bottom - (bottom - top) // 6)
+    dialog = dialog_now(desktop, process)
+    assert dialog["text"] == "高级设置"
+    assert dialog["rect"][2] - dialog["rect"][0] == px(6075), dialog["rect"]
+    box = control(dialog, "补显错过的提醒")
+    assert box["rect"][1] - dialog["rect"][1] == px(80 + 1530), box["rect"]
+    desktop.screenshot(SCREENS_DIR / "reminders-advanced-settings-144dpi.png")
+    desktop.key("Escape")
+    wait_for(lambda: not desktop.windows(pid=process.pid, title="高级设置", visible=True), 10,
+             "Esc did not close the dialog")
+    assert desktop.ini_value("TAVO", "ZvQuiet") is None, "Esc writes nothing"
