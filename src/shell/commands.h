@@ -9,28 +9,28 @@
 namespace zevo {
 
 enum class Command {
-  Locate,            // 定位图标
-  SendToDesktop,     // 发送桌面
-  DeleteIcon,        // 删除图标
-  EditIcon,          // 编辑图标 (submenu)
-  CopyIcon,          // 复制图标 / 粘贴图标
-  CutIcon,           // 剪贴图标 / 粘贴图标
-  SwapIcon,          // 交换图标 / 到此图标
-  WebMark,           // 网址标记
-  ModifyIcon,        // 修改图标
-  HotkeySettings,    // 热键设置
-  Tasks,             // 计划任务
-  AddIcon,           // 添加图标
-  NewBackground,     // 新背景图
-  StopMusic,         // 停止音乐
-  GroupManagement,   // 组管理IT / 组管理
-  Settings,          // 设置项IT / 设置项
-  About,             // 关于 ZEVO / 关于
-  RenameGroup,       // 重命名
-  Close,             // 关闭 (tray)
-  RunAsAdmin,        // 以管理员身份运行
-  LaunchGroup,       // 启动本组全部
-  AdvancedSettings,  // 高级设置...
+  Locate,           // 定位图标
+  SendToDesktop,    // 发送桌面
+  DeleteIcon,       // 删除图标
+  EditIcon,         // 编辑图标 (submenu)
+  CopyIcon,         // 复制图标 / 粘贴图标
+  CutIcon,          // 剪贴图标 / 粘贴图标
+  SwapIcon,         // 交换图标 / 到此图标
+  WebMark,          // 网址标记
+  ModifyIcon,       // 修改图标
+  HotkeySettings,   // 热键设置
+  Tasks,            // 计划任务
+  AddIcon,          // 添加图标
+  NewBackground,    // 新背景图
+  StopMusic,        // 停止音乐
+  GroupManagement,  // 组管理IT / 组管理
+  Settings,         // 设置项IT / 设置项
+  About,            // 关于 ZEVO / 关于
+  RenameGroup,      // 重命名
+  Close,            // 关闭 (tray)
+  RunAsAdmin,       // 以管理员身份运行
+  LaunchGroup,      // 启动本组全部
+  Advanced,         // 高级设置...
   Count_
 };
 

@@ -121,8 +121,8 @@ TEST(AdvancedPanel, IsTheLastItemOfTheContextMenuAndOfTheTrayMenu) {
   ASSERT_GE(context.size(), 4u);
   EXPECT_THAT(std::vector<std::string>(context.end() - 4, context.end()),
               ::testing::ElementsAre("组管理IT", "设置项IT", "关于 ZEVO", "高级设置..."));
-  EXPECT_EQ(IconMenuEntries().back().command, Command::AdvancedSettings);
-  EXPECT_EQ(TrayMenuEntries().back().command, Command::AdvancedSettings);
+  EXPECT_EQ(IconMenuEntries().back().command, Command::Advanced);
+  EXPECT_EQ(TrayMenuEntries().back().command, Command::Advanced);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(AdvancedSettingsWindow, ThePanelSitsAtItsTwipsAtEachDpiAndSaveWritesTheBoxe
   AdvancedApp app(scratch, "[TAVO]\r\nwindows=2\r\nS=0\r\nrun=0\r\nZvCatchUp=0\r\n");
   ASSERT_TRUE(app.window.Create());
   ASSERT_EQ(app.window.Start(), StartupResult::Running);
-  ASSERT_TRUE(app.window.Commands().Handles(Command::AdvancedSettings));
+  ASSERT_TRUE(app.window.Commands().Handles(Command::Advanced));
   bool checked = false;
   Later check(200, [&] {
     const HWND dialog = ::FindWindowW(Win32SettingsDialog::kClassName, nullptr);
@@ -126,7 +126,7 @@ TEST(AdvancedSettingsWindow, ThePanelSitsAtItsTwipsAtEachDpiAndSaveWritesTheBoxe
                    reinterpret_cast<LPARAM>(::GetDlgItem(dialog, save)));
     if (::IsWindow(dialog)) ::PostMessageW(dialog, WM_CLOSE, 0, 0);
   });
-  ASSERT_TRUE(app.window.Commands().Run(Command::AdvancedSettings));
+  ASSERT_TRUE(app.window.Commands().Run(Command::Advanced));
   EXPECT_TRUE(checked);
   EXPECT_EQ(::FindWindowW(Win32SettingsDialog::kClassName, nullptr), nullptr);
   EXPECT_EQ(app.profile.Read(kSettingsSection, "ZvQuiet"), "1");

@@ -324,7 +324,7 @@ void MainWindow::ShowTrayMenu() {
     switch (entry.command) {
       case LauncherCommand::Close:
         return PopupItem{kTrayClose, entry.caption};
-      case LauncherCommand::AdvancedSettings:
+      case LauncherCommand::Advanced:
         return PopupItem{kTrayAdvanced, entry.caption, commands_.Handles(entry.command)};
       default:
         return PopupItem{kTrayAbout, entry.caption};
@@ -380,7 +380,7 @@ std::optional<LRESULT> MainWindow::OwnHandling(UINT message, WPARAM wparam, LPAR
         return 0;
       }
       if (id == kTrayAdvanced) {
-        (void)commands_.Run(Command::AdvancedSettings);
+        (void)commands_.Run(Command::Advanced);
         return 0;
       }
       for (auto& part : parts_) {

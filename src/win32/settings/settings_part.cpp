@@ -20,7 +20,7 @@ void SettingsPart::OnCreate(MainWindow& window) {
   RegisterPanel(SettingsPanel::Advanced, [](DialogPanelContext& context) {
     return std::make_unique<AdvancedDialogPanel>(context);
   });
-  window.Commands().Register(Command::AdvancedSettings,
+  window.Commands().Register(Command::Advanced,
                              [this] { OpenSettingsDialog(SettingsPanel::Advanced); });
 }
 
