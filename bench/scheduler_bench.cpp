@@ -85,7 +85,7 @@ struct NullWindows : TaskWindowsPort {
   void Close(ProgramWindow) override {}
   void OpenCountdown(int, PowerKind) override {}
   void RaiseReminder() override {}
-  void SetReminderText(const std::string&) override {}
+  void SetReminderText(const ReminderLine&) override {}
   void ShowReminder() override {}
 };
 struct NullTimers : TaskTimerPort {

@@ -35,6 +35,7 @@ constexpr std::array kIconMenu{
     E{E::Item, C::GroupManagement, "组管理IT"},
     E{E::Item, C::Settings, "设置项IT"},
     E{E::Item, C::About, "关于 ZEVO"},
+    E{E::Item, C::Advanced, "高级设置..."},
 };
 
 constexpr std::array kGroupMenu{
@@ -45,6 +46,7 @@ constexpr std::array kGroupMenu{
 constexpr std::array kTrayMenu{
     E{E::Item, C::Close, "关闭"},
     E{E::Item, C::About, "关于"},
+    E{E::Item, C::Advanced, "高级设置..."},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@ enum class TaskTimer : int {
   Repeat = 2,          // 900 ms: interval repeats
   StartupSeconds = 3,  // 1000 ms: seconds since start-up
   Reload = 4,          // 500 ms, once: reload the task cache
+  Snooze = 5,          // once, when the next snoozed reminder comes back
 };
 
 class TaskTimerPort {

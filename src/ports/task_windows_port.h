@@ -7,6 +7,16 @@
 
 namespace zevo {
 
+// One text for the reminder window.
+struct ReminderLine {
+  std::string text;
+  std::string stamp;   // "hh:mm" of the caption and the history line
+  std::string missed;  // a caught-up reminder's own time: its line ends "（错过 08:30）"
+  // A snoozed reminder comes back as a line of its own even while the label shows its text.
+  bool again = false;
+  bool operator==(const ReminderLine&) const = default;
+};
+
 enum class ProgramWindow {
   SettingsDialog,
   TaskDialog,
@@ -25,8 +35,9 @@ class TaskWindowsPort {
   virtual void OpenCountdown(int task, PowerKind kind) = 0;
   // Loads the reminder window if needed and puts it at the top of the topmost band.
   virtual void RaiseReminder() = 0;
-  // Sets the reminder's label; a text that differs from the label's adds a history line.
-  virtual void SetReminderText(const std::string& text) = 0;
+  // Sets the reminder's label; a text that differs from the label's adds a history line, and so
+  // does a line marked as missed or coming back from a snooze.
+  virtual void SetReminderText(const ReminderLine& line) = 0;
   // Shows the reminder window, not modal.
   virtual void ShowReminder() = 0;
 };

@@ -9,8 +9,36 @@ void ReminderPanel::Reset() {
   shake_step_ = steps_.size();
 }
 
+std::vector<std::string> SnoozeChoices() {
+  std::vector<std::string> choices;
+  for (const int minutes : kSnoozeMinutes) choices.push_back(std::to_string(minutes) + " 分钟");
+  return choices;
+}
+
+const EventTable<ReminderPanel>& ReminderEvents() {
+  static const EventTable<ReminderPanel> rows = {
+      On<&ReminderPanel::OnSnooze>(reminder::kSnooze, ControlEvent::Click),
+  };
+  return rows;
+}
+
+void ReminderPanel::Opened() {
+  view_.SetItems(reminder::kSnoozeMinutes, SnoozeChoices());
+  view_.SelectItem(reminder::kSnoozeMinutes, 0);
+}
+
+void ReminderPanel::OnSnooze() {
+  const int chosen = view_.SelectedItem(reminder::kSnoozeMinutes);
+  const bool valid = chosen >= 0 && static_cast<std::size_t>(chosen) < kSnoozeMinutes.size();
+  host_.Snooze(kSnoozeMinutes[valid ? static_cast<std::size_t>(chosen) : 0]);
+}
+
 void ReminderPanel::SetText(std::string_view text, std::string_view minute_stamp) {
-  if (!model_.SetText(text, minute_stamp)) return;
+  Add({std::string(text), std::string(minute_stamp)});
+}
+
+void ReminderPanel::Add(const ReminderLine& line) {
+  if (!model_.Add(line)) return;
   view_.SetText(reminder::kLabel, model_.Label());
   view_.SetItems(reminder::kHistory, model_.History());
   view_.SelectItem(reminder::kHistory, model_.SelectedLine());

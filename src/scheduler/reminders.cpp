@@ -3,10 +3,16 @@
 namespace zevo {
 
 bool ReminderWindowModel::SetText(std::string_view text, std::string_view minute_stamp) {
-  if (text == label_) return false;
-  label_ = std::string(text);
-  history_.push_back(label_ + "  ***  " + std::string(minute_stamp));
-  caption_ = std::string(kReminderCaption) + "  " + std::string(minute_stamp);
+  return Add({std::string(text), std::string(minute_stamp)});
+}
+
+bool ReminderWindowModel::Add(const ReminderLine& line) {
+  if (line.text == label_ && !line.again && line.missed.empty()) return false;
+  label_ = line.text;
+  // The caption says it too: a single line's history is not shown.
+  const std::string missed = line.missed.empty() ? "" : "（错过 " + line.missed + "）";
+  history_.push_back(label_ + "  ***  " + line.stamp + missed);
+  caption_ = std::string(kReminderCaption) + "  " + line.stamp + missed;
   return true;
 }
 

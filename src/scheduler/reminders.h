@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ports/music_port.h"
+#include "ports/task_windows_port.h"
 
 namespace zevo {
 
@@ -26,6 +27,9 @@ class ReminderWindowModel {
   // "<text>  ***  hh:mm", puts the time into the caption, selects the new line and returns true:
   // the view then shakes the window 150 ms later. The same text again changes nothing.
   bool SetText(std::string_view text, std::string_view minute_stamp);
+  // The same for a line that may be marked as missed or come again; a line marked either way is
+  // added even when the label shows its text.
+  bool Add(const ReminderLine& line);
   // The shake timer fired: the history becomes visible once it holds more than one line.
   void BeginShake();
 

@@ -8,6 +8,8 @@
 // RepeatState); keys that matter only for a task about to run are read from the settings file
 // at that moment, so a scan with nothing due reads nothing from the file.
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +25,14 @@
 #include "ports/task_timer_port.h"
 #include "ports/task_windows_port.h"
 #include "scheduler/checked_minutes.h"
+#include "scheduler/missed_reminders.h"
+#include "scheduler/reminders.h"
 #include "scheduler/task_fields.h"
 #include "scheduler/task_records.h"
 
 namespace zevo {
+
+inline constexpr int kMinuteMs = 60000;
 
 struct SchedulerPorts {
   Profile& profile;
@@ -41,7 +47,13 @@ struct SchedulerPorts {
   EnvironmentPort& environment;
   FileHoldPort& marker;
   WindowId main_window = kNoWindow;
+  // Milliseconds to a minute of snooze; shorter only for tests of the real program.
+  int minute_ms = kMinuteMs;
 };
+
+// The minute length the environment's ZEVO_TEST_MINUTE_MS asks for: a whole number of
+// milliseconds from 1; anything else (absent included) leaves the real minute.
+int MinuteMsFrom(std::string_view variable);
 
 // The values of one task the scans and the runners take from memory.
 struct CachedTask {
@@ -74,10 +86,38 @@ struct RepeatState {
 // The trigger a due test is made for.
 enum class Trigger { Daily, Weekday, MonthDay, DayOfMonth, AfterStartup };
 
+// What a task found due does: the first of RunDueTask's rules that applies.
+enum class DueAction {
+  OpenInBrowser,
+  EndProcessTenTimes,
+  StartRepeat,
+  JunkCleanup,
+  FileAction,
+  CheckProcess,
+  Reminder,
+  Restart,
+  ShutDown,
+  LogOff,
+  OpenPath,
+};
+
+// A reminder on its way to the user: what it plays and shows, taken from the task when it came
+// due, so that a snooze or a hold still has it after the task's after-run step deleted it.
+struct PendingReminder {
+  int task = 0;
+  std::string music;
+  std::optional<int> volume;
+  std::optional<int> play_count;
+  ReminderLine line;  // no text: music only
+};
+
 inline constexpr int kMinuteTimerMs = 1000;
 inline constexpr int kRepeatTimerMs = 900;
 inline constexpr int kStartupSecondsTimerMs = 1000;
 inline constexpr int kReloadTimerMs = 500;
+// The minute timer ticks every second: a pause this long between two ticks means the program
+// did not run meanwhile (the computer slept), and the minutes in between are caught up.
+inline constexpr std::int64_t kWakeGapMs = 90000;
 
 class Scheduler {
  public:
@@ -96,6 +136,28 @@ class Scheduler {
   void OnRepeatTimer();
   void OnStartupSecondsTimer();
   void OnReloadTimer();
+  void OnSnoozeTimer();
+
+  // The computer woke up: today's reminders whose time came while it slept are shown once,
+  // marked as missed. Gaps the minute timer notices itself are caught up the same way, so the
+  // order of the wake-up message and the timer's first tick does not matter.
+  void OnResume();
+  // Shows, once and marked as missed, the reminders of today whose time fell after `last_seen`
+  // (none: the day's start) and before the minute of `now`, unless "ZvCatchUp" is "0". Tasks
+  // that start programs, shut down or touch files are never caught up.
+  void CatchUpMissed(const std::optional<LocalTime>& last_seen, const LocalTime& now);
+
+  // While held (a full-screen program is in front), reminders and their music wait; on release
+  // they are shown in the order they came, each with its own time. A power countdown is never
+  // held back.
+  void HoldReminders(bool hold);
+  bool RemindersHeld() const { return held_; }
+  std::size_t WaitingReminders() const { return waiting_.size(); }
+
+  // 稍后提醒: the reminder last shown comes back after `minutes`, music and all, as a new line.
+  // Snoozes live in memory only.
+  void Snooze(int minutes);
+  std::size_t SnoozedReminders() const { return snoozed_.size(); }
 
   // The clock was changed, or the machine slept: the minute stamp is worked out again from the
   // clock as it is now. The next tick checks the current minute unless it was checked already,
@@ -144,6 +206,16 @@ class Scheduler {
   bool InTables(int task) const { return task >= 1 && task <= kMaxTaskNumber; }
   std::string Stored(int task, TaskField field);
   bool DueFor(int task, Trigger trigger, const LocalTime& today);
+  // The due test without the time of day: the day and the trigger type.
+  bool DueOnDay(int task, Trigger trigger, const LocalTime& today);
+  DueAction DueActionOf(int task, const CachedTask& cached);
+  PendingReminder ReminderOf(int task);
+  // Shows the reminder now, or keeps it while reminders are held.
+  void Present(PendingReminder reminder);
+  void Deliver(const PendingReminder& reminder);
+  // A reminder shown at its time is noted as shown today, so a restart does not catch it up.
+  void NoteShownToday(int task);
+  void ArmSnoozeTimer();
   // Each returns false when "ws" is no number: then the shell is not asked at all.
   bool OpenInWorkingFolder(const std::string& path, const std::string& ws);
   bool OpenWithoutFolder(const std::string& path, const std::string& ws);
@@ -168,6 +240,17 @@ class Scheduler {
   bool seconds_timer_running_ = false;
   bool minute_timer_running_ = false;
   bool started_ = false;
+  bool caught_up_since_start_ = false;
+  std::optional<LocalTime> last_seen_;  // the minute timer's last tick
+  std::int64_t last_tick_ms_ = 0;
+  bool held_ = false;
+  std::deque<PendingReminder> waiting_;
+  std::optional<PendingReminder> on_label_;
+  struct Snoozed {
+    std::int64_t due_ms = 0;
+    PendingReminder reminder;
+  };
+  std::vector<Snoozed> snoozed_;
 };
 
 // Formats of the clock's stamps and of "today" as the task keys store them.

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "actions/process_actions.h"
 #include "core/lenient.h"
 #include "scheduler/scheduler.h"
+#include "shell/settings_keys.h"
 
 namespace zevo {
 namespace {
@@ -23,6 +25,11 @@ std::string FormatSecondStamp(const LocalTime& time) { return TwoDigits(time.sec
 
 std::string FormatMonthDay(const LocalTime& time) {
   return std::to_string(time.month) + "-" + std::to_string(time.day);
+}
+
+int MinuteMsFrom(std::string_view variable) {
+  const auto ms = ParseWhole(variable);
+  return ms && *ms >= 1 ? *ms : kMinuteMs;
 }
 
 Scheduler::Scheduler(SchedulerPorts ports)
@@ -117,6 +124,18 @@ void Scheduler::StartRepeat(int task) {
 void Scheduler::OnMinuteTimer() {
   if (!started_) return;
   const LocalTime now = ports_.clock.Now();
+  const std::int64_t ms = ports_.clock.MonotonicMs();
+  // The first tick after start-up catches up what came due before the program ran today; the
+  // minutes of a long pause (the computer slept) are caught up as it ends. Either way before the
+  // current minute's own check, so the reminders show in the order of their times.
+  if (!caught_up_since_start_) {
+    caught_up_since_start_ = true;
+    CatchUpMissed(std::nullopt, now);
+  } else if (ms - last_tick_ms_ >= kWakeGapMs) {
+    CatchUpMissed(last_seen_, now);
+  }
+  last_seen_ = now;
+  last_tick_ms_ = ms;
   const std::string stamp = FormatMinuteStamp(now);
   if (stamp == minute_stamp_) return;
   minute_stamp_ = stamp;
@@ -151,6 +170,65 @@ void Scheduler::OnStartupSecondsTimer() {
 
 void Scheduler::OnReloadTimer() { LoadTasks(); }
 
+void Scheduler::OnResume() {
+  // Before the first tick the start-up catch-up covers the whole day anyway.
+  if (!caught_up_since_start_) return;
+  const LocalTime now = ports_.clock.Now();
+  CatchUpMissed(last_seen_, now);
+  last_seen_ = now;
+  last_tick_ms_ = ports_.clock.MonotonicMs();
+}
+
+void Scheduler::CatchUpMissed(const std::optional<LocalTime>& last_seen, const LocalTime& now) {
+  const auto span = MissedSpan(last_seen, now);
+  if (!span) return;
+  // From memory first: most gaps hold no reminder, and then the file is not read at all.
+  std::vector<std::pair<int, int>> candidates;  // minute of the day, task
+  for (int n = 1; n <= task_count_; ++n) {
+    const CachedTask& c = cache_[static_cast<std::size_t>(n)];
+    if (c.enabled.empty() || !TextIs(c.path, action_code::kReminder)) continue;
+    const auto minute = MinuteOfDay(c.time);
+    if (minute && span->Contains(*minute)) candidates.emplace_back(*minute, n);
+  }
+  if (candidates.empty()) return;
+  Settings settings(ports_.profile);
+  if (!CatchUpWanted(settings.Text(SettingsKey::CatchUpReminders))) return;
+  std::sort(candidates.begin(), candidates.end());
+
+  // The record and every after-run step of the catch-up are one write of the file.
+  BatchScope batch(ports_.profile);
+  ShownToday shown(settings.Text(SettingsKey::RemindersCaughtUp), now);
+  const std::string stamp = FormatMinuteStamp(now);
+  bool caught_up = false;
+  for (const auto& [minute, n] : candidates) {
+    if (shown.Has(n)) continue;
+    const bool due_today = DueOnDay(n, Trigger::Daily, now) || DueOnDay(n, Trigger::Weekday, now) ||
+                           DueOnDay(n, Trigger::DayOfMonth, now) ||
+                           DueOnDay(n, Trigger::MonthDay, now);
+    if (!due_today) continue;
+    const CachedTask c = cache_[static_cast<std::size_t>(n)];
+    if (DueActionOf(n, c) != DueAction::Reminder) continue;
+    PendingReminder reminder = ReminderOf(n);
+    if (reminder.music.empty() && reminder.line.text.empty()) continue;
+    reminder.line.stamp = stamp;
+    reminder.line.missed = c.time;
+    shown.Add(n);
+    caught_up = true;
+    Present(std::move(reminder));
+    AfterRun(n);
+  }
+  if (caught_up) (void)settings.Write(SettingsKey::RemindersCaughtUp, shown.Text());
+}
+
+void Scheduler::NoteShownToday(int task) {
+  Settings settings(ports_.profile);
+  if (!CatchUpWanted(settings.Text(SettingsKey::CatchUpReminders))) return;
+  ShownToday shown(settings.Text(SettingsKey::RemindersCaughtUp), ports_.clock.Now());
+  if (shown.Has(task)) return;
+  shown.Add(task);
+  (void)settings.Write(SettingsKey::RemindersCaughtUp, shown.Text());
+}
+
 bool Scheduler::DueFor(int task, Trigger trigger, const LocalTime& today) {
   const CachedTask& c = cache_[static_cast<std::size_t>(task)];
   if (trigger == Trigger::AfterStartup) {
@@ -159,6 +237,10 @@ bool Scheduler::DueFor(int task, Trigger trigger, const LocalTime& today) {
            c.startup_delay == std::to_string(seconds_since_start_);
   }
   if (c.time != minute_stamp_ || c.enabled.empty()) return false;
+  return DueOnDay(task, trigger, today);
+}
+
+bool Scheduler::DueOnDay(int task, Trigger trigger, const LocalTime& today) {
   switch (trigger) {
     case Trigger::Daily:
       return TextIs(Stored(task, TaskField::Trigger), trigger_type::kDaily);

@@ -73,6 +73,23 @@ bool Scheduler::OpenWebAddress(const CachedTask& task) {
   return OpenWithoutFolder(task.path, task.window_mode);
 }
 
+DueAction Scheduler::DueActionOf(int task, const CachedTask& c) {
+  const std::string& p = c.path;
+  if (!c.new_browser_window.empty() && Stored(task, TaskField::RepeatTotal).empty())
+    return DueAction::OpenInBrowser;
+  if (TextIs(p, action_code::kEndProcess) && c.interval.empty())
+    return DueAction::EndProcessTenTimes;
+  if (!c.interval.empty()) return DueAction::StartRepeat;
+  if (TextIs(p, action_code::kJunkCleanup)) return DueAction::JunkCleanup;
+  if (IsFileActionCode(p)) return DueAction::FileAction;
+  if (TextIs(p, action_code::kCheckProcess)) return DueAction::CheckProcess;
+  if (TextIs(p, action_code::kReminder)) return DueAction::Reminder;
+  if (TextIs(p, action_code::kRestart)) return DueAction::Restart;
+  if (TextIs(p, action_code::kShutDown)) return DueAction::ShutDown;
+  if (TextIs(p, action_code::kLogOff)) return DueAction::LogOff;
+  return DueAction::OpenPath;
+}
+
 void Scheduler::RunDueTask(int task, Trigger trigger) {
   if (!InTables(task)) return;
   if (!DueFor(task, trigger, ports_.clock.Now())) return;
@@ -80,31 +97,46 @@ void Scheduler::RunDueTask(int task, Trigger trigger) {
   const CachedTask c = cache_[static_cast<std::size_t>(task)];
   const std::string& p = c.path;
 
-  if (!c.new_browser_window.empty() && Stored(task, TaskField::RepeatTotal).empty()) {
-    (void)OpenInBrowser(p, c.window_mode);
-  } else if (TextIs(p, action_code::kEndProcess) && c.interval.empty()) {
-    const std::string name = Stored(task, TaskField::EndProcessName);
-    for (int i = 0; i < kHotEndProcessCalls; ++i) (void)EndProcessByName(ports_.processes, name);
-  } else if (!c.interval.empty()) {
-    StartRepeat(task);
-  } else if (TextIs(p, action_code::kJunkCleanup)) {
-    JunkCleanup();
-  } else if (IsFileActionCode(p)) {
-    FileAction(task);
-  } else if (TextIs(p, action_code::kCheckProcess)) {
-    CheckProcess(task);
-  } else if (TextIs(p, action_code::kReminder)) {
-    (void)ShowReminder(task);
-  } else if (TextIs(p, action_code::kRestart)) {
-    PowerTask(task, PowerKind::Restart);
-  } else if (TextIs(p, action_code::kShutDown)) {
-    PowerTask(task, PowerKind::ShutDown);
-  } else if (TextIs(p, action_code::kLogOff)) {
-    PowerTask(task, PowerKind::LogOff);
-  } else if (!Stored(task, TaskField::Enabled).empty()) {
-    // The flag is read again from the file: a task disabled there since the last reload of the
-    // cache does not start.
-    (void)OpenInWorkingFolder(p, c.window_mode);
+  switch (DueActionOf(task, c)) {
+    case DueAction::OpenInBrowser:
+      (void)OpenInBrowser(p, c.window_mode);
+      break;
+    case DueAction::EndProcessTenTimes: {
+      const std::string name = Stored(task, TaskField::EndProcessName);
+      for (int i = 0; i < kHotEndProcessCalls; ++i) (void)EndProcessByName(ports_.processes, name);
+      break;
+    }
+    case DueAction::StartRepeat:
+      StartRepeat(task);
+      break;
+    case DueAction::JunkCleanup:
+      JunkCleanup();
+      break;
+    case DueAction::FileAction:
+      FileAction(task);
+      break;
+    case DueAction::CheckProcess:
+      CheckProcess(task);
+      break;
+    case DueAction::Reminder:
+      // Shown at its time: a start later today has nothing of it to catch up.
+      if (trigger != Trigger::AfterStartup) NoteShownToday(task);
+      (void)ShowReminder(task);
+      break;
+    case DueAction::Restart:
+      PowerTask(task, PowerKind::Restart);
+      break;
+    case DueAction::ShutDown:
+      PowerTask(task, PowerKind::ShutDown);
+      break;
+    case DueAction::LogOff:
+      PowerTask(task, PowerKind::LogOff);
+      break;
+    case DueAction::OpenPath:
+      // The flag is read again from the file: a task disabled there since the last reload of
+      // the cache does not start.
+      if (!Stored(task, TaskField::Enabled).empty()) (void)OpenInWorkingFolder(p, c.window_mode);
+      break;
   }
   AfterRun(task);
 }
@@ -155,28 +187,6 @@ void Scheduler::CheckProcess(int task) {
   } else if (TextIs(Stored(task, TaskField::RunWhenPresent), "1")) {
     (void)OpenInWorkingFolder(c.present_program, c.window_mode);
   }
-}
-
-bool Scheduler::ShowReminder(int task) {
-  if (!InTables(task)) return false;
-  const std::string music = Stored(task, TaskField::MusicFile);
-  if (!music.empty()) {
-    (void)ports_.music.Load(music);
-    if (const auto volume = ParseWhole(Stored(task, TaskField::Volume)))
-      ports_.music.SetVolume(*volume);
-    if (const auto count = ParseWhole(Stored(task, TaskField::PlayCount)))
-      ports_.music.SetPlayCount(*count);
-  }
-  const std::string text = Stored(task, TaskField::ReminderText);
-  if (text.empty()) return false;
-  ports_.windows.RaiseReminder();
-  ports_.windows.Close(ProgramWindow::SettingsDialog);
-  ports_.windows.Close(ProgramWindow::TaskDialog);
-  ports_.windows.Close(ProgramWindow::CountdownWindow);
-  ports_.windows.Close(ProgramWindow::ProcessPicker);
-  ports_.windows.SetReminderText(text);
-  ports_.windows.ShowReminder();
-  return true;
 }
 
 void Scheduler::PowerTask(int task, PowerKind kind) {

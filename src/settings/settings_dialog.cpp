@@ -48,6 +48,9 @@ void SettingsDialog::OpenSettingsDialog(SettingsPanel panel, std::string_view gr
     case SettingsPanel::Hotkeys:
       title = kHotkeysTitle;
       break;
+    case SettingsPanel::Advanced:
+      title = kAdvancedTitle;
+      break;
   }
   window_.ShowPanel(panel);
   window_.SetTitleText(title);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ports/types.h"
+#include "settings/advanced_panel.h"
 #include "settings/options_panel.h"
 #include "settings/settings_host.h"
 #include "shell/settings_keys.h"
@@ -13,7 +14,7 @@ namespace zevo {
 
 class WindowPort;
 
-enum class SettingsPanel { Options, Groups, PropertyEditor, Hotkeys };
+enum class SettingsPanel { Options, Groups, PropertyEditor, Hotkeys, Advanced };
 
 inline constexpr int kSettingsDialogWidthTwips = 6075;
 inline constexpr int kSettingsDialogHeightTwips = 3840;

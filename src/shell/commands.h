@@ -30,6 +30,7 @@ enum class Command {
   Close,            // 关闭 (tray)
   RunAsAdmin,       // 以管理员身份运行
   LaunchGroup,      // 启动本组全部
+  Advanced,         // 高级设置...
   Count_
 };
 

@@ -98,7 +98,8 @@ inline constexpr std::string_view kSettingsSection = SectionName(ProgramSection:
   X(FileSize, "TIME", "TIME", "size of TAVO.INI, written once at shutdown, never read")            \
   X(QuietFullScreen, "ZvQuiet", "ZvQuiet", "\"1\": quiet while a full-screen program is in front") \
   X(CatchUpReminders, "ZvCatchUp", "ZvCatchUp", "\"0\": missed reminders stay missed")             \
-  X(RemindersCaughtUp, "ZvCaughtUp", "ZvCaughtUp", "the day and the reminders caught up on it")
+  X(RemindersCaughtUp, "ZvCaughtUp", "ZvCaughtUp",                                                 \
+    "today's reminders already shown, at their time or caught up: \"2026-12-14:3,7\"")
 
 enum class SettingsKey {
 #define ZEVO_KEY_ENUM(id, written, read, meaning) id,

@@ -78,7 +78,7 @@ def test_group_manager_adds_renames_moves_up_and_deletes(desktop):
     process, main = start(desktop, settings({"Tools": notepads([1]), "Games": notepads([1, 2])}))
     desktop.click(*background_point(main), button=3)
     desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
-    desktop.key("Up", "Up", "Up", "Return")  # 组管理IT, above 设置项IT and 关于 ZEVO
+    desktop.key("Up", "Up", "Up", "Up", "Return")  # 组管理IT, above 设置项IT, 关于 ZEVO, 高级设置...
     dialog = dialog_now(desktop, process)
     assert dialog["text"] == "共有组 2个  Tools 组共有 1 个记录"
     desktop.screenshot(SCREENS_DIR / "icons-group-manager.png")
@@ -115,7 +115,7 @@ def test_group_manager_refuses_a_group_named_hot_and_the_hotkeys_still_work(desk
     process, main = start(desktop, content)
     desktop.click(*background_point(main), button=3)
     desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
-    desktop.key("Up", "Up", "Up", "Return")  # 组管理IT
+    desktop.key("Up", "Up", "Up", "Up", "Return")  # 组管理IT
     dialog = dialog_now(desktop, process)
 
     # A group called Hot would keep its records among the hotkeys: added or renamed to, it is

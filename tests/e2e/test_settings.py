@@ -11,10 +11,10 @@ from zevo_e2e import SETTINGS_DIALOG_CLASS as DIALOG_CLASS
 
 
 def open_settings(desktop, process, main):
-    # The context menu of the window's empty area; 设置项IT is the item above the last one.
+    # The context menu of the window's empty area; 设置项IT is above 关于 ZEVO and 高级设置...
     desktop.click(*background_point(main), button=3)
     desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
-    desktop.key("Up", "Up", "Return")
+    desktop.key("Up", "Up", "Up", "Return")
     return dialog_now(desktop, process)
 
 
@@ -153,10 +153,10 @@ def test_new_background_picture_is_previewed_stored_and_shown(desktop):
     content["TAVO"].update({"ts": "0", "BJ": "0"})
     process, main = start(desktop, content)
 
-    # 新背景图 is the fifth item from the bottom of the window's context menu.
+    # 新背景图 is the sixth item from the bottom of the window's context menu.
     desktop.click(*background_point(main), button=3)
     desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
-    desktop.key("Up", "Up", "Up", "Up", "Up", "Return")
+    desktop.key("Up", "Up", "Up", "Up", "Up", "Up", "Return")
     chooser = desktop.wait_window(title="背景图片", visible=True, pid=process.pid)
     desktop.xdotool("type", "--delay", "20", "C:\\pictures\\stripes.jpg")
     desktop.key("Return")

@@ -138,8 +138,8 @@ def test_closing_from_the_tray_menu_does_not_save_the_place(desktop):
     desktop.click(*desktop.tray_icon_point(), button=3)
     menu = desktop.wait_window(cls=MENU_CLASS, visible=True, pid=zevo.pid)
     left, top, right, bottom = menu["rect"]
-    assert bottom - top < 80, "the tray menu has exactly two items"
-    # "关闭" is the first of the two items.
+    assert bottom - top < 80, "the tray menu has three short items"
+    # "关闭" is the first of the items.
     desktop.click((left + right) // 2, top + (bottom - top) // 4)
     wait_for(lambda: zevo.exited(), 20, "choosing 关闭 did not end the program")
 

@@ -9,7 +9,9 @@
 #include "actions/process_picker_panel.h"
 #include "hotkeys/hotkey_editor.h"
 #include "scheduler/countdown_panel.h"
+#include "scheduler/reminder_panel.h"
 #include "scheduler/task_events.h"
+#include "settings/advanced_panel.h"
 #include "settings/group_panel.h"
 #include "settings/options_panel.h"
 #include "settings/property_editor.h"
@@ -72,6 +74,18 @@ TEST(EventTables, EveryControlAUserActsOnHasItsRowAndNoRowIsRepeated) {
   EXPECT_THAT(WithoutRow(CountdownEvents(), kCountdownControls), IsEmpty());
   EXPECT_THAT(RepeatedRows<ProcessPickerPanel>(ProcessPickerEvents()), IsEmpty());
   EXPECT_THAT(WithoutRow(ProcessPickerEvents(), kProcessPickerControls), IsEmpty());
+
+  // The boxes are read when 保存 is clicked.
+  EXPECT_THAT(RepeatedRows<AdvancedPanel>(AdvancedEvents()), IsEmpty());
+  EXPECT_THAT(
+      WithoutRow(AdvancedEvents(), kAdvancedControls, {advanced::kQuiet, advanced::kCatchUp}),
+      IsEmpty());
+
+  // The history only shows; the minutes are read when 稍后提醒 is clicked.
+  EXPECT_THAT(RepeatedRows<ReminderPanel>(ReminderEvents()), IsEmpty());
+  EXPECT_THAT(WithoutRow(ReminderEvents(), kReminderControls,
+                         {reminder::kHistory, reminder::kSnoozeMinutes}),
+              IsEmpty());
 }
 
 }  // namespace

@@ -65,8 +65,10 @@ class FakeReminderHost : public ReminderWindowHost {
  public:
   std::string caption;
   std::vector<ShakeStep> moves;
+  std::vector<int> snoozes;
   void SetCaption(const std::string& text) override { caption = text; }
   void MoveBy(int dx, int dy) override { moves.push_back({dx, dy}); }
+  void Snooze(int minutes) override { snoozes.push_back(minutes); }
 };
 
 class ReminderPanelTest : public ::testing::Test {

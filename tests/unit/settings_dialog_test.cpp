@@ -63,7 +63,8 @@ TEST(SettingsDialogTest, OtherPanelsLoadTheSameWayWithTheirOwnTitles) {
   };
   for (const Case& c :
        {Case{SettingsPanel::Groups, "组 3 / 图标 17"},
-        Case{SettingsPanel::PropertyEditor, "修改值"}, Case{SettingsPanel::Hotkeys, "热键设置"}}) {
+        Case{SettingsPanel::PropertyEditor, "修改值"}, Case{SettingsPanel::Hotkeys, "热键设置"},
+        Case{SettingsPanel::Advanced, "高级设置"}}) {
     DialogRig rig;
     rig.SettingsFile("so=1\r\n");
     rig.dialog.OpenSettingsDialog(c.panel, "组 3 / 图标 17");

@@ -35,8 +35,14 @@ void ExpectAtTablePlaces(HWND window, int id_base, ControlTable table, UINT dpi)
     EXPECT_EQ(rect.left, left) << "row " << row.id << " at " << dpi;
     EXPECT_EQ(rect.top, top) << "row " << row.id << " at " << dpi;
     EXPECT_EQ(rect.right, TwipsToPixels(row.place.Right(), d)) << "row " << row.id << " at " << dpi;
-    EXPECT_EQ(rect.bottom, TwipsToPixels(row.place.Bottom(), d))
-        << "row " << row.id << " at " << dpi;
+    // A closed drop-down is as tall as its font makes it, within its row.
+    if (row.kind == ControlKind::ComboBox) {
+      EXPECT_LE(rect.bottom, TwipsToPixels(row.place.Bottom(), d)) << "row " << row.id;
+      EXPECT_GT(rect.bottom, top) << "row " << row.id;
+    } else {
+      EXPECT_EQ(rect.bottom, TwipsToPixels(row.place.Bottom(), d))
+          << "row " << row.id << " at " << dpi;
+    }
     const auto font = reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0));
     LOGFONTW log{};
     ASSERT_TRUE(::GetObjectW(font, sizeof log, &log)) << "row " << row.id << " has no font";

@@ -68,6 +68,14 @@ Program::Program()
            &appearance_, &settings_, &icon_editing_, &desktop_}) {
     window_.AddPart(*part);
   }
+  // Reminders wait while a full-screen program is in front, and those due while the computer
+  // slept are shown once it wakes.
+  desktop_.SubscribeQuiet([this](bool quiet) {
+    if (Scheduler* scheduler = scheduler_.GetScheduler()) scheduler->HoldReminders(quiet);
+  });
+  desktop_.SubscribeResumed([this] {
+    if (Scheduler* scheduler = scheduler_.GetScheduler()) scheduler->OnResume();
+  });
 }
 
 namespace {

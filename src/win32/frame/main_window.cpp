@@ -320,9 +320,15 @@ void MainWindow::LetMessagesRun() {
 }
 
 void MainWindow::ShowTrayMenu() {
-  UniqueMenu menu = BuildPopupMenu(TrayMenuEntries(), [](const MenuEntry& entry) {
-    return PopupItem{entry.command == LauncherCommand::Close ? kTrayClose : kTrayAbout,
-                     entry.caption};
+  UniqueMenu menu = BuildPopupMenu(TrayMenuEntries(), [this](const MenuEntry& entry) {
+    switch (entry.command) {
+      case LauncherCommand::Close:
+        return PopupItem{kTrayClose, entry.caption};
+      case LauncherCommand::Advanced:
+        return PopupItem{kTrayAdvanced, entry.caption, commands_.Handles(entry.command)};
+      default:
+        return PopupItem{kTrayAbout, entry.caption};
+    }
   });
   if (!menu) return;
   POINT at{};
@@ -371,6 +377,10 @@ std::optional<LRESULT> MainWindow::OwnHandling(UINT message, WPARAM wparam, LPAR
       }
       if (id == kTrayAbout) {
         ShowAbout();
+        return 0;
+      }
+      if (id == kTrayAdvanced) {
+        (void)commands_.Run(Command::Advanced);
         return 0;
       }
       for (auto& part : parts_) {

@@ -91,8 +91,9 @@ using TimerId = UINT_PTR;
 
 class MainWindow : public WindowBase, public MainWindowFrame {
  public:
-  static constexpr UINT kTrayClose = command_range::kShell + 1;  // "关闭"
-  static constexpr UINT kTrayAbout = command_range::kShell + 2;  // "关于"
+  static constexpr UINT kTrayClose = command_range::kShell + 1;     // "关闭"
+  static constexpr UINT kTrayAbout = command_range::kShell + 2;     // "关于"
+  static constexpr UINT kTrayAdvanced = command_range::kShell + 3;  // "高级设置..."
 
   // `end_process` ends the program (ExitProcess in the real program; tests pass a recorder).
   MainWindow(Profile& profile, AppPorts& ports, std::function<void()> end_process);

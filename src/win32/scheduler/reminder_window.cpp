@@ -22,9 +22,13 @@ WindowSpec Design() {
 
 }  // namespace
 
-ReminderWindow::ReminderWindow()
+ReminderWindow::ReminderWindow(std::function<void(int minutes)> snooze)
     : DialogFrame(kNoticeYellow),
-      panel_(kReminderControls, 0, nullptr),
+      snooze_(std::move(snooze)),
+      panel_(kReminderControls, 0,
+             [this](int id, ControlEvent event) {
+               DispatchEvent(ReminderEvents(), reminder_, panel_, id, event);
+             }),
       reminder_(panel_, Timers(), *this) {
   on_close = [this] { Close(); };
 }
@@ -34,12 +38,17 @@ void ReminderWindow::Raise(HICON icon) {
     reminder_.Reset();
     if (!CreateFrame(Design()) || !panel_.Create(Hwnd(), Back())) return;
     SetIcons(icon);
+    reminder_.Opened();
   }
   ::SetWindowPos(Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void ReminderWindow::SetText(const std::string& text, const std::string& minute_stamp) {
   if (Hwnd()) reminder_.SetText(text, minute_stamp);
+}
+
+void ReminderWindow::SetText(const ReminderLine& line) {
+  if (Hwnd()) reminder_.Add(line);
 }
 
 void ReminderWindow::Show() {
@@ -60,6 +69,12 @@ void ReminderWindow::MoveBy(int dx_twips, int dy_twips) {
   ::GetWindowRect(Hwnd(), &rect);
   ::SetWindowPos(Hwnd(), nullptr, rect.left + Px(dx_twips), rect.top + Px(dy_twips), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window stays loaded while it waits, so its history is there when the reminder comes back.
+void ReminderWindow::Snooze(int minutes) {
+  if (Hwnd()) ::ShowWindow(Hwnd(), SW_HIDE);
+  if (snooze_) snooze_(minutes);
 }
 
 }  // namespace zevo

@@ -4,6 +4,7 @@
 // or shown, until it is closed.
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,12 +16,14 @@ namespace zevo {
 
 class ReminderWindow : public DialogFrame, private ReminderWindowHost {
  public:
-  ReminderWindow();
+  // `snooze` has the reminder on the label come back after the minutes chosen.
+  explicit ReminderWindow(std::function<void(int minutes)> snooze = {});
 
   // Loads the window if needed (hidden) and puts it at the top of the topmost band.
   void Raise(HICON icon);
   // A new text adds a history line and shakes the window 150 ms later.
   void SetText(const std::string& text, const std::string& minute_stamp);
+  void SetText(const ReminderLine& line);
   void Show();
   // Closing discards the history.
   void Close();
@@ -36,7 +39,9 @@ class ReminderWindow : public DialogFrame, private ReminderWindowHost {
   // ReminderWindowHost
   void SetCaption(const std::string& caption) override;
   void MoveBy(int dx_twips, int dy_twips) override;
+  void Snooze(int minutes) override;
 
+  std::function<void(int minutes)> snooze_;
   Win32Panel panel_;
   ReminderPanel reminder_;
 };

@@ -4,8 +4,20 @@
 #include "scheduler/task_fields.h"
 #include "scheduler/task_records.h"
 #include "win32/actions/process_picker.h"
+#include "win32/toolkit/wide.h"
 
 namespace zevo {
+namespace {
+
+// ZEVO_TEST_MINUTE_MS shortens the snooze's minutes for tests of the real program.
+int TestMinuteMs() {
+  wchar_t value[32] = {};
+  const DWORD length = ::GetEnvironmentVariableW(L"ZEVO_TEST_MINUTE_MS", value, 32);
+  if (length == 0 || length >= 32) return kMinuteMs;
+  return MinuteMsFrom(Narrow(std::wstring_view(value, length)));
+}
+
+}  // namespace
 
 SchedulerPart::SchedulerPart(ProcessPort& processes) : processes_(processes) {}
 
@@ -15,9 +27,9 @@ SchedulerPart::~SchedulerPart() = default;
 void SchedulerPart::OnCreate(MainWindow& window) {
   window_ = &window;
   AppPorts& ports = window.Ports();
-  scheduler_ = std::make_unique<Scheduler>(
-      SchedulerPorts{window.GetProfile(), ports.clock, ports.shell, processes_, power_, files_,
-                     music_, *this, *this, ports.environment, ports.file_hold, window.Id()});
+  scheduler_ = std::make_unique<Scheduler>(SchedulerPorts{
+      window.GetProfile(), ports.clock, ports.shell, processes_, power_, files_, music_, *this,
+      *this, ports.environment, ports.file_hold, window.Id(), TestMinuteMs()});
   // The minute timer runs from the window's creation; it checks nothing before start-up.
   scheduler_->EnsureClock();
   // Both stay loaded between showings; closing one that is not shown does nothing.
@@ -74,6 +86,9 @@ void SchedulerPart::OnTick(TaskTimer timer) {
     case TaskTimer::Reload:
       scheduler_->OnReloadTimer();
       break;
+    case TaskTimer::Snooze:
+      scheduler_->OnSnoozeTimer();
+      break;
   }
 }
 
@@ -90,9 +105,7 @@ void SchedulerPart::OpenCountdown(int task, PowerKind kind) {
 
 void SchedulerPart::RaiseReminder() { reminder_.Raise(window_ ? window_->Icon() : nullptr); }
 
-void SchedulerPart::SetReminderText(const std::string& text) {
-  reminder_.SetText(text, scheduler_ ? scheduler_->MinuteStamp() : std::string());
-}
+void SchedulerPart::SetReminderText(const ReminderLine& line) { reminder_.SetText(line); }
 
 void SchedulerPart::ShowReminder() { reminder_.Show(); }
 

@@ -31,7 +31,8 @@ class SchedulerPart : public MainWindowPart, private TaskTimerPort, private Task
   void OnCreate(MainWindow& window) override;
   void ContributeStartup(MainWindow& window, StartupHooks& hooks) override;
 
-  // Null before the window exists.
+  // Null before the window exists. The desktop's events reach the reminders through it:
+  // OnResume when the computer wakes, HoldReminders while a full-screen program is in front.
   Scheduler* GetScheduler() { return scheduler_.get(); }
   MusicPort& Music() { return music_; }
   // "停止音乐".
@@ -50,7 +51,7 @@ class SchedulerPart : public MainWindowPart, private TaskTimerPort, private Task
   void Close(ProgramWindow window) override;
   void OpenCountdown(int task, PowerKind kind) override;
   void RaiseReminder() override;
-  void SetReminderText(const std::string& text) override;
+  void SetReminderText(const ReminderLine& line) override;
   void ShowReminder() override;
 
   ProcessPort& processes_;
@@ -59,7 +60,9 @@ class SchedulerPart : public MainWindowPart, private TaskTimerPort, private Task
   Win32FileOps files_;
   Win32Music music_;
   CountdownWindow countdown_{power_};
-  ReminderWindow reminder_;
+  ReminderWindow reminder_{[this](int minutes) {
+    if (scheduler_) scheduler_->Snooze(minutes);
+  }};
   std::unique_ptr<Scheduler> scheduler_;
   std::map<TaskTimer, TimerId> timers_;
 };

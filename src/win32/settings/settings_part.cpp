@@ -4,6 +4,7 @@
 
 #include "launcher/launcher_access.h"
 #include "settings/options_panel.h"
+#include "win32/settings/advanced_dialog_panel.h"
 #include "win32/settings/appearance_part.h"
 #include "win32/settings/win32_settings_dialog.h"
 
@@ -16,6 +17,11 @@ void SettingsPart::OnCreate(MainWindow& window) {
   window_ = &window;
   window.Commands().Register(Command::Settings,
                              [this] { OpenSettingsDialog(SettingsPanel::Options); });
+  RegisterPanel(SettingsPanel::Advanced, [](DialogPanelContext& context) {
+    return std::make_unique<AdvancedDialogPanel>(context);
+  });
+  window.Commands().Register(Command::Advanced,
+                             [this] { OpenSettingsDialog(SettingsPanel::Advanced); });
 }
 
 void SettingsPart::RegisterPanel(SettingsPanel which, DialogPanelFactory factory) {
