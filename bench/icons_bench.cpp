@@ -123,6 +123,7 @@ class NoView : public LauncherView, public LauncherHost {
   void SetMoveCursor() override {}
   void ShowIconMenu() override {}
   void ShowGroupMenu() override {}
+  void SetSearchStrip(const std::optional<SearchStrip>&) override {}
   WindowId MainWindow() override { return 1; }
   void Minimise() override {}
   void HideToTray() override {}

@@ -71,6 +71,7 @@ class NullView : public LauncherView {
   void SetMoveCursor() override {}
   void ShowIconMenu() override {}
   void ShowGroupMenu() override {}
+  void SetSearchStrip(const std::optional<SearchStrip>&) override {}
 };
 
 class NullHost : public LauncherHost {

@@ -3,6 +3,7 @@
 // operations as plain words.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,7 @@ class FakeLauncherView : public LauncherView {
   int group_menus = 0;
   int picture_sets = 0;
   int frame_sets = 0;
+  std::optional<SearchStrip> strip;  // shown while a search runs
 
   void SetTitle(const std::string& t) override { title = t; }
   void SetGroupButton(int k, const std::string& c, bool v) override {
@@ -74,6 +76,7 @@ class FakeLauncherView : public LauncherView {
   void SetMoveCursor() override { move_cursor = true; }
   void ShowIconMenu() override { ++icon_menus; }
   void ShowGroupMenu() override { ++group_menus; }
+  void SetSearchStrip(const std::optional<SearchStrip>& s) override { strip = s; }
 
   std::vector<int> VisibleTabs() const {
     std::vector<int> v;

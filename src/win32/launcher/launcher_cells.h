@@ -49,6 +49,8 @@ class LauncherCells : public LauncherView, private PointerWindow {
   static constexpr int kGroupButtonOffset = 0;
   static constexpr int kGroupListOffset = 20;
   static constexpr int kMenuOffset = 500;
+  // The accessible id of the search's result ("找到 N 个"), listed only while a search runs.
+  static constexpr int kSearchResultOffset = 175;
 
   LauncherCells(int id_base, Win32ShellIcon& icons);
   ~LauncherCells() override;
@@ -96,6 +98,8 @@ class LauncherCells : public LauncherView, private PointerWindow {
   void SetMoveCursor() override;
   void ShowIconMenu() override;
   void ShowGroupMenu() override;
+  void SetSearchStrip(const std::optional<SearchStrip>& strip) override;
+  const std::optional<SearchStrip>& Strip() const { return strip_; }
 
   // The model's places, kept at every later layout (a DPI change included); the status line
   // and the group list also keep their distance above the bottom once PlaceAboveBottom was
@@ -132,6 +136,12 @@ class LauncherCells : public LauncherView, private PointerWindow {
   void TakeKeyFocus() override;
   void Paint();
   void PaintCell(HDC dc, const Cell& cell);
+  // The search strip in the status line's place.
+  void PaintStrip(HDC dc, const RECT& rc);
+  // Type-to-find's keys and typed text; nullopt for what is not the search's.
+  std::optional<LRESULT> OnSearchKey(WPARAM key);
+  std::optional<LRESULT> OnTypedChar(wchar_t c);
+  std::optional<LRESULT> OnImeComposition(LPARAM what);
   // The visible cell under a client point that takes the mouse (never a frame line).
   const Cell* CellAt(POINT client) const;
   // What lies under a client point for the pointer rules: a cell, a child window or the empty
@@ -192,6 +202,8 @@ class LauncherCells : public LauncherView, private PointerWindow {
   HDWP batch_ = nullptr;
   bool placing_ = false;
   bool redraw_paused_ = false;  // drawing was switched off by BeginPlacing
+  std::optional<SearchStrip> strip_;
+  wchar_t high_surrogate_ = 0;  // the first half of a character typed as two
 };
 
 }  // namespace zevo
