@@ -274,8 +274,9 @@ void LauncherCells::Paint() {
       draw(captions_[s]);
     }
     if (strip_) {
+      const RECT strip = StripRect();
       RECT overlap{};
-      if (::IntersectRect(&overlap, &status_.px, &area)) PaintStrip(dc, status_.px);
+      if (::IntersectRect(&overlap, &strip, &area)) PaintStrip(dc, strip);
     } else {
       draw(status_);
     }
@@ -343,9 +344,9 @@ std::vector<WindowlessItem> LauncherCells::AccessibleItems() const {
   // While a search runs the status line shows the query, and the result is an item of its own
   // that a screen reader hears of when it changes.
   items.push_back(WindowlessItem{AccessibleId(status_), L"查找：" + Wide(strip_->query),
-                                 ROLE_SYSTEM_STATUSBAR, status_.px, true});
+                                 ROLE_SYSTEM_STATUSBAR, StripRect(), true});
   items.push_back(WindowlessItem{id_base_ + kSearchResultOffset, Wide(strip_->result),
-                                 ROLE_SYSTEM_STATICTEXT, status_.px, true});
+                                 ROLE_SYSTEM_STATICTEXT, StripRect(), true});
   return items;
 }
 
@@ -513,8 +514,9 @@ void LauncherCells::SetSearchStrip(const std::optional<SearchStrip>& strip) {
   const bool shown_before = strip_.has_value();
   const bool new_result =
       strip && (!strip_ || strip_->query != strip->query || strip_->result != strip->result);
+  const RECT place = StripRect();
   strip_ = strip;
-  Redraw(status_);
+  if (main_ && ::IsWindowVisible(main_)) ::InvalidateRect(main_, &place, FALSE);
   if (!main_ || !::IsWindowVisible(main_)) return;
   const LONG result_id = id_base_ + kSearchResultOffset;
   if (strip && !shown_before) ::NotifyWinEvent(EVENT_OBJECT_SHOW, main_, OBJID_CLIENT, result_id);
@@ -524,6 +526,17 @@ void LauncherCells::SetSearchStrip(const std::optional<SearchStrip>& strip) {
     ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, main_, OBJID_CLIENT, result_id);
     ::NotifyWinEvent(kLiveRegionChanged, main_, OBJID_CLIENT, result_id);
   }
+}
+
+RECT LauncherCells::StripRect() const {
+  // The status line's place reaches into the window's lower border by design; the strip is
+  // drawn whole inside the client area.
+  RECT place = status_.px;
+  RECT client{};
+  if (main_ && ::GetClientRect(main_, &client) && place.bottom > client.bottom) {
+    ::OffsetRect(&place, 0, std::max(client.bottom - place.bottom, client.top - place.top));
+  }
+  return place;
 }
 
 void LauncherCells::PaintStrip(HDC dc, const RECT& rc) {

@@ -138,6 +138,7 @@ class LauncherCells : public LauncherView, private PointerWindow {
   void PaintCell(HDC dc, const Cell& cell);
   // The search strip in the status line's place.
   void PaintStrip(HDC dc, const RECT& rc);
+  RECT StripRect() const;
   // Type-to-find's keys and typed text; nullopt for what is not the search's.
   std::optional<LRESULT> OnSearchKey(WPARAM key);
   std::optional<LRESULT> OnTypedChar(wchar_t c);
