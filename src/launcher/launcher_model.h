@@ -76,8 +76,13 @@ class LauncherModel {
   void SelectGroupByButton(int k);
   void OpenPage(int k);
   void LoadPage(int first, int last);
-  // The page shown, loaded again (icons at a new size after a DPI change).
+  // The page shown, loaded again (icons at a new size after a DPI change): the group's page, or
+  // the page of results while a search runs.
   void ReloadPage() {
+    if (Searching()) {
+      ShowSearchPage();
+      return;
+    }
     LoadPage(RecordNumber(1, current_page_), RecordNumber(kSlotsPerPage, current_page_));
   }
   void UpdatePageTabs();

@@ -139,6 +139,9 @@ TEST_F(TypeToFind, TheTabsPageThroughTheMatchesThirtyTwoToAPage) {
   EXPECT_FALSE(view.tab_border[0]);
   EXPECT_EQ(model.Search().Picked(), 1) << "a new page picks its first match";
   EXPECT_EQ(StripGroup(), "G");
+  model.ReloadPage();  // icons at a new size after a DPI change
+  EXPECT_EQ(view.captions[0], "图标65");
+  EXPECT_EQ(view.captions[16], "图标1");
 
   model.EndSearch();
   Type("图标80");
