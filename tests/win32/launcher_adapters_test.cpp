@@ -3,6 +3,7 @@
 // The shell headers need windows.h before them.
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <imm.h>
 #include <objbase.h>
 #include <oleacc.h>
 #include <shlobj.h>
@@ -611,6 +612,42 @@ TEST(LauncherAdapters, TypedCharactersSearchAndTheResultIsToldToScreenReaders) {
   EXPECT_EQ(children(), 85);
   EXPECT_EQ(name(kResult), "");
   EXPECT_EQ(name(kSlot1 + 1), "记事本1");
+}
+
+// Chinese chosen in the input method reaches the search once: as the composition's result, not
+// again as the characters the input method would send after it.
+TEST(LauncherAdapters, TextComposedInTheInputMethodSearchesOnce) {
+  ComApartment com;
+  testing::ScratchFolder scratch(L"zevo-launcher-ime");
+  WriteNotepadGroup(scratch, {"常用"}, 3);
+  Parent parent;
+  testing::LauncherRig rig(scratch.Utf8(L"TAVO.INI"));
+  rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
+  parent.view = &rig.view;
+  ASSERT_TRUE(rig.view.Create(parent.hwnd));
+  ::ShowWindow(parent.hwnd, SW_SHOWNOACTIVATE);
+  rig.model.ShowGroupButtons();
+  rig.model.LoadGroupList();
+
+  const HIMC context = ::ImmGetContext(parent.hwnd);
+  ASSERT_NE(context, nullptr);
+  const std::wstring word = L"记事";
+  ASSERT_TRUE(::ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(word.c_str()),
+                                         static_cast<DWORD>(word.size() * sizeof(wchar_t)), nullptr,
+                                         0));
+  ::ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ::ImmReleaseContext(parent.hwnd, context);
+  MSG msg;
+  for (int i = 0; i < 20; ++i) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::Sleep(5);
+  }
+  ASSERT_TRUE(rig.model.Searching());
+  EXPECT_EQ(rig.model.Search().Query(), "记事");
+  EXPECT_EQ(rig.model.Search().MatchCount(), 3u);
 }
 
 }  // namespace
