@@ -124,6 +124,7 @@ class NoView : public LauncherView, public LauncherHost {
   void ShowIconMenu() override {}
   void ShowIconMenuAt(int) override {}
   void ShowGroupMenu() override {}
+  void SetSearchStrip(const std::optional<SearchStrip>&) override {}
   WindowId MainWindow() override { return 1; }
   void Minimise() override {}
   void HideToTray() override {}

@@ -1,5 +1,6 @@
 // The launcher on the reference file: a page switch with a warm icon cache, a cold start to the
-// first page, and a group rename that moves 352 records and writes the file once.
+// first page, a keystroke of type-to-find with its page of results, and a group rename that
+// moves 352 records and writes the file once.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -72,6 +73,7 @@ class NullView : public LauncherView {
   void ShowIconMenu() override {}
   void ShowIconMenuAt(int) override {}
   void ShowGroupMenu() override {}
+  void SetSearchStrip(const std::optional<SearchStrip>&) override {}
 };
 
 class NullHost : public LauncherHost {
@@ -173,6 +175,37 @@ void BM_ColdStartToFirstPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ColdStartToFirstPage)->Unit(benchmark::kMillisecond);
+
+// One keystroke of type-to-find as the window sees it: the search over the 17,600 records of the
+// index made at the first key, and the results page filled (32 records read from their groups,
+// pictures from the warm cache, tabs, frame and strip). Each iteration is one keystroke: the
+// query's last character taken off and typed again, in turn.
+void BM_SearchKeystrokeWithResultsPage(benchmark::State& state) {
+  static const char* const kQueries[] = {"wzcl", "工具12", "jsb"};
+  const std::string query = kQueries[state.range(0)];
+  WriteReference();
+  Profile profile(LauncherReferencePath());
+  Launcher launcher(profile);
+  launcher.model.ShowGroupButtons();
+  launcher.model.LoadGroupList();
+  const std::u32string code_points = Utf8ToCodePoints(query);
+  const std::string last = CodePointsToUtf8(code_points.substr(code_points.size() - 1));
+  launcher.model.OnSearchText(query);  // the first key makes the index
+  launcher.model.OnSearchBackspace();
+  launcher.model.OnSearchText(last);  // every picture of the page in the cache
+  bool whole = true;
+  for (auto _ : state) {
+    if (whole) {
+      launcher.model.OnSearchBackspace();
+    } else {
+      launcher.model.OnSearchText(last);
+    }
+    whole = !whole;
+  }
+  if (!whole) launcher.model.OnSearchText(last);
+  state.SetLabel(query + ": " + std::to_string(launcher.model.Search().MatchCount()) + " found");
+}
+BENCHMARK(BM_SearchKeystrokeWithResultsPage)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // Renaming a group: 352 records moved to a new section, the count recounted, one atomic write
 // of the whole file.

@@ -388,7 +388,15 @@ std::unique_ptr<Profile::Parsed> Profile::ParseNow() {
   return fresh;
 }
 
-void Profile::Reparse() { parsed_ = ParseNow(); }
+void Profile::Reparse() {
+  parsed_ = ParseNow();
+  ++revision_;
+}
+
+std::uint64_t Profile::Revision() {
+  Current(false);
+  return revision_;
+}
 
 void Profile::ParseAhead() {
   if (parsed_ || ahead_.valid()) return;
@@ -404,6 +412,7 @@ bool Profile::TakeParseAhead() {
   // The parse's own failure (out of memory) surfaces here, where a parse of the first use would
   // have raised it.
   parsed_ = ahead_.get();
+  ++revision_;
   return true;
 }
 
@@ -505,6 +514,7 @@ bool Profile::Apply(const Op& op) {
     p.Write(op.section, op.key, op.value);
   else
     p.Delete(op.section, op.key);
+  ++revision_;
   if (batch_depth_ > 0) {
     batch_ops_.push_back(op);
     return true;

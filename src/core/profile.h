@@ -78,6 +78,11 @@ class Profile {
 
   // Drops the cache so the next read parses the file again.
   void Invalidate();
+  // A number that changes whenever what reads answer may have changed since it was last taken:
+  // the file was parsed again (another program changed it) or written through this engine. The
+  // file is checked first, as a read checks it. Lets a caller keep what it made from the file
+  // until the file changes.
+  std::uint64_t Revision();
   // Reads and parses the file on a thread of its own while the caller goes on with other work
   // (at start-up: building the windows); the first use of the file waits for that parse, then
   // checks the file's stamp as after any parse. Only the file system's Stamp and ReadAll run on
@@ -118,6 +123,7 @@ class Profile {
   std::future<std::unique_ptr<Parsed>> ahead_;
   std::function<void(const WriteFailure&)> on_failure_;
   std::int64_t last_check_us_ = 0;
+  std::uint64_t revision_ = 0;
   int batch_depth_ = 0;
   std::vector<Op> batch_ops_;
 };

@@ -39,7 +39,7 @@ std::string IconEditing::CaptionOf(int slot) const {
 }
 
 bool IconEditing::PressedRecordValid() const {
-  return !grid_.CurrentGroup().empty() && grid_.PressedRecord() >= 1 &&
+  return !grid_.PressedGroup().empty() && grid_.PressedRecord() >= 1 &&
          grid_.PressedRecord() <= kRecordsPerGroup;
 }
 
@@ -58,7 +58,7 @@ void IconEditing::StartTwoStep(LauncherCommand command, PendingEdit edit,
   grid_.SetPending(edit);
   grid_.EnableCommand(C::EditIcon, true);
   const int slot = grid_.PressedSlot();
-  source_ = Source{grid_.CurrentGroup(),
+  source_ = Source{grid_.PressedGroup(),
                    grid_.PressedRecord(),
                    slot,
                    grid_.CurrentPage(),
@@ -91,7 +91,7 @@ void IconEditing::CompleteCopyOrCut(LauncherCommand command, bool remove_source)
   grid_.SetMenuItem(command, CommandCaption(command), false);
   const std::optional<Source> source = std::move(source_);
   source_.reset();
-  const std::string& group = grid_.CurrentGroup();
+  const std::string group = grid_.HoverGroup();
   const int slot = grid_.HoverSlot();
   const int record = grid_.HoverRecord();
   // A group named like one of the program's sections takes no icons (see HoldsIconRecords).
@@ -123,7 +123,7 @@ void IconEditing::CompleteSwap() {
   grid_.SetMenuItem(C::SwapIcon, CommandCaption(C::SwapIcon), false);
   const std::optional<Source> a = std::move(source_);
   source_.reset();
-  const std::string& group = grid_.CurrentGroup();
+  const std::string group = grid_.HoverGroup();
   const int b_slot = grid_.HoverSlot();
   const int b = grid_.HoverRecord();
   // Half a swap would lose B's record: both sides must be groups that hold icons.
@@ -156,7 +156,7 @@ void IconEditing::CompleteSwap() {
 // ---- one-step commands ------------------------------------------------------------------------
 
 void IconEditing::Delete() {
-  if (!PressedRecordValid() || !HoldsIconRecords(grid_.CurrentGroup())) return;
+  if (!PressedRecordValid() || !HoldsIconRecords(grid_.PressedGroup())) return;
   TopmostPause topmost(ports_.windows, host_);
   const int slot = grid_.PressedSlot();
   const PromptAnswer answer = ports_.prompts.Message(
@@ -164,7 +164,7 @@ void IconEditing::Delete() {
   if (answer != PromptAnswer::Yes) return;
   if (slot >= 1 && slot <= kSlotsPerPage) grid_.ClearSlot(slot);
   grid_.HideBorder();
-  const std::string& group = grid_.CurrentGroup();
+  const std::string group = grid_.PressedGroup();
   {
     BatchScope batch(ports_.profile);
     grid_.Store().DeleteRecord(group, grid_.PressedRecord());
@@ -174,13 +174,13 @@ void IconEditing::Delete() {
 }
 
 void IconEditing::SetWebMark() {
-  if (!PressedRecordValid() || !HoldsIconRecords(grid_.CurrentGroup())) return;
+  if (!PressedRecordValid() || !HoldsIconRecords(grid_.PressedGroup())) return;
   TopmostPause topmost(ports_.windows, host_);
   const PromptAnswer answer =
       ports_.prompts.Message("是否设 " + CaptionOf(grid_.HoverSlot()) + " 网址标记", "提示 ",
                              PromptIcon::Question, PromptButtons::YesNo);
   if (answer == PromptAnswer::Yes) {
-    grid_.Store().WriteRecordMark(grid_.CurrentGroup(), grid_.PressedRecord());
+    grid_.Store().WriteRecordMark(grid_.PressedGroup(), grid_.PressedRecord());
   }
 }
 

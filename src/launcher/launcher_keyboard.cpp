@@ -21,6 +21,22 @@ constexpr K::KeyRow Row(Area area, int key, int modifiers, void (K::*run)(int), 
 }
 
 constexpr std::array kKeyRows = {
+    // The results of a search, while it runs.
+    Row(Area::Search, k::kBackspace, 0, &K::EraseQuery),
+    Row(Area::Search, k::kEscape, 0, &K::EndSearch),
+    Row(Area::Search, k::kEnter, 0, &K::StartPicked),
+    Row(Area::Search, k::kLeft, 0, &K::MovePick, -1),
+    Row(Area::Search, k::kRight, 0, &K::MovePick, 1),
+    Row(Area::Search, k::kUp, 0, &K::MovePick, -kColumns),
+    Row(Area::Search, k::kDown, 0, &K::MovePick, kColumns),
+    Row(Area::Search, k::kHome, 0, &K::PickEdge, 0),
+    Row(Area::Search, k::kEnd, 0, &K::PickEdge, 1),
+    Row(Area::Search, k::kPageUp, 0, &K::TurnResultsPage, -1),
+    Row(Area::Search, k::kPageDown, 0, &K::TurnResultsPage, 1),
+    Row(Area::Search, k::kApps, 0, &K::OpenPickedMenu),
+    Row(Area::Search, k::kF10, k::kShift, &K::OpenPickedMenu),
+    Row(Area::Search, k::kF2, 0, &K::RunOnPicked, Index(LauncherCommand::ModifyIcon)),
+    Row(Area::Search, k::kDelete, 0, &K::RunOnPicked, Index(LauncherCommand::DeleteIcon)),
     // Wherever the focus is.
     Row(Area::Any, k::kTab, 0, &K::Cycle, 1),
     Row(Area::Any, k::kTab, k::kShift, &K::Cycle, -1),
@@ -81,7 +97,15 @@ LauncherKeyboard::Area LauncherKeyboard::CurrentArea() const {
 }
 
 bool LauncherKeyboard::Dispatch(Area area, int key, int modifiers) {
+  if (model_.Searching() && area != Area::List) {
+    for (const KeyRow& row : kKeyRows) {
+      if (row.area != Area::Search || row.key != key || row.modifiers != modifiers) continue;
+      (this->*row.run)(row.arg);
+      return true;
+    }
+  }
   for (const KeyRow& row : kKeyRows) {
+    if (row.area == Area::Search) continue;
     if (row.key != key || row.modifiers != modifiers) continue;
     if (row.area != Area::Any && row.area != area) continue;
     (this->*row.run)(row.arg);
@@ -299,6 +323,30 @@ void LauncherKeyboard::RunOnSlot(int command) {
   // A deleted icon takes the frame with it; the focus stays on its slot.
   if (focus_ && focus_->place == KeyFocusPlace::Slot && focus_->index == slot) Show();
 }
+
+void LauncherKeyboard::MovePick(int by) { model_.MovePick(by); }
+
+void LauncherKeyboard::PickEdge(int last) {
+  // The pick stops at the last match of the page.
+  model_.PickMatch(last ? kSlotsPerPage : 1);
+}
+
+void LauncherKeyboard::TurnResultsPage(int delta) {
+  // Tab k shows the results' page k - 1; past either end nothing changes.
+  model_.OpenPage(model_.Search().Page() + 1 + delta);
+}
+
+void LauncherKeyboard::StartPicked(int) { model_.LaunchPickedMatch(); }
+
+void LauncherKeyboard::OpenPickedMenu(int) { model_.OpenPickedMatchMenu(); }
+
+void LauncherKeyboard::RunOnPicked(int command) {
+  model_.RunCommandForSlot(static_cast<LauncherCommand>(command), model_.Search().Picked());
+}
+
+void LauncherKeyboard::EraseQuery(int) { model_.OnSearchBackspace(); }
+
+void LauncherKeyboard::EndSearch(int) { model_.EndSearch(); }
 
 void LauncherKeyboard::Cycle(int delta) {
   // The grid, the group buttons and the group list, where there are any, in a ring.

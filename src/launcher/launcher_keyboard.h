@@ -14,8 +14,10 @@ namespace zevo {
 // Windows' virtual-key codes of the keys the launcher answers; key messages carry them as they
 // are on every keyboard layout.
 namespace launcher_keys {
+inline constexpr int kBackspace = 0x08;
 inline constexpr int kTab = 0x09;
 inline constexpr int kEnter = 0x0D;
+inline constexpr int kEscape = 0x1B;
 inline constexpr int kSpace = 0x20;
 inline constexpr int kPageUp = 0x21;
 inline constexpr int kPageDown = 0x22;
@@ -79,8 +81,19 @@ class LauncherKeyboard {
   void OpenMenu(int);
   void RunOnSlot(int command);
   void Cycle(int delta);
+  // While a search runs the grid's keys act on the results: the picked match (the one Enter
+  // starts), the results' pages, and the query itself.
+  void MovePick(int by);
+  void PickEdge(int last);
+  void TurnResultsPage(int delta);
+  void StartPicked(int);
+  void OpenPickedMenu(int);
+  void RunOnPicked(int command);
+  void EraseQuery(int);
+  void EndSearch(int);
 
-  enum class Area { Any, Grid, Buttons, List };
+  // Search rows come first while a search runs; the others apply as they do without one.
+  enum class Area { Any, Grid, Buttons, List, Search };
   struct KeyRow {
     Area area = Area::Any;
     int key = 0;

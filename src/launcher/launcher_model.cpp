@@ -4,6 +4,7 @@
 
 #include "core/lenient.h"
 #include "core/start_folder.h"
+#include "core/text_encoding.h"
 #include "launcher/launcher_menus.h"
 #include "launcher/path_names.h"
 #include "launcher/topmost_pause.h"
@@ -25,11 +26,20 @@ LauncherModel::LauncherModel(const LauncherPorts& ports, LauncherView& view, Lau
 
 Settings LauncherModel::TavoSettings() { return Settings(ports_.profile); }
 
-std::string LauncherModel::RecordTarget(int n) {
+std::string LauncherModel::TargetOf(const SlotRecordRef& at) {
   // Without a group there is no section to read; the nameless section above the first
   // heading is no group.
-  if (current_group_.empty()) return {};
-  return store_.ReadTarget(current_group_, n);
+  if (at.group.empty() || at.record < 1) return {};
+  return store_.ReadTarget(at.group, at.record);
+}
+
+SlotRecordRef LauncherModel::SlotRecord(int slot) const {
+  if (Searching()) {
+    const SearchMatch* match = search_.At(slot);
+    if (!match) return {};
+    return {search_.GroupOf(*match), match->record};
+  }
+  return {current_group_, RecordNumber(slot, current_page_)};
 }
 
 // ---- groups and pages -------------------------------------------------------------------------
@@ -80,6 +90,7 @@ void LauncherModel::LoadGroupList() {
 }
 
 void LauncherModel::SelectGroupFromList(int index) {
+  LeaveSearch();
   if (NumericTestPasses(ReadProfile(kGroupCountSection, kGroupCountKey, ports_.profile), 0)) return;
   if (index < 0 || index >= static_cast<int>(list_items_.size())) return;
   SetCurrentGroup(list_items_[index]);
@@ -90,6 +101,7 @@ void LauncherModel::SelectGroupFromList(int index) {
 }
 
 void LauncherModel::SelectGroupByButton(int k) {
+  LeaveSearch();
   drop_mode_ = DropMode::None;
   current_page_ = 0;
   if (k <= group_count_) {
@@ -103,6 +115,11 @@ void LauncherModel::SelectGroupByButton(int k) {
 
 void LauncherModel::OpenPage(int k) {
   if (k < 1 || k > kPageTabCount) return;
+  if (Searching()) {
+    // Tab k shows the k-th page of the matches.
+    if (search_.OpenPage(k - 1)) ShowSearchPage();
+    return;
+  }
   current_page_ = k;
   ClearTabHighlight();
   view_.SetTabBorder(k, true);
@@ -115,13 +132,22 @@ void LauncherModel::LoadPage(int first, int last) {
   ports_.memory.Trim();
 }
 
-void LauncherModel::ShowRecords(int first_record, int count) {
+void LauncherModel::BeginPage(int first_record) {
   ++generation_;
   requests_->CancelOlderThan(generation_);
   shown_first_record_ = first_record;
+}
+
+void LauncherModel::ShowRecords(int first_record, int count) {
+  BeginPage(first_record);
   if (count <= 0) return;
   std::vector<IconRecord> records(static_cast<std::size_t>(count));
   if (!current_group_.empty()) records = store_.ReadRecords(current_group_, first_record, count);
+  FillSlots(records);
+}
+
+void LauncherModel::FillSlots(const std::vector<IconRecord>& records) {
+  const int count = std::min(static_cast<int>(records.size()), kSlotsPerPage);
   for (int slot = 1; slot <= count; ++slot) {
     const IconRecord& record = records[static_cast<std::size_t>(slot - 1)];
     if (record.target.empty() && record.caption.empty()) {
@@ -256,6 +282,8 @@ void LauncherModel::ClearTabHighlight() {
 void LauncherModel::OnGroupButtonMouseMove(int k) {
   if (k < 1 || k > kGroupButtonCount) return;
   current_group_number_ = k;
+  // Crossing the buttons on the way to a result leaves the search alone; a click ends it.
+  if (Searching()) return;
   const std::string& caption = button_captions_[k - 1];
   if (caption == last_hovered_group_name_) return;
   last_hovered_group_name_ = caption;
@@ -278,14 +306,20 @@ void LauncherModel::OnSlotMouseMove(int s) {
   view_.SetPendingCursor(pending_ != PendingEdit::None);
   if (!captions_[s - 1].empty()) ShowBorder(LauncherControl::Slot, s);
   if (adding_.DropQueueEmpty()) drop_mode_ = DropMode::HoveredSlot;
-  SetHover(s);
-  SetHoverPath(RecordTarget(hover_record_));
+  SetHoverPath(TargetOf(SetHover(s)));
   ports_.memory.Trim();
 }
 
-void LauncherModel::SetHover(int s) {
+SlotRecordRef LauncherModel::SetHover(int s) {
+  const SlotRecordRef at = SlotRecord(s);
   hover_slot_ = s;
-  hover_record_ = RecordNumber(s, current_page_);
+  hover_record_ = at.record;
+  hover_group_ = MatchGroupOf(at);
+  if (Searching()) {
+    strip_slot_ = s;
+    ShowSearchStrip();
+  }
+  return at;
 }
 
 void LauncherModel::SetEnabled(LauncherCommand command, bool enabled) {
@@ -293,9 +327,11 @@ void LauncherModel::SetEnabled(LauncherCommand command, bool enabled) {
 }
 
 bool LauncherModel::PressSlot(int s) {
+  const SlotRecordRef at = SlotRecord(s);
   pressed_slot_ = s;
-  pressed_record_ = RecordNumber(s, current_page_);
-  SetHoverPath(RecordTarget(pressed_record_));
+  pressed_record_ = at.record;
+  pressed_group_ = MatchGroupOf(at);
+  SetHoverPath(TargetOf(at));
   const bool has_target = !hover_path_.empty();
   if (has_target) SetEnabled(LauncherCommand::DeleteIcon, true);
   SetEnabled(LauncherCommand::ModifyIcon, true);
@@ -332,7 +368,9 @@ void LauncherModel::OnSlotPress(int s, PointerButton button, bool ctrl_only) {
   if (has_target) ShowBorder(LauncherControl::Slot, s);
 
   if (CompletePendingEdit()) return;
-  if (button == PointerButton::Left && ctrl_only && has_target && start_icon_drag_) {
+  // An icon is dragged to another slot of its own page; results are no page of a group.
+  if (button == PointerButton::Left && ctrl_only && has_target && start_icon_drag_ &&
+      !Searching()) {
     start_icon_drag_();
     return;
   }
@@ -340,6 +378,7 @@ void LauncherModel::OnSlotPress(int s, PointerButton button, bool ctrl_only) {
   if (button == PointerButton::Right) {
     right_click_record_ = hover_record_;
     right_click_slot_ = hover_slot_;
+    right_click_group_ = hover_group_;
   }
   EnableTargetCommands(has_target);
   if (button == PointerButton::Right) view_.ShowIconMenu();
@@ -370,6 +409,11 @@ void LauncherModel::OnBackgroundMouseMove() {
   SetEnabled(LauncherCommand::SendToDesktop, false);
   SetEnabled(LauncherCommand::ModifyIcon, false);
   drop_mode_ = DropMode::FirstFree;
+  if (Searching()) {
+    // The frame goes back to the match Enter starts.
+    strip_slot_ = 0;
+    ShowPicked();
+  }
 }
 
 void LauncherModel::OnBackgroundPress(PointerButton button) {
@@ -409,6 +453,7 @@ void LauncherModel::OpenIconMenuForSlot(int s) {
   if (!TakeSlotByKey(s)) return;
   right_click_record_ = hover_record_;
   right_click_slot_ = hover_slot_;
+  right_click_group_ = hover_group_;
   view_.ShowIconMenuAt(s);
 }
 
@@ -426,13 +471,15 @@ void LauncherModel::ShowHomePage() {
 
 std::string LauncherModel::SlotTarget(int s) {
   if (s < 1 || s > kSlotsPerPage) return {};
-  return RecordTarget(RecordNumber(s, current_page_));
+  return TargetOf(SlotRecord(s));
 }
 
 std::string LauncherModel::SlotDescription(int s) {
-  if (current_group_.empty() || s < 1 || s > kSlotsPerPage) return {};
-  const std::string target = SlotTarget(s);
-  return "组：" + current_group_ + "，" + (target.empty() ? "空位" : "目标：" + target);
+  if (s < 1 || s > kSlotsPerPage) return {};
+  const SlotRecordRef at = SlotRecord(s);
+  if (at.group.empty()) return {};
+  const std::string target = TargetOf(at);
+  return "组：" + at.group + "，" + (target.empty() ? "空位" : "目标：" + target);
 }
 
 // ---- launching --------------------------------------------------------------------------------
@@ -478,10 +525,9 @@ void LauncherModel::LaunchPressedAsAdministrator() {
 }
 
 IconRecord LauncherModel::PressedRecordNow() {
-  if (current_group_.empty() || pressed_record_ < 1 || pressed_record_ > kRecordsPerGroup) {
-    return {};
-  }
-  return store_.ReadRecord(current_group_, pressed_record_);
+  const std::string& group = PressedGroup();
+  if (group.empty() || pressed_record_ < 1 || pressed_record_ > kRecordsPerGroup) return {};
+  return store_.ReadRecord(group, pressed_record_);
 }
 
 void LauncherModel::BeforeStart(const std::string& mode) {
@@ -520,6 +566,8 @@ void LauncherModel::Launch(const IconRecord& record, bool as_administrator) {
     ports_.memory.Trim();
     return;
   }
+  // The result was what the user looked for: the launcher is as it was before the search.
+  EndSearch();
   if (prompts_first) BeforeStart(mode);
   // A record given a way to start says why it did not; a plain one fails silently, as ever.
   if (result.outcome == LaunchOutcome::Failed &&
@@ -559,12 +607,12 @@ bool LauncherModel::MenuChecked(LauncherCommand command) const {
 
 IconSelection LauncherModel::Selection() {
   IconSelection selection;
-  selection.group = current_group_;
+  selection.group = PressedGroup();
   selection.record = pressed_record_;
   selection.slot = pressed_slot_;
   selection.hover_slot = hover_slot_;
-  if (!current_group_.empty() && pressed_record_ >= 1 && pressed_record_ <= kRecordsPerGroup) {
-    const IconRecord record = store_.ReadRecord(current_group_, pressed_record_);
+  if (!selection.group.empty() && pressed_record_ >= 1 && pressed_record_ <= kRecordsPerGroup) {
+    const IconRecord record = store_.ReadRecord(selection.group, pressed_record_);
     selection.target = record.target;
     selection.caption = record.caption;
     selection.icon = record.icon;
@@ -583,6 +631,118 @@ void LauncherModel::RunCommand(LauncherCommand command) {
   }
   if (command == LauncherCommand::Count_) return;
   (void)commands_->Run(command);
+  // An edit made from a result: the results show the file as it is now.
+  if (Searching() && search_.Stale()) RefreshSearch();
 }
+
+// ---- type-to-find -----------------------------------------------------------------------------
+
+void LauncherModel::OnSearchText(std::string_view typed) {
+  if (!Searching()) {
+    const std::u32string kept = Utf8ToCodePoints(SearchQueryText(typed));
+    if (kept.empty() || !StartsSearch(kept.front())) return;
+    before_search_ = {current_group_, current_group_number_, current_page_};
+  }
+  if (!search_.Type(typed)) return;
+  search_.Run(current_group_);
+  ShowSearchPage();
+}
+
+void LauncherModel::OnSearchBackspace() {
+  if (!Searching()) return;
+  // Taking the last character off ends the search, as Esc does.
+  if (Utf8ToCodePoints(search_.Query()).size() <= 1) {
+    EndSearch();
+    return;
+  }
+  search_.Backspace();
+  search_.Run(current_group_);
+  ShowSearchPage();
+}
+
+void LauncherModel::LeaveSearch() {
+  if (!Searching()) return;
+  search_.Clear();
+  strip_slot_ = 0;
+  view_.SetSearchStrip(std::nullopt);
+  // The slots hovered and pressed showed results; nothing acts on them any more.
+  hover_slot_ = hover_record_ = 0;
+  pressed_slot_ = pressed_record_ = 0;
+  right_click_slot_ = right_click_record_ = 0;
+  hover_group_.clear();
+  pressed_group_.clear();
+  right_click_group_.clear();
+  if (adding_.DropQueueEmpty()) drop_mode_ = DropMode::FirstFree;
+  SetHoverPath({});
+  if (frame_visible_) HideBorder();
+}
+
+void LauncherModel::EndSearch() {
+  if (!Searching()) return;
+  LeaveSearch();
+  current_group_number_ = before_search_.group_number;
+  SetCurrentGroup(before_search_.group);
+  current_page_ = before_search_.page;
+  ShowRecords(RecordNumber(1, current_page_), kSlotsPerPage);
+  ClearTabHighlight();
+  UpdatePageTabs();
+  if (current_page_ > 0) {
+    view_.SetTabBorder(current_page_, true);
+    view_.SetTitle(current_group_ + "/" + std::to_string(current_page_));
+  }
+}
+
+void LauncherModel::RefreshSearch() {
+  const int page = search_.Page();
+  const int picked = search_.Picked();
+  search_.Run(current_group_);
+  if (page > 0) search_.OpenPage(page);
+  search_.Pick(picked);
+  ShowSearchPage();
+}
+
+void LauncherModel::ShowSearchPage() {
+  std::vector<IconRecord> records(kSlotsPerPage);
+  for (int s = 1; s <= kSlotsPerPage; ++s) {
+    if (const SearchMatch* match = search_.At(s)) {
+      records[static_cast<std::size_t>(s - 1)] =
+          store_.ReadRecord(search_.GroupOf(*match), match->record);
+    }
+  }
+  // No group's page is shown: no neighbours to make ahead.
+  BeginPage(0);
+  FillSlots(records);
+  const int pages = search_.PageCount();
+  ClearTabHighlight();
+  for (int k = 1; k <= kPageTabCount; ++k) view_.SetTabVisible(k, pages > 1 && k <= pages);
+  if (pages > 1) view_.SetTabBorder(search_.Page() + 1, true);
+  strip_slot_ = 0;
+  ShowPicked();
+}
+
+void LauncherModel::ShowPicked() {
+  if (search_.Picked() > 0) {
+    ShowBorder(LauncherControl::Slot, search_.Picked());
+  } else if (frame_visible_) {
+    HideBorder();
+  }
+  ShowSearchStrip();
+}
+
+void LauncherModel::ShowSearchStrip() {
+  const int slot = strip_slot_ > 0 && search_.At(strip_slot_) ? strip_slot_ : search_.Picked();
+  const SearchMatch* match = search_.At(slot);
+  view_.SetSearchStrip(
+      SearchStrip{search_.Query(), search_.ResultText(), match ? search_.GroupOf(*match) : ""});
+}
+
+void LauncherModel::PickMatch(int slot) {
+  if (!Searching()) return;
+  search_.Pick(slot);
+  strip_slot_ = 0;
+  ShowPicked();
+}
+
+void LauncherModel::MovePick(int by) { PickMatch(search_.Picked() + by); }
 
 }  // namespace zevo

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "launcher/icon_store.h"
 #include "launcher/launcher_adding.h"
 #include "launcher/launcher_layout.h"
+#include "launcher/launcher_search.h"
 #include "launcher/launcher_view.h"
 #include "launcher/shell_icon_cache.h"
 #include "ports/file_listing_port.h"
@@ -40,6 +42,12 @@ enum class PointerButton { Left, Right, Middle };
 
 inline constexpr const char* kWebAddressIcon = "ico\\1.ico";
 inline constexpr const char* kClickSound = "Run.wav";
+
+// The record a slot shows: its group's section and its number there; record 0 for none.
+struct SlotRecordRef {
+  std::string group;
+  int record = 0;
+};
 
 struct LauncherPorts {
   Profile& profile;
@@ -68,8 +76,13 @@ class LauncherModel {
   void SelectGroupByButton(int k);
   void OpenPage(int k);
   void LoadPage(int first, int last);
-  // The page shown, loaded again (icons at a new size after a DPI change).
+  // The page shown, loaded again (icons at a new size after a DPI change): the group's page, or
+  // the page of results while a search runs.
   void ReloadPage() {
+    if (Searching()) {
+      ShowSearchPage();
+      return;
+    }
     LoadPage(RecordNumber(1, current_page_), RecordNumber(kSlotsPerPage, current_page_));
   }
   void UpdatePageTabs();
@@ -117,10 +130,27 @@ class LauncherModel {
 
   // A click on a slot (press and release on the same slot).
   void LaunchSlot();
+  // Which group and record slot `slot` shows now: a record of the group shown, or while a
+  // search runs the match there. Hovering, pressing, launching and the icon menu all go by it.
+  [[nodiscard]] SlotRecordRef SlotRecord(int slot) const;
+  // Type-to-find. Typed text starts a search (a letter, a digit, Chinese) or adds to it; while it
+  // runs the grid shows the matches of every group, best first, and the page tabs page through
+  // them. Backspace takes the last character off; Esc, or emptying the query, ends the search
+  // and shows the group and page shown before. A start from a result ends it too.
+  [[nodiscard]] bool Searching() const { return search_.Active(); }
+  const LauncherSearch& Search() const { return search_; }
+  void OnSearchText(std::string_view typed);
+  void OnSearchBackspace();
+  void EndSearch();
+  // The match Enter starts: the first of the page until the arrow keys move it.
+  void PickMatch(int slot);
+  void MovePick(int by);
+  void LaunchPickedMatch() { LaunchSlotByKey(search_.Picked()); }
+  void OpenPickedMatchMenu() { OpenIconMenuForSlot(search_.Picked()); }
 
-  // The keyboard's ways to a slot of the page shown. Each first takes the slot as the one under
-  // the pointer and pressed (TakeSlotByKey), so the launch, the icon menu and the editors act
-  // on it wherever the mouse was last; false for no such slot.
+  // The keyboard's ways to a slot of the page shown (or of the results). Each first takes the slot
+  // as the one under the pointer and pressed (TakeSlotByKey), so the launch, the icon menu and the
+  // editors act on it wherever the mouse was last; false for no such slot.
   bool TakeSlotByKey(int slot);
   // Enter: what a left click on the slot does, without the mouse's own steps (dragging).
   void LaunchSlotByKey(int slot);
@@ -140,13 +170,33 @@ class LauncherModel {
   void ApplyAfterLaunchRule();
 
   // Adding.
-  void AddPath(const std::string& path) { adding_.AddPath(path); }
-  void AddWebAddressText(const std::string& text) { adding_.AddWebAddressText(text); }
-  void AddByDialog() { adding_.AddByDialog(); }
+  // Icons are added to the group shown: a search running ends first, and an icon dropped on a
+  // result goes to the first free slot, not over the match.
+  void AddPath(const std::string& path) {
+    EndSearch();
+    adding_.AddPath(path);
+  }
+  void AddWebAddressText(const std::string& text) {
+    EndSearch();
+    adding_.AddWebAddressText(text);
+  }
+  void AddByDialog() {
+    EndSearch();
+    adding_.AddByDialog();
+  }
   // A file the drop hook reports, one at a time.
-  void OnDropHookFile(const std::string& path) { adding_.OnDropHookFile(path); }
-  void OnFilesDropped(const std::vector<std::string>& paths) { adding_.OnFilesDropped(paths); }
-  void OnTextDropped(const std::string& text) { adding_.OnTextDropped(text); }
+  void OnDropHookFile(const std::string& path) {
+    EndSearch();
+    adding_.OnDropHookFile(path);
+  }
+  void OnFilesDropped(const std::vector<std::string>& paths) {
+    EndSearch();
+    adding_.OnFilesDropped(paths);
+  }
+  void OnTextDropped(const std::string& text) {
+    EndSearch();
+    adding_.OnTextDropped(text);
+  }
 
   // Menus. A command nobody handles in the program's command table is shown disabled;
   // "添加图标" is the model's own. The table is the model's own until the program gives it one.
@@ -175,6 +225,11 @@ class LauncherModel {
   int PressedRecord() const { return pressed_record_; }
   int RightClickSlot() const { return right_click_slot_; }
   int RightClickRecord() const { return right_click_record_; }
+  // The groups of the hovered, pressed and right-clicked records: the group shown, or the
+  // match's own when the slot showed a search result.
+  const std::string& HoverGroup() const { return OrShown(hover_group_); }
+  const std::string& PressedGroup() const { return OrShown(pressed_group_); }
+  const std::string& RightClickGroup() const { return OrShown(right_click_group_); }
   DropMode CurrentDropMode() const { return drop_mode_; }
   PendingEdit Pending() const { return pending_; }
   void SetPending(PendingEdit pending) { pending_ = pending; }
@@ -198,21 +253,45 @@ class LauncherModel {
   void SetSlot(int slot, IconRef picture, const std::string& caption);
   void ClearSlot(int slot) { SetSlot(slot, nullptr, {}); }
   void ClearHoverPath() { SetHoverPath({}); }
-  void ForgetRightClick() { right_click_record_ = right_click_slot_ = 0; }
+  void ForgetRightClick() {
+    right_click_record_ = right_click_slot_ = 0;
+    right_click_group_.clear();
+  }
 
  private:
   // The "TAVO" section of the settings file, read afresh at each use.
   Settings TavoSettings();
-  std::string RecordTarget(int n);
+  std::string TargetOf(const SlotRecordRef& at);
+  // The group shown when `match_group` is empty, else that one.
+  const std::string& OrShown(const std::string& match_group) const {
+    return match_group.empty() ? current_group_ : match_group;
+  }
+  // A match's group while searching, "" (the group shown) otherwise.
+  std::string MatchGroupOf(const SlotRecordRef& at) const {
+    return Searching() ? at.group : std::string();
+  }
   void SetCurrentGroup(const std::string& name);
   // Records first_record.. in slots 1.., read from the file in one pass; the pictures of the
   // page shown before are no longer wanted.
   void ShowRecords(int first_record, int count);
+  // A new page in the slots: the pictures asked for the one before are no longer wanted.
+  void BeginPage(int first_record);
+  // The records in slots 1.. (a slot with neither target nor caption shows nothing).
+  void FillSlots(const std::vector<IconRecord>& records);
+  // The search's page of matches in the slots, its pages on the tabs, the picked match framed.
+  void ShowSearchPage();
+  void ShowPicked();
+  void ShowSearchStrip();
+  // The query's matches again after the file changed, on the same page where it still exists.
+  void RefreshSearch();
+  // Ends a search without showing again what was shown before it: the user chose a group.
+  void LeaveSearch();
   void SetHoverPath(std::string path);
   void SetEnabled(LauncherCommand command, bool enabled);
   void SlideOutOfSightAtEdge();
-  // The pointer's state over slot s, as a mouse movement over it leaves it.
-  void SetHover(int slot);
+  // The pointer's state over slot s, as a mouse movement over it leaves it (the keyboard's
+  // slot takes it too); returns what the slot shows.
+  SlotRecordRef SetHover(int slot);
   // The press on slot s that every kind of press makes: the pressed slot and record, its target
   // and the menu items that follow them. True when the slot has a target.
   bool PressSlot(int slot);
@@ -232,6 +311,14 @@ class LauncherModel {
   IconStore store_;
   IconLaunch launch_{ports_.shell, ports_.windows, ports_.listing};
   LauncherAdding adding_{ports_, *this, host_};
+  LauncherSearch search_{store_, ports_.profile};
+  // What a search replaced, shown again when it ends.
+  struct ShownBefore {
+    std::string group;
+    int group_number = 0;
+    int page = 0;
+  } before_search_;
+  int strip_slot_ = 0;  // the slot of a result under the pointer; 0 for none
 
   std::string current_group_;
   int current_group_number_ = 0;
@@ -244,6 +331,10 @@ class LauncherModel {
   int pressed_record_ = 0;
   int right_click_slot_ = 0;
   int right_click_record_ = 0;
+  // Set only from search results: the record's own group (see HoverGroup).
+  std::string hover_group_;
+  std::string pressed_group_;
+  std::string right_click_group_;
   std::string last_hovered_group_name_;
   DropMode drop_mode_ = DropMode::None;
   PendingEdit pending_ = PendingEdit::None;

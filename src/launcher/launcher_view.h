@@ -1,6 +1,7 @@
 #pragma once
 // What the launcher model asks of the main window: the view that shows its state and the host
 // window operations that belong to other parts of the program (tray, closing, z-order rules).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ namespace zevo {
 
 // The launcher's menus offer the program's commands (shell/commands.h).
 using LauncherCommand = Command;
+
+// What the strip in the status line's place shows while the user types to find an icon.
+struct SearchStrip {
+  std::string query;
+  std::string result;  // "找到 N 个" or "没有找到"; what a screen reader is told
+  std::string group;   // the group of the match under the pointer, or else of the one picked
+  bool operator==(const SearchStrip&) const = default;
+};
 
 class LauncherView {
  public:
@@ -40,6 +49,9 @@ class LauncherView {
   // The icon menu opened from the keyboard, at the slot rather than at the pointer.
   virtual void ShowIconMenuAt(int slot) = 0;
   virtual void ShowGroupMenu() = 0;
+  // The search strip over the status line while a search runs; nullopt gives the status line
+  // back. Each call with a strip is a new result, to be told to a screen reader.
+  virtual void SetSearchStrip(const std::optional<SearchStrip>& strip) = 0;
 };
 
 // Operations on the main window that other parts of the program own.

@@ -3,6 +3,7 @@
 // operations as plain words.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ class FakeLauncherView : public LauncherView {
   int group_menus = 0;
   int picture_sets = 0;
   int frame_sets = 0;
+  std::optional<SearchStrip> strip;  // shown while a search runs
 
   void SetTitle(const std::string& t) override { title = t; }
   void SetGroupButton(int k, const std::string& c, bool v) override {
@@ -79,6 +81,7 @@ class FakeLauncherView : public LauncherView {
     icon_menu_slot = slot;
   }
   void ShowGroupMenu() override { ++group_menus; }
+  void SetSearchStrip(const std::optional<SearchStrip>& s) override { strip = s; }
 
   std::vector<int> VisibleTabs() const {
     std::vector<int> v;

@@ -331,6 +331,32 @@ TEST_F(ProfileTest, ChangesByAnotherProcessAreSeenAtTheNextRead) {
   EXPECT_EQ(Bytes(), "[TAVO]\r\nrun=0\r\nS=1\r\nw=9165\r\n");
 }
 
+// What a caller made from the file (the launcher's search index) stays good while the revision
+// stays: reads move nothing, a write of ours or of another program moves it.
+TEST_F(ProfileTest, TheRevisionMovesWhenTheFileChangesAndOnlyThen) {
+  Seed("[G]\r\n1=a\r\n");
+  const auto first = profile.Revision();
+  EXPECT_EQ(profile.Read("G", "1"), "a");
+  EXPECT_EQ(profile.Revision(), first) << "a read changes nothing";
+
+  ASSERT_TRUE(profile.Write("G", "2", "b"));
+  const auto written = profile.Revision();
+  EXPECT_NE(written, first) << "our own write";
+  EXPECT_EQ(profile.Revision(), written);
+
+  Put("[G]\r\n1=c\r\n");
+  EXPECT_NE(profile.Revision(), written) << "another program's change, seen without a read";
+  EXPECT_EQ(profile.Read("G", "1"), "c");
+
+  const auto before_batch = profile.Revision();
+  {
+    BatchScope batch(profile);
+    profile.Write("G", "3", "d");
+    profile.Write("G", "4", "e");
+  }
+  EXPECT_NE(profile.Revision(), before_batch) << "a batch of writes";
+}
+
 // The test thread leaves the file system alone until the first use, which waits for the parse.
 TEST_F(ProfileTest, ParsingAheadReadsTheFileOnceAndLosesNoWriteMadeRightAfter) {
   Put(Utf8ToAnsi("[TAVO]\r\nrun=1\r\n[组名]\r\n1=工作\r\n"));

@@ -3,6 +3,7 @@
 // The shell headers need windows.h before them.
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <imm.h>
 #include <objbase.h>
 #include <oleacc.h>
 #include <shlobj.h>
@@ -637,6 +638,121 @@ TEST(LauncherAdapters, TheKeyboardFocusIsAFocusedCellWithItsGroupAndTarget) {
   EXPECT_TRUE(told(EVENT_OBJECT_NAMECHANGE, CHILDID_SELF)) << "the caption names the group";
   EXPECT_TRUE(told(EVENT_OBJECT_FOCUS, kSlot1)) << "the focus starts again on the first icon";
   EXPECT_EQ(description(kSlot1), "组：游戏，空位");
+}
+
+// Typing on the window searches: the characters (a pair of surrogates as one character) and the
+// keys go to the search, the status line shows the query, and a screen reader hears the result
+// through an item that is there only while the search runs.
+TEST(LauncherAdapters, TypedCharactersSearchAndTheResultIsToldToScreenReaders) {
+  ComApartment com;
+  testing::ScratchFolder scratch(L"zevo-launcher-search");
+  WriteNotepadGroup(scratch, {"常用"}, 33);
+  Parent parent;
+  testing::LauncherRig rig(scratch.Utf8(L"TAVO.INI"));
+  rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
+  parent.view = &rig.view;
+  ASSERT_TRUE(rig.view.Create(parent.hwnd));
+  ::ShowWindow(parent.hwnd, SW_SHOWNOACTIVATE);
+  rig.model.ShowGroupButtons();
+  rig.model.LoadGroupList();
+
+  ComPtr<IAccessible> client;
+  ASSERT_EQ(::AccessibleObjectFromWindow(parent.hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                         client.put_void()),
+            S_OK);
+  constexpr long kSlot1 = 1110, kStatus = 1174, kResult = 1175;
+  auto name = [&](long id) {
+    BSTR text = nullptr;
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    const HRESULT hr = client->get_accName(child, &text);
+    std::string out = hr == S_OK && text ? Narrow(text) : "";
+    ::SysFreeString(text);
+    return out;
+  };
+  auto children = [&] {
+    long count = 0;
+    EXPECT_EQ(client->get_accChildCount(&count), S_OK);
+    return count;
+  };
+  auto type = [&](std::initializer_list<wchar_t> units) {
+    for (wchar_t unit : units) ::SendMessageW(parent.hwnd, WM_CHAR, unit, 1);
+  };
+  auto key = [&](WPARAM vk) { ::SendMessageW(parent.hwnd, WM_KEYDOWN, vk, 1); };
+
+  std::vector<std::pair<HWND, LONG>> changes;
+  g_name_changes = &changes;
+  const HWINEVENTHOOK hook =
+      ::SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, OnNameChange,
+                        ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  type({L' ', L'\r'});
+  EXPECT_FALSE(rig.model.Searching()) << "a blank and Enter begin no search";
+  type({L'j', L's', L'b'});
+  ASSERT_TRUE(rig.model.Searching());
+  EXPECT_EQ(name(kStatus), "查找：jsb");
+  EXPECT_EQ(name(kResult), "找到 33 个");
+  EXPECT_EQ(children(), 86) << "the result is an item while the search runs";
+  type({L'1'});
+  EXPECT_EQ(name(kResult), "找到 11 个");
+  EXPECT_EQ(name(kSlot1 + 2), "记事本10") << "the second best match in slot 2";
+  MSG msg;
+  for (int i = 0; i < 20; ++i) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    ::Sleep(5);
+  }
+  ::UnhookWinEvent(hook);
+  g_name_changes = nullptr;
+  EXPECT_GE(std::count(changes.begin(), changes.end(), std::make_pair(parent.hwnd, kResult)), 4)
+      << "each keystroke's result is told";
+
+  type({0xD840, 0xDC00});  // U+20000, as two messages
+  EXPECT_EQ(name(kStatus), "查找：jsb1\U00020000");
+  EXPECT_EQ(name(kResult), "没有找到");
+  key(VK_BACK);
+  EXPECT_EQ(name(kStatus), "查找：jsb1") << "the whole character went";
+  key(VK_ESCAPE);
+  EXPECT_FALSE(rig.model.Searching());
+  EXPECT_EQ(children(), 85);
+  EXPECT_EQ(name(kResult), "");
+  EXPECT_EQ(name(kSlot1 + 1), "记事本1");
+}
+
+// Chinese chosen in the input method reaches the search once: as the composition's result, not
+// again as the characters the input method would send after it.
+TEST(LauncherAdapters, TextComposedInTheInputMethodSearchesOnce) {
+  ComApartment com;
+  testing::ScratchFolder scratch(L"zevo-launcher-ime");
+  WriteNotepadGroup(scratch, {"常用"}, 3);
+  Parent parent;
+  testing::LauncherRig rig(scratch.Utf8(L"TAVO.INI"));
+  rig.host.window = reinterpret_cast<WindowId>(parent.hwnd);
+  parent.view = &rig.view;
+  ASSERT_TRUE(rig.view.Create(parent.hwnd));
+  ::ShowWindow(parent.hwnd, SW_SHOWNOACTIVATE);
+  rig.model.ShowGroupButtons();
+  rig.model.LoadGroupList();
+
+  const HIMC context = ::ImmGetContext(parent.hwnd);
+  ASSERT_NE(context, nullptr);
+  const std::wstring word = L"记事";
+  ASSERT_TRUE(::ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(word.c_str()),
+                                         static_cast<DWORD>(word.size() * sizeof(wchar_t)), nullptr,
+                                         0));
+  ::ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ::ImmReleaseContext(parent.hwnd, context);
+  MSG msg;
+  for (int i = 0; i < 20; ++i) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::Sleep(5);
+  }
+  ASSERT_TRUE(rig.model.Searching());
+  EXPECT_EQ(rig.model.Search().Query(), "记事");
+  EXPECT_EQ(rig.model.Search().MatchCount(), 3u);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ Program::Program()
                      HotkeyEditorPart::Links{[this]() -> std::optional<HotkeyEditorIcon> {
                        const LauncherModel* model = launcher_.Model();
                        if (!model) return std::nullopt;
-                       return HotkeyEditorIcon{model->CurrentGroup(), model->RightClickRecord()};
+                       return HotkeyEditorIcon{model->RightClickGroup(), model->RightClickRecord()};
                      }}),
       settings_(launcher_, appearance_,
                 SettingsPart::Links{

@@ -1,6 +1,7 @@
 #include "win32/launcher/launcher_cells.h"
 
 #include <commctrl.h>
+#include <imm.h>
 #include <oleacc.h>
 #include <windowsx.h>
 
@@ -14,6 +15,7 @@
 #include "win32/toolkit/popup_menu.h"
 #include "win32/toolkit/redraw.h"
 #include "win32/toolkit/styled_button.h"
+#include "win32/toolkit/system_library.h"
 #include "win32/toolkit/wide.h"
 
 namespace zevo {
@@ -21,6 +23,35 @@ namespace {
 
 RECT WithSize(int x, int y, int w, int h) {
   return RECT{x, y, x + std::max(w, 1), y + std::max(h, 1)};
+}
+
+constexpr int kSlotsPerRow = 8;
+
+// A live region's change (Windows 8 on); older readers hear the name change sent with it.
+constexpr DWORD kLiveRegionChanged = 0x8019;
+
+// What the input method has just composed: the text the user chose. imm32 is looked up at the
+// first composition, not loaded at every start.
+std::wstring ComposedText(HWND window) {
+  using GetContext = HIMC(WINAPI*)(HWND);
+  using GetString = LONG(WINAPI*)(HIMC, DWORD, LPVOID, DWORD);
+  using ReleaseContext = BOOL(WINAPI*)(HWND, HIMC);
+  static const HMODULE imm = LoadSystemLibrary(L"imm32.dll");
+  static const auto get_context = LookupFunction<GetContext>(imm, "ImmGetContext");
+  static const auto get_string = LookupFunction<GetString>(imm, "ImmGetCompositionStringW");
+  static const auto release_context = LookupFunction<ReleaseContext>(imm, "ImmReleaseContext");
+  if (!get_context || !get_string || !release_context) return {};
+  const HIMC context = get_context(window);
+  if (!context) return {};
+  std::wstring text;
+  const LONG bytes = get_string(context, GCS_RESULTSTR, nullptr, 0);
+  if (bytes > 0) {
+    text.resize(static_cast<std::size_t>(bytes) / sizeof(wchar_t));
+    const LONG got = get_string(context, GCS_RESULTSTR, text.data(), static_cast<DWORD>(bytes));
+    text.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(wchar_t) : 0);
+  }
+  release_context(window, context);
+  return text;
 }
 
 }  // namespace
@@ -252,7 +283,13 @@ void LauncherCells::Paint() {
       draw(slots_[s]);
       draw(captions_[s]);
     }
-    draw(status_);
+    if (strip_) {
+      const RECT strip = StripRect();
+      RECT overlap{};
+      if (::IntersectRect(&overlap, &strip, &area)) PaintStrip(dc, strip);
+    } else {
+      draw(status_);
+    }
     // The frame lies over the slots it marks.
     for (const Cell& c : lines_) draw(c);
     if (bitmap) {
@@ -320,7 +357,16 @@ std::vector<WindowlessItem> LauncherCells::AccessibleItems() const {
         model_ ? Wide(model_->SlotDescription(s + 1)) : std::wstring());
     add(captions_[s], ROLE_SYSTEM_STATICTEXT, captions_[s].text);
   }
-  add(status_, ROLE_SYSTEM_STATUSBAR, status_.text);
+  if (!strip_) {
+    add(status_, ROLE_SYSTEM_STATUSBAR, status_.text);
+    return items;
+  }
+  // While a search runs the status line shows the query, and the result is an item of its own
+  // that a screen reader hears of when it changes.
+  items.push_back(WindowlessItem{AccessibleId(status_), L"查找：" + Wide(strip_->query),
+                                 ROLE_SYSTEM_STATUSBAR, StripRect(), true});
+  items.push_back(WindowlessItem{id_base_ + kSearchResultOffset, Wide(strip_->result),
+                                 ROLE_SYSTEM_STATICTEXT, StripRect(), true});
   return items;
 }
 
@@ -362,6 +408,10 @@ std::optional<LRESULT> LauncherCells::OnMainMessage(UINT message, WPARAM wparam,
       if (wparam == VK_ESCAPE && pointer_ && pointer_->OnEscape()) return 0;
       if (!OnKey(wparam, /*in_group_list=*/false)) return std::nullopt;
       return 0;
+    case WM_CHAR:
+      return OnTypedChar(static_cast<wchar_t>(wparam));
+    case WM_IME_COMPOSITION:
+      return OnImeComposition(lparam);
     case WM_SYSCOLORCHANGE:
       if (keyboard_) keyboard_->SetFocusColour(FocusColour());
       return std::nullopt;
@@ -450,6 +500,122 @@ void LauncherCells::ShowMenu(bool icon_menu, std::optional<POINT> client_at) {
       chosen < id_base_ + kMenuOffset + static_cast<int>(LauncherCommand::Count_)) {
     model_->RunCommand(static_cast<LauncherCommand>(chosen - id_base_ - kMenuOffset));
   }
+}
+
+// ---- type-to-find ----------------------------------------------------------------------------
+
+std::optional<LRESULT> LauncherCells::OnTypedChar(wchar_t c) {
+  if (!model_) return std::nullopt;
+  // A character beyond the first plane comes as two messages, one half each.
+  if (IS_HIGH_SURROGATE(c)) {
+    high_surrogate_ = c;
+    return 0;
+  }
+  std::wstring text(1, c);
+  if (IS_LOW_SURROGATE(c)) {
+    if (!high_surrogate_) return 0;
+    text.insert(text.begin(), high_surrogate_);
+  }
+  high_surrogate_ = 0;
+  // Backspace, Enter, Esc and Tab also come as characters; their keys are what counts.
+  if (c < 0x20 || c == 0x7F) return std::nullopt;
+  model_->OnSearchText(Narrow(text));
+  return 0;
+}
+
+std::optional<LRESULT> LauncherCells::OnImeComposition(LPARAM what) {
+  if (!model_ || !(what & GCS_RESULTSTR)) return std::nullopt;
+  const std::wstring text = ComposedText(main_);
+  if (text.empty()) return std::nullopt;
+  // Taken here, the text does not come again as characters.
+  model_->OnSearchText(Narrow(text));
+  return 0;
+}
+
+void LauncherCells::SetSearchStrip(const std::optional<SearchStrip>& strip) {
+  if (strip_ == strip) return;
+  const bool shown_before = strip_.has_value();
+  const bool new_result =
+      strip && (!strip_ || strip_->query != strip->query || strip_->result != strip->result);
+  const RECT place = StripRect();
+  strip_ = strip;
+  if (main_ && ::IsWindowVisible(main_)) ::InvalidateRect(main_, &place, FALSE);
+  if (!main_ || !::IsWindowVisible(main_)) return;
+  const LONG result_id = id_base_ + kSearchResultOffset;
+  if (strip && !shown_before) ::NotifyWinEvent(EVENT_OBJECT_SHOW, main_, OBJID_CLIENT, result_id);
+  if (!strip && shown_before) ::NotifyWinEvent(EVENT_OBJECT_HIDE, main_, OBJID_CLIENT, result_id);
+  if (new_result) {
+    Announce(status_, EVENT_OBJECT_NAMECHANGE);
+    ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, main_, OBJID_CLIENT, result_id);
+    ::NotifyWinEvent(kLiveRegionChanged, main_, OBJID_CLIENT, result_id);
+  }
+}
+
+RECT LauncherCells::StripRect() const {
+  // The status line's place reaches into the window's lower border by design; the strip is
+  // drawn whole inside the client area.
+  RECT place = status_.px;
+  RECT client{};
+  if (main_ && ::GetClientRect(main_, &client) && place.bottom > client.bottom) {
+    ::OffsetRect(&place, 0, std::max(client.bottom - place.bottom, client.top - place.top));
+  }
+  return place;
+}
+
+void LauncherCells::PaintStrip(HDC dc, const RECT& rc) {
+  const UniqueBrush back(::CreateSolidBrush(RGB(255, 255, 255)));
+  ::FillRect(dc, &rc, back.get());
+  const UniqueBrush edge(::CreateSolidBrush(RGB(99, 99, 99)));
+  ::FrameRect(dc, &rc, edge.get());
+  const int pad = std::max(2, MulDiv(4, static_cast<int>(dpi_), 96));
+  RECT inner{rc.left + pad, rc.top + 1, rc.right - pad, rc.bottom - 1};
+  ::SetBkMode(dc, TRANSPARENT);
+  const HGDIOBJ old = ::SelectObject(dc, CaptionFont());
+  const UINT line = DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+  auto width_of = [&](const std::wstring& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+
+  // On the right: how many were found, and where the match under the pointer (or the one
+  // Enter starts) lies.
+  std::wstring right = Wide(strip_->result);
+  if (!strip_->group.empty()) right += L"　所在组：" + Wide(strip_->group);
+  ::SetTextColor(dc, RGB(64, 64, 64));
+  RECT right_rc = inner;
+  ::DrawTextW(dc, right.c_str(), static_cast<int>(right.size()), &right_rc,
+              line | DT_RIGHT | DT_END_ELLIPSIS);
+
+  // On the left: the query and the caret after it; a query too long for the room left shows
+  // its end, where the typing goes on.
+  const std::wstring label = L"查找：";
+  const int left_room = inner.right - inner.left - width_of(right) - 3 * pad;
+  std::wstring query = Wide(strip_->query);
+  const int label_width = width_of(label);
+  bool cut = false;
+  while (!query.empty() && label_width + width_of((cut ? L"…" : L"") + query) > left_room) {
+    const bool pair = query.size() > 1 && IS_HIGH_SURROGATE(query[0]);
+    query.erase(0, pair ? 2 : 1);
+    cut = true;
+  }
+  if (cut) query.insert(0, L"…");
+  ::SetTextColor(dc, RGB(96, 96, 96));
+  RECT label_rc = inner;
+  ::DrawTextW(dc, label.c_str(), static_cast<int>(label.size()), &label_rc, line | DT_LEFT);
+  ::SetTextColor(dc, RGB(0, 0, 0));
+  RECT query_rc = inner;
+  query_rc.left += label_width;
+  ::DrawTextW(dc, query.c_str(), static_cast<int>(query.size()), &query_rc, line | DT_LEFT);
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc, &metrics);
+  const int caret_x = query_rc.left + width_of(query) + 1;
+  const int caret_h = std::min<int>(metrics.tmHeight, inner.bottom - inner.top);
+  const int caret_top = inner.top + (inner.bottom - inner.top - caret_h) / 2;
+  const RECT caret{caret_x, caret_top, caret_x + 1, caret_top + caret_h};
+  const UniqueBrush ink(::CreateSolidBrush(RGB(0, 0, 0)));
+  ::FillRect(dc, &caret, ink.get());
+  ::SelectObject(dc, old);
 }
 
 void LauncherCells::ShowIconMenu() { ShowMenu(true); }

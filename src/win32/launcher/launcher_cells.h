@@ -50,6 +50,8 @@ class LauncherCells : public LauncherView, public KeyFocusView, private PointerW
   static constexpr int kGroupButtonOffset = 0;
   static constexpr int kGroupListOffset = 20;
   static constexpr int kMenuOffset = 500;
+  // The accessible id of the search's result ("找到 N 个"), listed only while a search runs.
+  static constexpr int kSearchResultOffset = 175;
 
   LauncherCells(int id_base, Win32ShellIcon& icons);
   ~LauncherCells() override;
@@ -98,6 +100,8 @@ class LauncherCells : public LauncherView, public KeyFocusView, private PointerW
   void ShowIconMenu() override;
   void ShowIconMenuAt(int slot) override;
   void ShowGroupMenu() override;
+  void SetSearchStrip(const std::optional<SearchStrip>& strip) override;
+  const std::optional<SearchStrip>& Strip() const { return strip_; }
 
   // KeyFocusView
   void ShowKeyFocus(const KeyFocus& focus) override;
@@ -146,6 +150,12 @@ class LauncherCells : public LauncherView, public KeyFocusView, private PointerW
   void TakeKeyFocus() override;
   void Paint();
   void PaintCell(HDC dc, const Cell& cell);
+  // The search strip in the status line's place.
+  void PaintStrip(HDC dc, const RECT& rc);
+  RECT StripRect() const;
+  // Type-to-find's typed text; nullopt for what is not the search's.
+  std::optional<LRESULT> OnTypedChar(wchar_t c);
+  std::optional<LRESULT> OnImeComposition(LPARAM what);
   // The visible cell under a client point that takes the mouse (never a frame line).
   const Cell* CellAt(POINT client) const;
   // What lies under a client point for the pointer rules: a cell, a child window or the empty
@@ -210,6 +220,8 @@ class LauncherCells : public LauncherView, public KeyFocusView, private PointerW
   HDWP batch_ = nullptr;
   bool placing_ = false;
   bool redraw_paused_ = false;  // drawing was switched off by BeginPlacing
+  std::optional<SearchStrip> strip_;
+  wchar_t high_surrogate_ = 0;  // the first half of a character typed as two
 };
 
 }  // namespace zevo

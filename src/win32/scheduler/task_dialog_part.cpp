@@ -23,7 +23,7 @@ void TaskDialogPart::OnCreate(MainWindow& window) {
 std::optional<TaskPrefill> TaskDialogPart::HoveredIcon() {
   const LauncherModel* launcher = launcher_.Model();
   if (!launcher || launcher->CurrentDropMode() != DropMode::HoveredSlot) return std::nullopt;
-  return PrefillFromIcon(window_->GetProfile(), launcher->CurrentGroup(), launcher->HoverRecord());
+  return PrefillFromIcon(window_->GetProfile(), launcher->HoverGroup(), launcher->HoverRecord());
 }
 
 void TaskDialogPart::OpenTaskWindow() {
