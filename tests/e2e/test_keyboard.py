@@ -120,7 +120,7 @@ def test_f2_delete_and_the_menu_key_act_on_the_focused_icon_and_esc_closes(deskt
     assert abs(menu["rect"][0] - icon[0]) <= 2 and abs(menu["rect"][1] - icon[3]) <= 2, \
         (menu["rect"], icon)
     desktop.screenshot(SCREENS_DIR / "keyboard_menu.png")
-    desktop.key("Up", "Up", "Return")  # 设置项IT, the item above the last one
+    desktop.key("Up", "Up", "Up", "Return")  # 设置项IT, above 关于 ZEVO and 高级设置...
     options = dialog_now(desktop, process)
     desktop.key("Tab", "Tab")
     desktop.screenshot(SCREENS_DIR / "keyboard_options_tab.png")
