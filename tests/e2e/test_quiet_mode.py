@@ -1,12 +1,15 @@
-"""Quiet while a full-screen program is in front (ZvQuiet=1): a hotkey pressed while a window
-covering the whole screen is in front reaches that window instead of starting its program, and
-once the window is gone the hotkey works again. The full-screen program is zevo-e2e-fullscreen,
-which logs the keys it receives."""
+"""Quiet while a full-screen program is in front (全屏时免打扰 ticked in 高级设置): a hotkey pressed
+while a window covering the whole screen is in front reaches that window instead of starting its
+program, and once the window is gone the hotkey works again. The full-screen program is
+zevo-e2e-fullscreen, which logs the keys it receives."""
 
 import time
 
 from test_hotkeys import SETTLE, count, settings, start
-from zevo_e2e import SCREENS_DIR, built_exe, press_until, wait_for
+from test_launcher import background_point
+from test_reminders import MAIN_TITLE, click_control, control
+from zevo_e2e import (MENU_CLASS, SCREENS_DIR, built_exe, dialog_now, press_until,
+                      skip_first_run_page, wait_for)
 
 NOTEPAD = "notepad.exe"
 MINES = "winemine.exe"
@@ -39,8 +42,27 @@ def quiet_settings():
     return content
 
 
+def tick_quiet_in_advanced_settings(desktop, process):
+    """高级设置 from the end of the window's context menu; 全屏时免打扰 ticked and saved."""
+    main = desktop.wait_window(pid=process.pid, title=MAIN_TITLE, visible=True)
+    desktop.click(*background_point(main), button=3)
+    desktop.wait_window(cls=MENU_CLASS, visible=True, pid=process.pid)
+    desktop.key("Up", "Return")
+    dialog = dialog_now(desktop, process)
+    assert dialog["text"] == "高级设置"
+    click_control(desktop, dialog, "全屏时免打扰")
+    wait_for(lambda: control(dialog_now(desktop, process), "全屏时免打扰")["check"] == 1, 10,
+             "the click did not tick 全屏时免打扰")
+    click_control(desktop, dialog, "保存")
+    wait_for(lambda: desktop.ini_value("TAVO", "ZvQuiet") == "1", 10, "ZvQuiet was not written")
+
+
 def test_a_hotkey_reaches_the_full_screen_program_and_works_again_after_it(desktop):
-    start(desktop, quiet_settings())
+    content = quiet_settings()
+    del content["TAVO"]["ZvQuiet"]
+    skip_first_run_page(desktop)  # no browser over the window's context menu
+    process = start(desktop, content)
+    tick_quiet_in_advanced_settings(desktop, process)
     press_until(desktop, "ctrl+alt+m", lambda: count(desktop, MINES) == 1,
                 "the hotkeys were not registered")
 
