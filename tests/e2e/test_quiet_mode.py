@@ -7,7 +7,8 @@ import time
 
 from test_hotkeys import SETTLE, count, settings, start
 from test_launcher import background_point
-from test_reminders import MAIN_TITLE, click_control, control
+from test_reminders import MAIN_TITLE
+from test_settings import click_control, control
 from zevo_e2e import (MENU_CLASS, SCREENS_DIR, built_exe, dialog_now, press_until,
                       skip_first_run_page, wait_for)
 

@@ -8,19 +8,11 @@ from test_launcher import background_point, notepads
 from test_launcher import settings as launcher_settings
 from test_launcher import start as start_launcher
 from test_scheduler import after_startup, child, settings, window_of_class
-from zevo_e2e import MENU_CLASS, SCREENS_DIR, dialog_now, flatten, skip_first_run_page, wait_for
+from test_settings import click_control, control
+from zevo_e2e import MENU_CLASS, SCREENS_DIR, dialog_now, skip_first_run_page, wait_for
 
 MAIN_TITLE = "桌面图标Lumo 1.7"
 REMINDER = "ZevoReminder"
-
-
-def control(dialog, text):
-    return next(c for c in flatten(dialog["children"]) if c["text"] == text)
-
-
-def click_control(desktop, dialog, text):
-    left, top, right, bottom = control(dialog, text)["rect"]
-    desktop.click((left + right) // 2, (top + bottom) // 2)
 
 
 def test_advanced_settings_opens_last_in_the_context_menu_and_save_writes_both_options(desktop):

@@ -19,7 +19,11 @@ def open_settings(desktop, process, main):
 
 
 def control(dialog, text):
-    return next(c for c in flatten(dialog["children"]) if c["text"] == text)
+    """The control showing `text`; the dialog's hidden panels may hold one of the same caption
+    (every panel has its 保存), so a visible one comes first."""
+    found = [c for c in flatten(dialog["children"]) if c["text"] == text]
+    assert found, f"no control {text!r} in the dialog"
+    return next((c for c in found if c["visible"]), found[0])
 
 
 def click_control(desktop, dialog, text):
