@@ -68,4 +68,18 @@ inline const ControlSpec* FindControl(ControlTable table, int id) {
   return nullptr;
 }
 
+// Where the row of `id` puts its control in the dialog: its place with its containers' places
+// added (a row's place counts from its container's corner).
+inline TwipsRect PlaceInDialog(ControlTable table, int id) {
+  const ControlSpec& row = *FindControl(table, id);
+  TwipsRect place = row.place;
+  for (int outer = row.container; outer != 0;) {
+    const ControlSpec& container = *FindControl(table, outer);
+    place.left += container.place.left;
+    place.top += container.place.top;
+    outer = container.container;
+  }
+  return place;
+}
+
 }  // namespace zevo

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "control_table_checks.h"
 #include "launcher/launcher_menus.h"
 #include "settings/advanced_panel.h"
 #include "settings_rig.h"
@@ -78,26 +79,12 @@ TEST(AdvancedPanel, SaveWritesBothKeysInOneWriteAndClosesCancelWritesNothing) {
 
 TEST(AdvancedPanel, TheTableFitsTheDialogWithoutOverlapsAndEachBoxHasItsKey) {
   std::set<int> ids;
-  for (const ControlSpec& spec : kAdvancedControls) {
-    EXPECT_TRUE(ids.insert(spec.id).second) << spec.id;
-    TwipsRect inside{0, 0, kSettingsDialogWidthTwips, kSettingsDialogHeightTwips};
-    if (spec.container) {
-      const ControlSpec* frame = FindControl(kAdvancedControls, spec.container);
-      ASSERT_NE(frame, nullptr);
-      inside = {0, 0, frame->place.width, frame->place.height};
-    }
-    EXPECT_GE(spec.place.left, inside.left) << spec.caption;
-    EXPECT_GE(spec.place.top, inside.top) << spec.caption;
-    EXPECT_LE(spec.place.Right(), inside.Right()) << spec.caption;
-    EXPECT_LE(spec.place.Bottom(), inside.Bottom()) << spec.caption;
-    for (const ControlSpec& other : kAdvancedControls) {
-      if (other.id <= spec.id || other.container != spec.container) continue;
-      const bool apart =
-          spec.place.Right() <= other.place.left || other.place.Right() <= spec.place.left ||
-          spec.place.Bottom() <= other.place.top || other.place.Bottom() <= spec.place.top;
-      EXPECT_TRUE(apart) << spec.caption << " / " << other.caption;
-    }
+  for (const ControlSpec& row : kAdvancedControls) {
+    EXPECT_TRUE(ids.insert(row.id).second) << row.id;
   }
+  ExpectEveryControlInsideItsContainer(
+      kAdvancedControls, {0, 0, kSettingsDialogWidthTwips, kSettingsDialogHeightTwips});
+  ExpectNoTwoControlsOfOneContainerOverlap(kAdvancedControls);
   for (const AdvancedOption& option : kAdvancedOptions) {
     ASSERT_NE(FindControl(kAdvancedControls, option.id), nullptr);
     EXPECT_EQ(FindControl(kAdvancedControls, option.id)->kind, ControlKind::CheckBox);

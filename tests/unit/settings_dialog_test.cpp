@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "control_table_checks.h"
 #include "settings_rig.h"
 
 namespace zevo::testing {
@@ -122,36 +123,15 @@ TEST(OptionsControlTableTest, IdsAreUniqueAndEveryIdHasItsRow) {
 }
 
 TEST(OptionsControlTableTest, EveryControlSitsInsideItsContainer) {
-  const TwipsRect dialog{0, 0, kSettingsDialogWidthTwips, kSettingsDialogHeightTwips};
-  for (const ControlSpec& spec : kOptionsControls) {
-    TwipsRect inside = dialog;
-    if (spec.container != 0) {
-      const ControlSpec* container = FindControl(kOptionsControls, spec.container);
-      ASSERT_NE(container, nullptr) << spec.caption;
-      EXPECT_TRUE(container->kind == ControlKind::Frame || container->kind == ControlKind::Panel);
-      inside = {0, 0, container->place.width, container->place.height};
-    }
-    EXPECT_GE(spec.place.left, inside.left) << spec.id;
-    EXPECT_GE(spec.place.top, inside.top) << spec.id;
-    EXPECT_LE(spec.place.Right(), inside.Right()) << spec.id;
-    EXPECT_LE(spec.place.Bottom(), inside.Bottom()) << spec.id;
-  }
+  ExpectEveryControlInsideItsContainer(
+      kOptionsControls, {0, 0, kSettingsDialogWidthTwips, kSettingsDialogHeightTwips});
 }
 
 TEST(OptionsControlTableTest, NoTwoControlsOfOneContainerOverlap) {
   // The presets and the RGB editor share their place; one of the two is hidden at any time.
-  const auto alternates = [](int a, int b) {
+  ExpectNoTwoControlsOfOneContainerOverlap(kOptionsControls, [](int a, int b) {
     return (a == kPresetGroup && b == kRgbEditor) || (a == kRgbEditor && b == kPresetGroup);
-  };
-  for (const ControlSpec& a : kOptionsControls) {
-    for (const ControlSpec& b : kOptionsControls) {
-      if (a.id >= b.id || a.container != b.container || alternates(a.id, b.id)) continue;
-      const bool apart = a.place.Right() <= b.place.left || b.place.Right() <= a.place.left ||
-                         a.place.Bottom() <= b.place.top || b.place.Bottom() <= a.place.top;
-      EXPECT_TRUE(apart) << a.caption << " (" << a.id << ") and " << b.caption << " (" << b.id
-                         << ")";
-    }
-  }
+  });
 }
 
 // 宋体 9 pt at 96 dpi: 12 pixels a Chinese character, 6 a Latin one, and the box with its gap.

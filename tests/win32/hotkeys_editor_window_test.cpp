@@ -136,14 +136,7 @@ TEST(HotkeyEditorWindow, ThePanelsControlsSitAtTheirTwipsAtEachDpi) {
       const int d = static_cast<int>(dpi);
       // Controls inside the panel add its place to theirs; the list adds the hidden frame's.
       for (const int id : {kKeyBox, kSaveButton, kFunctionList, kManageList}) {
-        const ControlSpec& spec = *FindControl(kControls, id);
-        TwipsRect place = spec.place;
-        for (int outer = spec.container; outer != 0;) {
-          const ControlSpec& container = *FindControl(kControls, outer);
-          place.left += container.place.left;
-          place.top += container.place.top;
-          outer = container.container;
-        }
+        const TwipsRect place = PlaceInDialog(kControls, id);
         const RECT rect = panel.Controls().ControlRect(id);
         EXPECT_EQ(rect.left, TwipsToPixels(place.left, d)) << id << " at " << dpi;
         EXPECT_EQ(rect.top, TwipsToPixels(place.top, d)) << id << " at " << dpi;

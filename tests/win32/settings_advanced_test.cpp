@@ -40,19 +40,6 @@ struct AdvancedApp : testing::MainWindowRig {
 // The only panel registered here, so its ids start at the first panel's base.
 constexpr int kIdBase = 1000;
 
-// Where the row of `id` puts the control in the dialog, its containers' places added.
-TwipsRect PlaceInDialog(int id) {
-  const ControlSpec& spec = *FindControl(kAdvancedControls, id);
-  TwipsRect place = spec.place;
-  for (int outer = spec.container; outer != 0;) {
-    const ControlSpec& container = *FindControl(kAdvancedControls, outer);
-    place.left += container.place.left;
-    place.top += container.place.top;
-    outer = container.container;
-  }
-  return place;
-}
-
 void ExpectAtTwips(HWND dialog, UINT dpi) {
   const int d = static_cast<int>(dpi);
   for (const ControlSpec& row : kAdvancedControls) {
@@ -62,7 +49,7 @@ void ExpectAtTwips(HWND dialog, UINT dpi) {
     RECT rect{};
     ::GetWindowRect(control, &rect);
     ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-    const TwipsRect place = PlaceInDialog(row.id);
+    const TwipsRect place = PlaceInDialog(kAdvancedControls, row.id);
     EXPECT_EQ(rect.left, TwipsToPixels(place.left, d)) << row.caption << " at " << dpi;
     EXPECT_EQ(rect.top, TwipsToPixels(place.top, d)) << row.caption << " at " << dpi;
     EXPECT_EQ(rect.right, TwipsToPixels(place.Right(), d)) << row.caption << " at " << dpi;
